@@ -1,0 +1,257 @@
+#include "Files.h"
+
+#include "Format.h"
+#include "Paths.h"
+#include "RuntimeError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace plat {
+namespace {
+
+// The characters of bytes 0x80 to 0x9F; the rest of the code page equals Latin-1. The five
+// unassigned bytes map to the control character of the same value.
+constexpr std::array<char16_t, 32> Win1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+char win1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (std::size_t i = 0; i < Win1252High.size(); ++i) {
+        if (Win1252High[i] == c) return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+// Where a new file named path goes: its folder found without regard to case.
+QString resolveForWriting(const QString& path) {
+    const QString resolved = resolvePath(path);
+    if (QFileInfo::exists(resolved)) return resolved;
+    const QFileInfo info(resolved);
+    return resolvePath(info.path()) + QLatin1Char('/') + info.fileName();
+}
+
+[[noreturn]] void failToOpen(const QString& name, const QString& resolved) {
+    if (!QFileInfo::exists(resolved)) throw RuntimeError(err::FileNotFound, QStringLiteral("File not found: %1").arg(name));
+    throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot open file %1").arg(name));
+}
+
+// A number as a sequential file holds it: sign, digits, point, exponent.
+bool isNumberText(const QString& text) {
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?$)"));
+    return number.match(text).hasMatch();
+}
+
+QString fieldText(const QVariant& field) {
+    switch (field.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::QChar:
+        return QLatin1Char('"') + field.toString() + QLatin1Char('"');
+    case QMetaType::Double:
+        return plainNumber(field.toDouble());
+    case QMetaType::Float:
+        return plainNumber(field.toFloat());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return field.toString();
+    default:
+        throw RuntimeError(err::TypeMismatch, QStringLiteral("Type mismatch: cannot write a %1 to a file").arg(QString::fromLatin1(field.typeName())));
+    }
+}
+
+}  // namespace
+
+QString fromWin1252(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        text += (u >= 0x80 && u < 0xA0) ? QChar(Win1252High[u - 0x80]) : QChar(u);
+    }
+    return text;
+}
+
+QByteArray toWin1252(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) bytes += win1252Byte(c);
+    return bytes;
+}
+
+// --- SeqReader ---
+
+SeqReader::SeqReader(const QString& path) : name_(path) {
+    const QString resolved = resolvePath(path);
+    QFile file(resolved);
+    if (QFileInfo(resolved).isDir() || !file.open(QIODevice::ReadOnly)) failToOpen(name_, resolved);
+    text_ = fromWin1252(file.readAll());
+}
+
+bool SeqReader::eof() const { return pos_ >= text_.size(); }
+
+void SeqReader::failPastEnd() const {
+    throw RuntimeError(err::InputPastEnd, QStringLiteral("Input past end of file %1").arg(name_));
+}
+
+QString SeqReader::nextField() {
+    if (eof()) failPastEnd();
+    while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+
+    QString field;
+    if (pos_ < text_.size() && text_[pos_] == QLatin1Char('"')) {
+        ++pos_;
+        while (pos_ < text_.size() && text_[pos_] != QLatin1Char('"') && !isLineEnd(text_[pos_])) field += text_[pos_++];
+        while (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') && !isLineEnd(text_[pos_])) ++pos_;
+    } else {
+        while (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') && !isLineEnd(text_[pos_])) field += text_[pos_++];
+        field = field.trimmed();
+    }
+
+    if (pos_ < text_.size() && text_[pos_] == QLatin1Char(',')) {
+        ++pos_;
+    } else if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\r')) {
+        ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\n')) ++pos_;
+    } else if (pos_ < text_.size()) {
+        ++pos_;  // LF
+    }
+    return field;
+}
+
+double SeqReader::nextNumber() {
+    QString field = nextField();
+    if (field.isEmpty()) return 0;
+    if (!isNumberText(field))
+        throw RuntimeError(err::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number (file %2)").arg(field, name_));
+    field.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
+    return field.toDouble();
+}
+
+double SeqReader::inRange(double value, double lowest, double highest, const QString& typeName) const {
+    if (!std::isfinite(value) || value < lowest || value > highest)
+        throw RuntimeError(err::Overflow, QStringLiteral("Overflow: %1 does not fit in a %2 (file %3)").arg(value).arg(typeName, name_));
+    return value;
+}
+
+QString SeqReader::readString() { return nextField(); }
+
+int SeqReader::readInteger() {
+    return static_cast<int>(inRange(std::nearbyint(nextNumber()), -32768, 32767, QStringLiteral("16-bit Integer")));
+}
+
+qint32 SeqReader::readLong() {
+    return static_cast<qint32>(inRange(std::nearbyint(nextNumber()), -2147483648.0, 2147483647.0, QStringLiteral("32-bit Long")));
+}
+
+float SeqReader::readSingle() {
+    const double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(inRange(nextNumber(), -largest, largest, QStringLiteral("Single")));
+}
+
+double SeqReader::readDouble() {
+    const double largest = std::numeric_limits<double>::max();
+    return inRange(nextNumber(), -largest, largest, QStringLiteral("Double"));
+}
+
+QString SeqReader::lineInput() {
+    if (eof()) failPastEnd();
+    QString line;
+    while (pos_ < text_.size() && !isLineEnd(text_[pos_])) line += text_[pos_++];
+    if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\r')) ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\n')) ++pos_;
+    return line;
+}
+
+// --- SeqWriter ---
+
+SeqWriter::SeqWriter(const QString& path, bool append) : name_(path) {
+    const QString target = resolveForWriting(path);
+    if (!QFileInfo(QFileInfo(target).path()).isDir())
+        throw RuntimeError(err::PathNotFound, QStringLiteral("Path not found: %1").arg(name_));
+
+    QByteArray kept;
+    if (append && QFileInfo::exists(target)) {
+        QFile old(target);
+        if (!old.open(QIODevice::ReadOnly)) failToOpen(name_, target);
+        kept = old.readAll();
+    }
+    file_ = std::make_unique<QSaveFile>(target);
+    if (QFileInfo(target).isDir() || !file_->open(QIODevice::WriteOnly))
+        throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot write file %1").arg(name_));
+    if (!kept.isEmpty() && file_->write(kept) != kept.size())
+        throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot write file %1").arg(name_));
+}
+
+SeqWriter::~SeqWriter() = default;  // an uncommitted QSaveFile removes its temporary file
+
+void SeqWriter::write(const QString& text) {
+    if (!file_) throw RuntimeError(err::PathFileAccess, QStringLiteral("File %1 is already closed").arg(name_));
+    const QByteArray bytes = toWin1252(text);
+    if (file_->write(bytes) != bytes.size())
+        throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot write file %1").arg(name_));
+}
+
+void SeqWriter::writeFields(const QList<QVariant>& fields) {
+    QStringList texts;
+    for (const QVariant& field : fields) texts += fieldText(field);
+    write(texts.join(QLatin1Char(',')) + QStringLiteral("\r\n"));
+}
+
+void SeqWriter::printLine(const QString& text) { write(text + QStringLiteral("\r\n")); }
+
+void SeqWriter::close() {
+    if (!file_) return;
+    const bool committed = file_->commit();
+    file_.reset();
+    if (!committed) throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot write file %1").arg(name_));
+}
+
+// --- RecordFile ---
+
+void RecordFile::open(const QString& path, int recordLength) {
+    close();
+    name_ = path;
+    recordLength_ = recordLength;
+    const QString resolved = resolvePath(path);
+    file_.setFileName(resolved);
+    if (QFileInfo(resolved).isDir() || !file_.open(QIODevice::ReadOnly)) failToOpen(name_, resolved);
+}
+
+void RecordFile::close() { file_.close(); }
+
+int RecordFile::recordCount() const {
+    if (!file_.isOpen() || recordLength_ <= 0) return 0;
+    return static_cast<int>(file_.size() / recordLength_);
+}
+
+QByteArray RecordFile::readRecord(int number) {
+    if (!file_.isOpen()) throw RuntimeError(err::BadFileName, QStringLiteral("No record file is open"));
+    if (number < 1) throw RuntimeError(err::BadRecordNumber, QStringLiteral("Bad record number %1 in file %2").arg(number).arg(name_));
+    if (number > recordCount())
+        throw RuntimeError(err::InputPastEnd, QStringLiteral("Input past end of file %1 (record %2 of %3)").arg(name_).arg(number).arg(recordCount()));
+    const qint64 offset = static_cast<qint64>(number - 1) * recordLength_;
+    QByteArray record;
+    if (file_.seek(offset)) record = file_.read(recordLength_);
+    if (record.size() != recordLength_)
+        throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot read record %1 of file %2").arg(number).arg(name_));
+    return record;
+}
+
+}  // namespace plat

@@ -1,0 +1,108 @@
+#pragma once
+// The program's files: sequential text files of comma-separated fields and files of
+// fixed-length records, all in the Windows-1252 code page.
+//
+// Every name is opened through resolvePath (backslashes are separators, names are found
+// without regard to case). Every failure throws a RuntimeError whose description names the
+// file, so the caller can show it to the child as it is.
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QSaveFile>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace plat {
+
+// Windows-1252 text. Characters outside the code page are written as '?'; the five byte
+// values the code page leaves unassigned read as the control characters of the same value.
+QString fromWin1252(const QByteArray& bytes);
+QByteArray toWin1252(const QString& text);
+
+// Reads a sequential file field by field, as the program's "Input #" does:
+// - a field ends at a comma or a line end (CR LF, LF or CR); line ends only separate fields,
+//   so the same fields spread over lines differently read the same;
+// - a field that starts with a double quote is read without its quotes, commas kept; it
+//   ends at the closing quote (or, if there is none, at the line end), and anything between
+//   the closing quote and the next comma or line end is skipped;
+// - blanks around an unquoted field are dropped; an empty line is one empty field;
+// - a number field must hold a number ("12", "-3", "2.5", "1E3"); an empty one reads as 0.
+// Reading past the last field is an error.
+class SeqReader {
+public:
+    explicit SeqReader(const QString& path);
+
+    bool eof() const;
+
+    QString readString();
+    // A 16-bit Integer; a fraction is rounded half to even; outside -32768..32767 overflows.
+    int readInteger();
+    // A 32-bit Long, rounded and range-checked like readInteger.
+    qint32 readLong();
+    float readSingle();
+    double readDouble();
+    // The rest of the current line as it stands (quotes and commas kept), without its end.
+    QString lineInput();
+
+private:
+    QString nextField();
+    double nextNumber();
+    double inRange(double value, double lowest, double highest, const QString& typeName) const;
+    [[noreturn]] void failPastEnd() const;
+
+    QString name_;
+    QString text_;
+    qsizetype pos_ = 0;
+};
+
+// Writes a sequential file. The text goes to a temporary file in the same folder, which
+// replaces the target only when close() succeeds: a failed or abandoned write (an exception,
+// or destruction without close()) leaves the old file as it was.
+class SeqWriter {
+public:
+    // append = true keeps the file's present contents and writes after them.
+    explicit SeqWriter(const QString& path, bool append = false);
+    ~SeqWriter();
+    SeqWriter(const SeqWriter&) = delete;
+    SeqWriter& operator=(const SeqWriter&) = delete;
+
+    // "Write #": texts between double quotes (nothing escaped), whole numbers as plain
+    // digits with a minus sign when negative, fractions in their shortest form (".5"),
+    // separated by commas, ended by CR LF.
+    void writeFields(const QList<QVariant>& fields);
+    // "Print #": the text as it is, ended by CR LF.
+    void printLine(const QString& text);
+    void close();
+
+private:
+    void write(const QString& text);
+
+    QString name_;
+    std::unique_ptr<QSaveFile> file_;
+};
+
+// A file of fixed-length records, read by record number (the first record is 1). It stays
+// open until close() or destruction. A short piece after the last whole record is not a
+// record.
+class RecordFile {
+public:
+    RecordFile() = default;
+    RecordFile(const QString& path, int recordLength) { open(path, recordLength); }
+
+    void open(const QString& path, int recordLength);
+    void close();
+    bool isOpen() const { return file_.isOpen(); }
+
+    int recordCount() const;
+    QByteArray readRecord(int number);
+    QString readRecordText(int number) { return fromWin1252(readRecord(number)); }
+
+private:
+    QString name_;
+    QFile file_;
+    int recordLength_ = 0;
+};
+
+}  // namespace plat

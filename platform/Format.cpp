@@ -1,0 +1,221 @@
+#include "Format.h"
+
+#include "RuntimeError.h"
+
+#include <cmath>
+
+namespace plat {
+namespace {
+
+constexpr int DoubleDigits = 15;
+constexpr int SingleDigits = 7;
+
+// A non-negative decimal number as its whole digits (no leading zeros, "" for none) and its
+// fraction digits (no trailing zeros).
+struct Decimal {
+    QString whole;
+    QString fraction;
+    bool isZero() const { return whole.isEmpty() && fraction.isEmpty(); }
+};
+
+// The significant digits of |value|, correctly rounded, and its decimal exponent: 1234.5 at
+// 15 digits is "123450000000000" with exponent 3.
+QString significantDigits(double value, int significant, int* exponent) {
+    const QString scientific = QString::number(std::fabs(value), 'e', significant - 1);
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    *exponent = scientific.mid(e + 1).toInt();
+    return scientific.left(e).remove(QLatin1Char('.'));
+}
+
+Decimal toDecimal(const QString& digits, int exponent) {
+    Decimal d;
+    if (exponent >= 0) {
+        const int wholeLength = exponent + 1;
+        d.whole = digits.left(wholeLength).leftJustified(wholeLength, QLatin1Char('0'));
+        d.fraction = digits.mid(wholeLength);
+    } else {
+        d.fraction = QString(-exponent - 1, QLatin1Char('0')) + digits;
+    }
+    while (d.whole.startsWith(QLatin1Char('0'))) d.whole.remove(0, 1);
+    while (d.fraction.endsWith(QLatin1Char('0'))) d.fraction.chop(1);
+    return d;
+}
+
+Decimal toDecimal(double value, int significant) {
+    int exponent = 0;
+    const QString digits = significantDigits(value, significant, &exponent);
+    return toDecimal(digits, exponent);
+}
+
+// Adds one to the last digit of a digit string, carrying leftwards.
+QString incremented(QString digits) {
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != QLatin1Char('9')) {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return digits;
+        }
+        digits[i] = QLatin1Char('0');
+    }
+    return QLatin1Char('1') + digits;
+}
+
+// Rounds to the given number of decimals, halves to the even neighbour.
+Decimal roundedHalfEven(const Decimal& d, int decimals) {
+    if (d.fraction.size() <= decimals) return d;
+    QString kept = d.whole + d.fraction.left(decimals);
+    const QChar dropped = d.fraction[decimals];
+    const bool restNonZero = d.fraction.size() > decimals + 1;  // no trailing zeros are stored
+    const bool lastKeptOdd = !kept.isEmpty() && (kept.back().digitValue() % 2 == 1);
+    const bool up = dropped > QLatin1Char('5') ||
+                    (dropped == QLatin1Char('5') && (restNonZero || lastKeptOdd));
+    const qsizetype keptLength = kept.size();
+    if (up) kept = incremented(kept);
+    const qsizetype wholeLength = d.whole.size() + (kept.size() - keptLength);  // a carry into a new digit
+
+    Decimal r;
+    r.whole = kept.left(wholeLength);
+    r.fraction = kept.mid(wholeLength);
+    while (r.whole.startsWith(QLatin1Char('0'))) r.whole.remove(0, 1);
+    while (r.fraction.endsWith(QLatin1Char('0'))) r.fraction.chop(1);
+    return r;
+}
+
+struct Pattern {
+    QString prefix;
+    QString suffix;
+    int wholePlaces = 0;
+    int minWhole = 0;      // whole digits always shown
+    bool grouping = false;
+    bool hasPoint = false;
+    int maxDecimals = 0;
+    int minDecimals = 0;   // decimals shown even when zero
+};
+
+bool isDigitPlace(QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#'); }
+
+Pattern parsePattern(const QString& text) {
+    Pattern p;
+    qsizetype i = 0;
+    while (i < text.size() && !isDigitPlace(text[i]) && text[i] != QLatin1Char('.')) ++i;
+    p.prefix = text.left(i);
+
+    int& wholePlaces = p.wholePlaces;
+    int firstZeroAt = -1;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('.') && !p.hasPoint) {
+            p.hasPoint = true;
+        } else if (c == QLatin1Char(',') && !p.hasPoint) {
+            p.grouping = true;
+        } else if (isDigitPlace(c) && !p.hasPoint) {
+            if (c == QLatin1Char('0') && firstZeroAt < 0) firstZeroAt = wholePlaces;
+            ++wholePlaces;
+        } else if (isDigitPlace(c)) {
+            ++p.maxDecimals;
+            if (c == QLatin1Char('0')) p.minDecimals = p.maxDecimals;
+        } else {
+            break;
+        }
+    }
+    p.minWhole = firstZeroAt < 0 ? 0 : wholePlaces - firstZeroAt;
+    p.suffix = text.mid(i);
+    return p;
+}
+
+QString groupedInThrees(const QString& digits) {
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += QLatin1Char(',');
+        out += digits[i];
+    }
+    return out;
+}
+
+QString formatWith(double value, int significant, const QString& patternText) {
+    const Pattern p = parsePattern(patternText);
+    if (p.wholePlaces == 0 && p.maxDecimals == 0 && !p.hasPoint) return patternText;  // no place for a digit
+    const Decimal d = roundedHalfEven(toDecimal(value, significant), p.maxDecimals);
+
+    QString whole = d.whole.rightJustified(p.minWhole, QLatin1Char('0'));
+    if (p.grouping) whole = groupedInThrees(whole);
+    QString number = whole;
+    if (p.hasPoint) {
+        QString fraction = d.fraction.leftJustified(p.minDecimals, QLatin1Char('0'));
+        number += QLatin1Char('.') + fraction;
+    }
+    const bool negative = value < 0 && !d.isZero();
+    return (negative ? QStringLiteral("-") : QString()) + p.prefix + number + p.suffix;
+}
+
+// "1.5E+16": the digits with the point after the first, and a signed two-digit exponent.
+QString exponentForm(QString digits, int exponent) {
+    while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+    QString mantissa = digits.left(1);
+    if (digits.size() > 1) mantissa += QLatin1Char('.') + digits.mid(1);
+    const QString sign = exponent < 0 ? QStringLiteral("-") : QStringLiteral("+");
+    return mantissa + QLatin1Char('E') + sign + QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
+}
+
+QString plainWith(double value, int significant) {
+    if (!std::isfinite(value)) return QString::number(value);
+    if (value == 0) return QStringLiteral("0");
+    int exponent = 0;
+    const QString digits = significantDigits(value, significant, &exponent);
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    if (exponent >= significant || exponent < -5) return sign + exponentForm(digits, exponent);
+    const Decimal d = toDecimal(digits, exponent);
+    QString text = d.whole;
+    if (!d.fraction.isEmpty()) text += QLatin1Char('.') + d.fraction;
+    return sign + text;
+}
+
+QString withLeadingBlank(const QString& plain) {
+    return plain.startsWith(QLatin1Char('-')) ? plain : QLatin1Char(' ') + plain;
+}
+
+}  // namespace
+
+QString Format(double value, const QString& pattern) { return formatWith(value, DoubleDigits, pattern); }
+QString Format(float value, const QString& pattern) { return formatWith(value, SingleDigits, pattern); }
+
+double Val(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+    QString number;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) number += text[i++];
+    bool seenPoint = false;
+    bool seenDigit = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            seenDigit = true;
+        } else if (c == QLatin1Char('.') && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+        number += c;
+    }
+    return seenDigit ? number.toDouble() : 0.0;
+}
+
+QString plainNumber(double value) { return plainWith(value, DoubleDigits); }
+QString plainNumber(float value) { return plainWith(value, SingleDigits); }
+QString Str(double value) { return withLeadingBlank(plainNumber(value)); }
+QString Str(float value) { return withLeadingBlank(plainNumber(value)); }
+
+int RoundHalfEven(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!std::isfinite(rounded) || rounded < -2147483648.0 || rounded > 2147483647.0)
+        throw RuntimeError(err::Overflow, QStringLiteral("Overflow: %1 is too large for a whole number").arg(value));
+    return static_cast<int>(rounded);
+}
+
+int CInt(double value) {
+    const int rounded = RoundHalfEven(value);
+    if (rounded < -32768 || rounded > 32767)
+        throw RuntimeError(err::Overflow, QStringLiteral("Overflow: %1 does not fit in an Integer (-32768 to 32767)").arg(value));
+    return rounded;
+}
+
+}  // namespace plat

@@ -1,0 +1,53 @@
+#pragma once
+// Numbers as the windows show and read them: format patterns, the text of a number joined
+// to other text, reading a typed number, and rounding half to even.
+//
+// Decimal rounding works on the number as it is written in decimal: a Double with 15
+// significant digits, a Single with 7 (so 0.45 computed in Single shows as 0.45, not as the
+// binary neighbour's 0.4500000178...). Halves then go to the even neighbour: 2.5 -> 2,
+// 3.5 -> 4, 0.125 -> 0.12.
+
+#include <QString>
+#include <concepts>
+
+namespace plat {
+
+// A pattern: "0" a digit always shown (leading zeros included), "#" a digit shown only when
+// needed, "." the decimal point (the value is rounded to the decimals that follow it; a "#"
+// after the last "0" of the decimals drops a trailing zero), "," between digit places groups
+// the whole part in threes; every other character is copied. A negative value gets its
+// minus sign in front of everything ("-$5"); a value that rounds to zero has no sign.
+// Examples: Format(7, "000") = "007", Format(0, "#") = "", Format(1234.5, "$#,##0") = "$1,234",
+// Format(0.4, "0.#0") = "0.40".
+QString Format(double value, const QString& pattern);
+QString Format(float value, const QString& pattern);
+template <std::integral T>
+QString Format(T value, const QString& pattern) {
+    return Format(static_cast<double>(value), pattern);
+}
+
+// The value of a typed number: leading blanks skipped, an optional sign, digits with at most
+// one decimal point, up to the first other character. "" -> 0, "12abc" -> 12, " -3.5" -> -3.5.
+double Val(const QString& text);
+
+// A number joined to text: a leading blank when it is not negative (" 5", "-3"), whole
+// numbers without decimals, fractions without a leading zero (" .5"), very large or small
+// numbers in exponent form (" 1E+16").
+QString Str(double value);
+QString Str(float value);
+template <std::integral T>
+QString Str(T value) {
+    return Str(static_cast<double>(value));
+}
+
+// Str without the leading blank: the plain form a sequential file holds.
+QString plainNumber(double value);
+QString plainNumber(float value);
+
+// Rounds half to even (the binary value as it is). Outside the 32-bit range, or not a
+// number, raises the Overflow error.
+int RoundHalfEven(double value);
+// RoundHalfEven into a 16-bit Integer: outside -32768..32767 raises the Overflow error.
+int CInt(double value);
+
+}  // namespace plat

@@ -1,0 +1,305 @@
+// Sequential files and record files: what is read back from the bytes on disk, what bytes
+// land on disk, and the errors a broken file gives.
+
+#include "Files.h"
+#include "RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPoint>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The error number raised by action, or 0 when it raises none.
+int errorOf(const std::function<void()>& action, QString* description = nullptr) {
+    try {
+        action();
+    } catch (const plat::RuntimeError& e) {
+        if (description) *description = e.description();
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+
+    void fieldsReadTheSameOverAnyLines_data();
+    void fieldsReadTheSameOverAnyLines();
+    void quotedFieldsKeepCommasAndBlanks();
+    void emptyFieldsAndLines();
+    void numbersRounded();
+    void lineInputKeepsTheLine();
+    void readErrors_data();
+    void readErrors();
+    void namesFoundWithoutCaseAndBackslashes();
+
+    void writerBytesExact();
+    void win1252RoundTrip();
+    void win1252Table();
+    void printLineAndAppend();
+    void failedWriteLeavesOldFile();
+    void abandonedWriteLeavesOldFile();
+    void writeIntoMissingFolderFails();
+
+    void recordsByNumber();
+
+private:
+    QString path(const QString& name) const { return dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestFiles::fieldsReadTheSameOverAnyLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("one line per group, CRLF") << QByteArray("1,6\r\n\"Ann\",\"Bo\"\r\n-1\r\n");
+    QTest::newRow("LF only") << QByteArray("1,6\n\"Ann\",\"Bo\"\n-1\n");
+    QTest::newRow("CR only") << QByteArray("1,6\r\"Ann\",\"Bo\"\r-1\r");
+    QTest::newRow("one field a line") << QByteArray("1\r\n6\r\n\"Ann\"\r\n\"Bo\"\r\n-1\r\n");
+    QTest::newRow("all on one line") << QByteArray("1,6,\"Ann\",\"Bo\",-1");
+    QTest::newRow("blanks around fields") << QByteArray("  1 ,\t6\r\n \"Ann\" , \"Bo\"\r\n -1 \r\n");
+}
+
+void TestFiles::fieldsReadTheSameOverAnyLines() {
+    QFETCH(QByteArray, bytes);
+    writeBytes(path("lumb52.ini"), bytes);
+    plat::SeqReader in(path("lumb52.ini"));
+    QCOMPARE(in.readInteger(), 1);
+    QCOMPARE(in.readInteger(), 6);
+    QCOMPARE(in.readString(), QStringLiteral("Ann"));
+    QCOMPARE(in.readString(), QStringLiteral("Bo"));
+    QCOMPARE(in.readInteger(), -1);
+    QVERIFY(in.eof());
+}
+
+void TestFiles::quotedFieldsKeepCommasAndBlanks() {
+    writeBytes(path("q.dat"), "\"Smith, John\",\"  padded  \",\"\",plain text , 5\r\n");
+    plat::SeqReader in(path("q.dat"));
+    QCOMPARE(in.readString(), QStringLiteral("Smith, John"));
+    QCOMPARE(in.readString(), QStringLiteral("  padded  "));
+    QCOMPARE(in.readString(), QString());
+    QCOMPARE(in.readString(), QStringLiteral("plain text"));
+    QCOMPARE(in.readInteger(), 5);
+    QVERIFY(in.eof());
+}
+
+void TestFiles::emptyFieldsAndLines() {
+    writeBytes(path("e.dat"), "3,,\"x\"\r\n\r\n7\r\n");
+    plat::SeqReader in(path("e.dat"));
+    QCOMPARE(in.readInteger(), 3);
+    QCOMPARE(in.readInteger(), 0);  // an empty number field reads as 0
+    QCOMPARE(in.readString(), QStringLiteral("x"));
+    QCOMPARE(in.readString(), QString());  // an empty line is one empty field
+    QCOMPARE(in.readInteger(), 7);
+    QVERIFY(in.eof());
+}
+
+void TestFiles::numbersRounded() {
+    writeBytes(path("n.dat"), "2.5,3.5,-2.5,1E3,70000,2.25,.5\r\n");
+    plat::SeqReader in(path("n.dat"));
+    QCOMPARE(in.readInteger(), 2);
+    QCOMPARE(in.readInteger(), 4);
+    QCOMPARE(in.readInteger(), -2);
+    QCOMPARE(in.readInteger(), 1000);
+    QCOMPARE(in.readLong(), 70000);
+    QCOMPARE(in.readSingle(), 2.25f);
+    QCOMPARE(in.readDouble(), 0.5);
+}
+
+void TestFiles::lineInputKeepsTheLine() {
+    writeBytes(path("l.dat"), "\"a\", b ,c\r\nnext\n");
+    plat::SeqReader in(path("l.dat"));
+    QCOMPARE(in.lineInput(), QStringLiteral("\"a\", b ,c"));
+    QCOMPARE(in.lineInput(), QStringLiteral("next"));
+    QVERIFY(in.eof());
+}
+
+void TestFiles::readErrors_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("fieldsBefore");  // Integer fields read without error first
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("past the end") << QByteArray("1,2\r\n") << 2 << plat::err::InputPastEnd;
+    QTest::newRow("empty file") << QByteArray() << 0 << plat::err::InputPastEnd;
+    QTest::newRow("word for a number") << QByteArray("1,two\r\n") << 1 << plat::err::TypeMismatch;
+    QTest::newRow("number with a tail") << QByteArray("12abc\r\n") << 0 << plat::err::TypeMismatch;
+    QTest::newRow("above 32767") << QByteArray("32768\r\n") << 0 << plat::err::Overflow;
+    QTest::newRow("below -32768") << QByteArray("-32769\r\n") << 0 << plat::err::Overflow;
+    QTest::newRow("half rounds out of range") << QByteArray("32767.5\r\n") << 0 << plat::err::Overflow;
+}
+
+void TestFiles::readErrors() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, fieldsBefore);
+    QFETCH(int, error);
+    writeBytes(path("settings.ini"), bytes);
+    plat::SeqReader in(path("settings.ini"));
+    for (int i = 0; i < fieldsBefore; ++i) in.readInteger();
+    QString description;
+    QCOMPARE(errorOf([&] { in.readInteger(); }, &description), error);
+    QVERIFY2(description.contains(QStringLiteral("settings.ini")), qPrintable(description));
+}
+
+void TestFiles::namesFoundWithoutCaseAndBackslashes() {
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Sub")));
+    writeBytes(path("Sub/Words.SRL"), "\"cat\"\r\n");
+    plat::SeqReader in(dir->path() + QStringLiteral("\\sub\\words.srl"));
+    QCOMPARE(in.readString(), QStringLiteral("cat"));
+
+    QString description;
+    QCOMPARE(errorOf([&] { plat::SeqReader missing(path("nothing.dat")); }, &description), plat::err::FileNotFound);
+    QVERIFY(description.contains(QStringLiteral("nothing.dat")));
+}
+
+void TestFiles::writerBytesExact() {
+    {
+        plat::SeqWriter out(path("lumb52.ini"));
+        out.writeFields({1, 6});
+        out.writeFields({0, 1, -1});
+        out.writeFields({QStringLiteral("Player 1"), QString(), QStringLiteral("Ann, Bo"), QStringLiteral("x")});
+        out.writeFields({static_cast<qint16>(-32768), 2.5, 0.25f, -0.5});
+        out.close();
+    }
+    QCOMPARE(fileBytes(path("lumb52.ini")),
+             QByteArray("1,6\r\n0,1,-1\r\n\"Player 1\",\"\",\"Ann, Bo\",\"x\"\r\n-32768,2.5,.25,-.5\r\n"));
+
+    plat::SeqReader in(path("lumb52.ini"));
+    QCOMPARE(in.readInteger(), 1);
+    QCOMPARE(in.readInteger(), 6);
+    QCOMPARE(in.readInteger(), 0);
+    QCOMPARE(in.readInteger(), 1);
+    QCOMPARE(in.readInteger(), -1);
+    QCOMPARE(in.readString(), QStringLiteral("Player 1"));
+    QCOMPARE(in.readString(), QString());
+    QCOMPARE(in.readString(), QStringLiteral("Ann, Bo"));
+    QCOMPARE(in.readString(), QStringLiteral("x"));
+    QCOMPARE(in.readInteger(), -32768);
+    QCOMPARE(in.readDouble(), 2.5);
+    QCOMPARE(in.readSingle(), 0.25f);
+    QCOMPARE(in.readDouble(), -0.5);
+    QVERIFY(in.eof());
+}
+
+void TestFiles::win1252RoundTrip() {
+    const QString name = QStringLiteral("Zoë café €5 – “quoted” naïve");
+    {
+        plat::SeqWriter out(path("w.srl"));
+        out.writeFields({name});
+        out.close();
+    }
+    const QByteArray bytes = fileBytes(path("w.srl"));
+    QVERIFY(bytes.contains("Zo\xEB caf\xE9 \x80" "5 \x96 \x93quoted\x94 na\xEFve"));
+    plat::SeqReader in(path("w.srl"));
+    QCOMPARE(in.readString(), name);
+}
+
+void TestFiles::win1252Table() {
+    QCOMPARE(plat::toWin1252(QStringLiteral("A€ŸŒ™é")), QByteArray("A\x80\x9F\x8C\x99\xE9"));
+    QCOMPARE(plat::fromWin1252(QByteArray("\x80\x8A\x9F\xFF")), QStringLiteral("€ŠŸÿ"));
+    // Not in the code page: one '?' each, also for a character outside the basic plane.
+    QCOMPARE(plat::toWin1252(QStringLiteral("ąЖ😀")), QByteArray("???"));
+    // The unassigned bytes survive a round trip.
+    QCOMPARE(plat::toWin1252(plat::fromWin1252(QByteArray("\x81\x8D\x8F\x90\x9D"))), QByteArray("\x81\x8D\x8F\x90\x9D"));
+}
+
+void TestFiles::printLineAndAppend() {
+    {
+        plat::SeqWriter out(path("p.txt"));
+        out.printLine(QStringLiteral("first"));
+        out.close();
+    }
+    {
+        plat::SeqWriter out(path("p.txt"), true);
+        out.printLine(QStringLiteral("second, with \"quotes\""));
+        out.close();
+    }
+    QCOMPARE(fileBytes(path("p.txt")), QByteArray("first\r\nsecond, with \"quotes\"\r\n"));
+}
+
+void TestFiles::failedWriteLeavesOldFile() {
+    writeBytes(path("keep.ini"), "old contents\r\n");
+    // A file size limit makes the disk refuse the write part way (also for the root user).
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{64 * 1024, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString description;
+    const int error = errorOf([&] {
+        plat::SeqWriter out(path("keep.ini"));
+        for (int i = 0; i < 200; ++i) out.printLine(QString(1000, QLatin1Char('x')));
+        out.close();
+    }, &description);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(error, plat::err::PathFileAccess);
+    QVERIFY(description.contains(QStringLiteral("keep.ini")));
+    QCOMPARE(fileBytes(path("keep.ini")), QByteArray("old contents\r\n"));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.ini")});
+}
+
+void TestFiles::abandonedWriteLeavesOldFile() {
+    writeBytes(path("keep.ini"), "old contents\r\n");
+    const int error = errorOf([&] {
+        plat::SeqWriter out(path("keep.ini"));
+        out.writeFields({1});
+        out.writeFields({QVariant::fromValue(QPoint(1, 2))});  // cannot be written: throws
+        out.close();
+    });
+    QCOMPARE(error, plat::err::TypeMismatch);
+    QCOMPARE(fileBytes(path("keep.ini")), QByteArray("old contents\r\n"));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.ini")});
+}
+
+void TestFiles::writeIntoMissingFolderFails() {
+    QString description;
+    QCOMPARE(errorOf([&] { plat::SeqWriter out(path("no/such/folder/x.srl")); }, &description), plat::err::PathNotFound);
+    QVERIFY(description.contains(QStringLiteral("x.srl")));
+}
+
+void TestFiles::recordsByNumber() {
+    QByteArray bytes;
+    bytes += QByteArray("cat").leftJustified(8, ' ');
+    bytes += QByteArray("caf\xE9").leftJustified(8, ' ');
+    bytes += QByteArray("dog").leftJustified(8, ' ');
+    bytes += "part";  // a short piece at the end is not a record
+    writeBytes(path("SPELL.BIL"), bytes);
+
+    plat::RecordFile words(path("spell.bil"), 8);
+    QCOMPARE(words.recordCount(), 3);
+    QCOMPARE(words.readRecord(3), QByteArray("dog     "));
+    QCOMPARE(words.readRecordText(2), QStringLiteral("café    "));
+    QCOMPARE(words.readRecord(1), QByteArray("cat     "));
+    QString description;
+    QCOMPARE(errorOf([&] { words.readRecord(4); }, &description), plat::err::InputPastEnd);
+    QVERIFY(description.contains(QStringLiteral("spell.bil")));
+    QCOMPARE(errorOf([&] { words.readRecord(0); }), plat::err::BadRecordNumber);
+}
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "tst_files.moc"
