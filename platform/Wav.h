@@ -1,0 +1,30 @@
+#pragma once
+// Our reader of wave sound files: RIFF/WAVE with PCM samples of 8 or 16 bits, mono or stereo,
+// at any sample rate. Chunks other than "fmt " and "data" are skipped. A file that is not
+// such a sound gives no sound and a reason, never a crash.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace plat {
+
+struct WavSound {
+    int channels = 0;       // 1 or 2
+    int sampleRate = 0;     // frames per second
+    int bitsPerSample = 0;  // 8 (unsigned) or 16 (signed, little-endian)
+    QByteArray samples;     // whole frames only, as stored in the file
+
+    int bytesPerFrame() const { return channels * bitsPerSample / 8; }
+    qint64 frameCount() const { return samples.size() / bytesPerFrame(); }
+    // The sound's length in milliseconds, rounded to the nearest.
+    std::uint32_t durationMs() const;
+};
+
+// Reads a sound from the bytes of a wave file; on failure, no sound and *error says why.
+std::optional<WavSound> parseWav(const QByteArray& bytes, QString* error = nullptr);
+// Reads a wave file (the name found through resolvePath).
+std::optional<WavSound> readWavFile(const QString& path, QString* error = nullptr);
+
+}  // namespace plat
