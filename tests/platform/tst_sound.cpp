@@ -1,0 +1,154 @@
+// Sounds on the silent path, on the virtual clock: how long a sound keeps playing, what a
+// waited play blocks for, what cuts a sound, and the record of plays, stops and beeps.
+
+#include "Clock.h"
+#include "Sound.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using plat::Clock;
+using plat::Sound;
+using plat::SoundEvent;
+
+class TestSound : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void backgroundSoundKeepsItsLength();
+    void waitedPlayBlocksForTheSound();
+    void newPlayCutsTheOldSound();
+    void stopEndsTheSoundAndIsRecordedOnce();
+    void unplayableFilesPlayNothing_data();
+    void unplayableFilesPlayNothing();
+    void lengthSurvivesTickWrap();
+    void beepsAreCounted();
+
+private:
+    QString ding;   // 500 ms
+    QString boing;  // 600 ms
+    QList<SoundEvent> events;
+};
+
+void TestSound::initTestCase() {
+    Sound::setAudioEnabled(false);
+    Clock::setVirtual(true);
+    ding = QFINDTESTDATA("../../content/ding.wav");
+    boing = QFINDTESTDATA("../../content/boing.wav");
+    QVERIFY(!ding.isEmpty() && !boing.isEmpty());
+}
+
+void TestSound::init() {
+    Clock::setVirtualTick(10000);
+    events.clear();
+    Sound::setRecorder([this](const SoundEvent& e) { events += e; });
+}
+
+void TestSound::cleanup() {
+    Sound::setRecorder({});
+    Sound::stop();
+}
+
+void TestSound::backgroundSoundKeepsItsLength() {
+    Sound::play(ding, false);
+    QCOMPARE(Clock::tickCount(), 10000u);  // returns at once
+    QVERIFY(Sound::isPlaying());
+    Clock::advance(499);
+    QVERIFY(Sound::isPlaying());
+    Clock::advance(1);
+    QVERIFY(!Sound::isPlaying());
+
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events[0].kind, SoundEvent::Play);
+    QCOMPARE(events[0].file, ding);
+    QCOMPARE(events[0].wait, false);
+    QCOMPARE(events[0].tick, 10000u);
+}
+
+void TestSound::waitedPlayBlocksForTheSound() {
+    Sound::play(boing, true);
+    QCOMPARE(Clock::tickCount(), 10600u);
+    QVERIFY(!Sound::isPlaying());
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events[0].wait, true);
+}
+
+void TestSound::newPlayCutsTheOldSound() {
+    Sound::play(boing, false);
+    Clock::advance(300);
+    Sound::play(ding, false);
+    Clock::advance(400);  // boing would have ended by now, ding plays on
+    QVERIFY(Sound::isPlaying());
+    Clock::advance(100);
+    QVERIFY(!Sound::isPlaying());
+
+    QCOMPARE(events.size(), 2);  // the cut is part of the second play, not a stop
+    QCOMPARE(events[1].kind, SoundEvent::Play);
+    QCOMPARE(events[1].tick, 10300u);
+}
+
+void TestSound::stopEndsTheSoundAndIsRecordedOnce() {
+    Sound::play(ding, false);
+    Clock::advance(100);
+    Sound::stop();
+    QVERIFY(!Sound::isPlaying());
+    Sound::stop();  // nothing playing: not recorded
+    Sound::play(ding, false);
+    Clock::advance(600);
+    Sound::stop();  // ended by itself: not recorded
+
+    QCOMPARE(events.size(), 3);
+    QCOMPARE(events[1].kind, SoundEvent::Stop);
+    QCOMPARE(events[1].tick, 10100u);
+    QCOMPARE(events[2].kind, SoundEvent::Play);
+}
+
+void TestSound::unplayableFilesPlayNothing_data() {
+    QTest::addColumn<QByteArray>("contents");  // empty: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a sound") << QByteArray("this is text, not a wave file");
+}
+
+void TestSound::unplayableFilesPlayNothing() {
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("broken.wav"));
+    if (!contents.isEmpty()) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contents);
+    }
+    Sound::play(ding, false);
+    Sound::play(name, true);  // cuts ding, plays nothing and does not wait
+    QCOMPARE(Clock::tickCount(), 10000u);
+    QVERIFY(!Sound::isPlaying());
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(events[1].file, name);
+}
+
+void TestSound::lengthSurvivesTickWrap() {
+    Clock::setVirtualTick(0xFFFFFF00u);  // 256 ms before the tick count wraps
+    Sound::play(ding, false);
+    Clock::advance(400);
+    QVERIFY(Sound::isPlaying());
+    Clock::advance(100);
+    QVERIFY(!Sound::isPlaying());
+}
+
+void TestSound::beepsAreCounted() {
+    const int before = Sound::beepCount();
+    Sound::beep();
+    Sound::beep();
+    QCOMPARE(Sound::beepCount(), before + 2);
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(events[0].kind, SoundEvent::Beep);
+    QCOMPARE(events[1].tick, 10000u);
+}
+
+QTEST_MAIN(TestSound)
+#include "tst_sound.moc"
