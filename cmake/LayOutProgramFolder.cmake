@@ -1,0 +1,29 @@
+# cmake -DCONTENT_DIR=... -DPROGRAM_DIR=... -DSOURCE_DIR=... -P LayOutProgramFolder.cmake
+file(MAKE_DIRECTORY ${PROGRAM_DIR})
+
+file(GLOB entries RELATIVE ${CONTENT_DIR} ${CONTENT_DIR}/*)
+foreach(entry ${entries})
+  if(entry STREQUAL "CMakeLists.txt" OR entry STREQUAL "lumb52.ini")
+    continue()
+  endif()
+  file(COPY ${CONTENT_DIR}/${entry} DESTINATION ${PROGRAM_DIR})
+endforeach()
+
+if(NOT EXISTS ${PROGRAM_DIR}/lumb52.ini)
+  file(COPY ${CONTENT_DIR}/lumb52.ini DESTINATION ${PROGRAM_DIR})
+endif()
+
+# The help file: the contents page first, then every window's topic in folder order.
+file(GLOB topics ${SOURCE_DIR}/*/*.help.html)
+list(SORT topics)
+set(help "")
+foreach(topic ${SOURCE_DIR}/shell/contents.help.html ${topics})
+  if(topic STREQUAL "${SOURCE_DIR}/shell/contents.help.html" AND help)
+    continue()
+  endif()
+  file(READ ${topic} text)
+  string(APPEND help "${text}\n")
+endforeach()
+file(WRITE ${PROGRAM_DIR}/lumbrel.hlp.new "${help}")
+file(COPY_FILE ${PROGRAM_DIR}/lumbrel.hlp.new ${PROGRAM_DIR}/lumbrel.hlp ONLY_IF_DIFFERENT)
+file(REMOVE ${PROGRAM_DIR}/lumbrel.hlp.new)

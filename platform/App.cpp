@@ -1,0 +1,161 @@
+#include "App.h"
+
+#include "Controls.h"
+#include "Form.h"
+#include "Help.h"
+#include "Keys.h"
+#include "MsgBox.h"
+#include "RuntimeError.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace plat {
+namespace {
+
+QPointer<Form> home;
+bool programEnded = false;
+bool reportingError = false;
+std::function<void(const QString&)> errorObserver;
+
+// Every window but the home window goes; the home window is shown again.
+void returnHome() {
+    for (Form* form : Forms::loadedWindows()) {
+        if (form == home) continue;
+        Forms::remove(form);
+        form->hide();
+        form->deleteLater();
+    }
+    if (home) {
+        home->Show();
+    } else {
+        App::End();
+    }
+}
+
+void reportError(const QString& text) {
+    if (reportingError) return;
+    reportingError = true;
+    if (errorObserver) errorObserver(text);
+    MsgBox(text, mb::Critical);
+    returnHome();
+    reportingError = false;
+}
+
+// Keys reach the windows as their design expects: F1 opens the window's help topic; the
+// window sees keys first when it has key preview; Enter presses the focused or the default
+// button and Escape the cancel button; a KeyPress handler may change or discard the key.
+class InputFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus ? widget != focus : !widget->isWindow()) return false;
+        auto* form = qobject_cast<Form*>(widget->window());
+        if (!form) return false;
+        return handleKey(form, widget, *static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    static bool handleKey(Form* form, QWidget* target, const QKeyEvent& event) {
+        QPointer<Form> guard(form);
+        if (event.key() == Qt::Key_F1) {
+            Help::showTopic(Help::helpFile(), form->HelpContextID);
+            return true;
+        }
+        int keyCode = keyCodeOf(event);
+        int shift = 0;
+        if (event.modifiers() & Qt::ShiftModifier) shift |= ShiftMask;
+        if (event.modifiers() & Qt::ControlModifier) shift |= CtrlMask;
+        if (event.modifiers() & Qt::AltModifier) shift |= AltMask;
+        if (keyCode != 0 && form->handleKeyDown(keyCode, shift)) return true;
+        if (!guard) return true;
+
+        const bool plain = !(event.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        if (plain && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)) {
+            if (auto* button = dynamic_cast<CommandButton*>(target)) {
+                button->press();
+                return true;
+            }
+            if (CommandButton* button = form->defaultButton(); button && button->isVisible() && button->isEnabled()) {
+                button->press();
+                return true;
+            }
+        }
+        if (plain && event.key() == Qt::Key_Escape) {
+            if (CommandButton* button = form->cancelButton(); button && button->isVisible() && button->isEnabled()) {
+                button->press();
+                return true;
+            }
+        }
+        int keyAscii = keyAsciiOf(event);
+        if (keyAscii < 0 || !plain) return false;
+        const int typed = keyAscii;
+        if (form->handleKeyPress(target, keyAscii)) return true;
+        if (!guard) return true;
+        if (keyAscii != typed) {
+            if (auto* box = dynamic_cast<TextBox*>(controlOf(target))) {
+                box->typeCharacter(QChar(keyAscii));
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void runHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const RuntimeError& error) {
+        reportError(QStringLiteral("Run-time error '%1':\r\r%2").arg(error.number()).arg(error.description()));
+    } catch (const std::exception& error) {
+        reportError(QStringLiteral("Run-time error:\r\r%1").arg(QString::fromLocal8Bit(error.what())));
+    }
+}
+
+void App::prepare(QApplication& app) {
+    app.setQuitOnLastWindowClosed(false);
+    app.setApplicationName(title());
+    // Fonts the windows name, mapped to the fonts this machine has.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPointSizeF(8.25);
+    app.setFont(base);
+    static InputFilter filter;
+    app.installEventFilter(&filter);
+}
+
+QString App::title() { return QStringLiteral("Lumbrel Learning"); }
+
+void App::setHomeWindow(Form* window) { home = window; }
+
+Form* App::homeWindow() { return home.data(); }
+
+void App::End() {
+    programEnded = true;
+    for (Form* form : Forms::loadedWindows()) {
+        Forms::remove(form);
+        form->hide();
+        form->deleteLater();
+    }
+    if (QWidget* help = Help::window()) help->hide();
+    QCoreApplication::exit(0);
+}
+
+bool App::ended() { return programEnded; }
+
+void App::resetEnded() { programEnded = false; }
+
+void App::setErrorObserver(std::function<void(const QString&)> observer) { errorObserver = std::move(observer); }
+
+}  // namespace plat

@@ -1,0 +1,40 @@
+#pragma once
+// The program as a whole: start-up of the window system side, the error boundary around
+// every event handler, the home window (the menu) and the end of the program.
+
+#include <QString>
+#include <functional>
+
+class QApplication;
+
+namespace plat {
+
+class Form;
+
+// Runs one event handler of the program. An error that escapes it never ends the program:
+// it is shown in a message box, every window but the home window is closed, and the home
+// window is shown again.
+void runHandler(const std::function<void()>& handler);
+
+class App {
+public:
+    // Settings of the application object that the program relies on: it does not quit when
+    // its last window hides; fonts the windows name are mapped to the fonts on this machine.
+    static void prepare(QApplication& app);
+    static QString title();
+
+    // The window that every activity returns to (the menu).
+    static void setHomeWindow(Form* home);
+    static Form* homeWindow();
+
+    // Ends the program at once: every window is closed without its unload event.
+    static void End();
+    static bool ended();
+    // For the harness: forget that the program ended.
+    static void resetEnded();
+
+    // Called with the error's text before it is shown (the harness records it).
+    static void setErrorObserver(std::function<void(const QString&)> observer);
+};
+
+}  // namespace plat

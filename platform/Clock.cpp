@@ -1,0 +1,168 @@
+#include "Clock.h"
+
+#include "Timer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+namespace plat {
+namespace {
+
+constexpr std::uint32_t WaitSliceMs = 50;
+
+struct ClockState {
+    bool virtualMode = false;
+    std::uint32_t virtualTick = 0;
+    QTime virtualTimeOfDay = QTime(10, 0);
+    QDate virtualDate = QDate(2026, 12, 14);
+    std::uint32_t virtualTickAtTimeOfDay = 0;
+    int blockingDepth = 0;
+    std::vector<Timer*> timers;
+    std::function<void(std::uint32_t)> waitObserver;
+};
+
+ClockState& state() {
+    static ClockState s;
+    return s;
+}
+
+QElapsedTimer& realClock() {
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer;
+}
+
+// Ticks owed by timers that fell due during a wait, delivered once the running handler returns.
+void deliverOwedTicksLater() {
+    for (Timer* timer : state().timers) {
+        QPointer<Timer> guarded(timer);
+        QMetaObject::invokeMethod(
+            timer, [guarded] { if (guarded) guarded->deliverOwedTick(); }, Qt::QueuedConnection);
+    }
+}
+
+// The virtual clock moves to tick; timers falling due meanwhile owe a tick (inside a wait)
+// or fire in time order (otherwise).
+void runVirtualClockTo(std::uint32_t target) {
+    ClockState& s = state();
+    for (;;) {
+        Timer* next = nullptr;
+        for (Timer* timer : s.timers) {
+            if (!timer->running()) continue;
+            const auto dueIn = static_cast<std::int32_t>(timer->nextDue() - s.virtualTick);
+            const auto targetIn = static_cast<std::int32_t>(target - s.virtualTick);
+            if (dueIn > targetIn) continue;
+            if (!next || static_cast<std::int32_t>(timer->nextDue() - next->nextDue()) < 0) next = timer;
+        }
+        if (!next) break;
+        if (static_cast<std::int32_t>(next->nextDue() - s.virtualTick) > 0) s.virtualTick = next->nextDue();
+        next->setNextDue(s.virtualTick + static_cast<std::uint32_t>(next->Interval()));
+        if (s.blockingDepth > 0) {
+            next->owe();
+        } else {
+            next->fire();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    if (static_cast<std::int32_t>(target - s.virtualTick) > 0) s.virtualTick = target;
+}
+
+void blockVirtual(std::uint32_t ms) {
+    ClockState& s = state();
+    if (s.waitObserver) s.waitObserver(ms);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    runVirtualClockTo(s.virtualTick + ms);
+}
+
+void blockReal(std::uint32_t ms, const std::function<bool()>& done) {
+    const std::uint32_t start = Clock::tickCount();
+    QEventLoop loop;
+    for (;;) {
+        const std::uint32_t elapsed = Clock::tickCount() - start;
+        if (elapsed >= ms || (done && done())) break;
+        QTimer::singleShot(std::min(WaitSliceMs, ms - elapsed), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+}  // namespace
+
+std::uint32_t Clock::tickCount() {
+    if (state().virtualMode) return state().virtualTick;
+    return static_cast<std::uint32_t>(realClock().elapsed());
+}
+
+float Clock::secondsSinceMidnight() {
+    const ClockState& s = state();
+    if (!s.virtualMode) return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    const std::uint32_t sinceSet = s.virtualTick - s.virtualTickAtTimeOfDay;
+    const qint64 ms = (s.virtualTimeOfDay.msecsSinceStartOfDay() + static_cast<qint64>(sinceSet)) % 86400000;
+    return static_cast<float>(ms) / 1000.0f;
+}
+
+QDate Clock::today() { return state().virtualMode ? state().virtualDate : QDate::currentDate(); }
+
+void Clock::block(std::uint32_t ms) { blockUntil(ms, {}); }
+
+void Clock::blockUntil(std::uint32_t ms, const std::function<bool()>& done) {
+    if (ms == 0) return;
+    ClockState& s = state();
+    ++s.blockingDepth;
+    if (s.virtualMode) {
+        blockVirtual(ms);
+    } else {
+        blockReal(ms, done);
+    }
+    --s.blockingDepth;
+    if (s.blockingDepth == 0) deliverOwedTicksLater();
+}
+
+bool Clock::blocking() { return state().blockingDepth > 0; }
+
+void Clock::setVirtual(bool on) { state().virtualMode = on; }
+
+bool Clock::isVirtual() { return state().virtualMode; }
+
+void Clock::setVirtualTick(std::uint32_t tick) {
+    ClockState& s = state();
+    s.virtualTickAtTimeOfDay = tick - (s.virtualTick - s.virtualTickAtTimeOfDay);
+    s.virtualTick = tick;
+    for (Timer* timer : s.timers) {
+        if (timer->running()) timer->setNextDue(tick + static_cast<std::uint32_t>(timer->Interval()));
+    }
+}
+
+void Clock::setVirtualTimeOfDay(QTime time, QDate date) {
+    ClockState& s = state();
+    s.virtualTimeOfDay = time;
+    s.virtualDate = date;
+    s.virtualTickAtTimeOfDay = s.virtualTick;
+}
+
+void Clock::advance(std::uint32_t ms) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    runVirtualClockTo(state().virtualTick + ms);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void Clock::setWaitObserver(std::function<void(std::uint32_t)> observer) { state().waitObserver = std::move(observer); }
+
+void Clock::registerTimer(Timer* timer) { state().timers.push_back(timer); }
+
+void Clock::unregisterTimer(Timer* timer) {
+    auto& timers = state().timers;
+    timers.erase(std::remove(timers.begin(), timers.end(), timer), timers.end());
+}
+
+}  // namespace plat

@@ -1,0 +1,267 @@
+#include "Form.h"
+
+#include "App.h"
+#include "Controls.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+namespace plat {
+
+int toPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+double toTwips(int pixels) { return static_cast<double>(pixels) * TwipsPerPixel; }
+
+QColor QBColor(int number) {
+    static const QColor palette[16] = {
+        {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
+        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+    return palette[number & 15];
+}
+
+QColor RGB(int red, int green, int blue) { return QColor(red & 255, green & 255, blue & 255); }
+
+// ---------------------------------------------------------------- Form
+
+Form::Form()
+    : QWidget(nullptr), canvas_(std::make_unique<SurfaceCanvas>([this] {
+          if (!painting_) update();
+      })) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setBackColor(QColor(192, 192, 192));
+}
+
+Form::~Form() { Forms::remove(this); }
+
+void Form::setClientSize(double widthTwips, double heightTwips) {
+    setFixedSize(toPixels(widthTwips), toPixels(heightTwips));
+    canvas_->resize(size());
+}
+
+void Form::setBackColor(const QColor& color) {
+    canvas_->setBackColor(color);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    update();
+}
+
+double Form::Left() const { return toTwips(frameGeometry().left()); }
+double Form::Top() const { return toTwips(frameGeometry().top()); }
+double Form::Width() const { return toTwips(frameGeometry().width()); }
+double Form::Height() const { return toTwips(frameGeometry().height()); }
+
+void Form::Move(double left, double top) { move(toPixels(left), toPixels(top)); }
+
+void Form::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    Move((toTwips(area.width()) - Width()) * 0.5 + toTwips(area.left()),
+         (toTwips(area.height()) - Height()) * 0.5 + toTwips(area.top()));
+}
+
+void Form::runLoad() {
+    if (loaded_) return;
+    loaded_ = true;
+    runHandler([this] { Form_Load(); });
+}
+
+void Form::Show() {
+    const bool wasHidden = !isVisible();
+    setWindowModality(Qt::NonModal);
+    show();
+    QWidget::raise();
+    activateWindow();
+    if (wasHidden) runHandler([this] { Form_Activate(); });
+}
+
+void Form::ShowModal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QWidget::raise();
+    activateWindow();
+    runHandler([this] { Form_Activate(); });
+    QPointer<Form> self(this);
+    if (const auto& handler = Forms::modalHandler()) {
+        handler(*this);
+        if (self && self->isVisible()) self->Hide();
+        return;
+    }
+    if (!isVisible()) return;
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec();
+    if (self) self->modalLoop_ = nullptr;
+}
+
+void Form::Hide() { hide(); }
+
+void Form::finishModal() {
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::Unload() {
+    if (unloading_) return;
+    int cancel = 0;
+    unloading_ = true;
+    runHandler([this, &cancel] { Form_Unload(cancel); });
+    unloading_ = false;
+    if (cancel != 0) return;
+    Forms::remove(this);
+    hide();
+    finishModal();
+    deleteLater();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        setWindowModality(Qt::NonModal);
+        finishModal();
+        emit hidden();
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The close box: the window decides (an activity stops, then leaves to the menu).
+    event->ignore();
+    if (App::ended()) {
+        event->accept();
+        return;
+    }
+    runHandler([this] { closeBoxPressed(); });
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    painting_ = true;
+    runHandler([this] { Form_Paint(); });
+    QPainter painter(this);
+    canvas_->paintLayers(painter);
+    painting_ = false;
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    canvas_->resize(size());
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+}
+
+bool Form::event(QEvent* event) {
+    return QWidget::event(event);
+}
+
+bool Form::handleKeyPress(QWidget* target, int& keyAscii) {
+    if (KeyPreview) {
+        runHandler([this, &keyAscii] { Form_KeyPress(keyAscii); });
+        if (keyAscii == 0) return true;
+    }
+    if (Control* control = controlOf(target); control && control->KeyPress) {
+        runHandler([control, &keyAscii] { control->KeyPress(keyAscii); });
+        if (keyAscii == 0) return true;
+    }
+    return false;
+}
+
+bool Form::handleKeyDown(int& keyCode, int shift) {
+    if (KeyPreview) {
+        runHandler([this, &keyCode, shift] { Form_KeyDown(keyCode, shift); });
+        if (keyCode == 0) return true;
+    }
+    if (Control* control = controlOf(focusWidget()); control && control->KeyDown) {
+        runHandler([control, &keyCode, shift] { control->KeyDown(keyCode, shift); });
+        if (keyCode == 0) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- Forms
+
+namespace {
+
+struct Registry {
+    std::map<std::type_index, QPointer<Form>> live;
+    std::map<QString, Forms::Factory> factories;
+    std::function<void(Form&)> modalHandler;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+Form* Forms::find(std::type_index type) {
+    auto& live = registry().live;
+    auto it = live.find(type);
+    if (it == live.end()) return nullptr;
+    if (!it->second) {
+        live.erase(it);
+        return nullptr;
+    }
+    return it->second.data();
+}
+
+void Forms::add(std::type_index type, Form* form) { registry().live[type] = form; }
+
+void Forms::remove(Form* form) {
+    auto& live = registry().live;
+    for (auto it = live.begin(); it != live.end();) {
+        if (it->second == form || !it->second) {
+            it = live.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::vector<Form*> Forms::loadedWindows() {
+    std::vector<Form*> windows;
+    for (auto& [type, form] : registry().live) {
+        if (form) windows.push_back(form.data());
+    }
+    return windows;
+}
+
+void Forms::unloadAllQuietly() {
+    auto live = registry().live;
+    registry().live.clear();
+    for (auto& [type, form] : live) delete form.data();
+}
+
+void Forms::registerWindow(const QString& name, Factory factory) { registry().factories[name] = std::move(factory); }
+
+bool Forms::isRegistered(const QString& name) { return registry().factories.count(name) != 0; }
+
+Form* Forms::showByName(const QString& name) {
+    auto it = registry().factories.find(name);
+    if (it == registry().factories.end()) return nullptr;
+    Form* form = it->second();
+    if (!isLive(form)) return nullptr;
+    form->Show();
+    return form;
+}
+
+bool Forms::isLive(const Form* form) {
+    for (auto& [type, live] : registry().live) {
+        if (live == form) return true;
+    }
+    return false;
+}
+
+void Forms::setModalHandler(std::function<void(Form&)> handler) { registry().modalHandler = std::move(handler); }
+
+const std::function<void(Form&)>& Forms::modalHandler() { return registry().modalHandler; }
+
+}  // namespace plat

@@ -1,0 +1,128 @@
+#include "Help.h"
+
+#include "App.h"
+#include "Form.h"
+#include "Paths.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace plat {
+namespace {
+
+QString helpFilePath;
+std::function<void(const Help::Call&)> recorder;
+
+class HelpWindow : public QWidget {
+public:
+    explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+        setWindowTitle(QStringLiteral("Lumbrel Learning Help"));
+        resize(560, 480);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        browser_ = new QTextBrowser(this);
+        browser_->setOpenLinks(false);
+        layout->addWidget(browser_);
+        connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+            if (url.scheme() == QLatin1String("topic")) showKey(url.path());
+        });
+    }
+
+    void load(const QString& file) {
+        file_ = file;
+        topics_ = readHelpFile(file);
+    }
+
+    void showKey(const QString& key) {
+        for (const HelpTopic& topic : topics_) {
+            if (topic.key == key) {
+                setWindowTitle(topic.title.isEmpty() ? QStringLiteral("Lumbrel Learning Help")
+                                                     : QStringLiteral("Lumbrel Learning Help - ") + topic.title);
+                browser_->setHtml(topic.html + backLink(key));
+                return;
+            }
+        }
+        if (topics_.isEmpty()) {
+            browser_->setHtml(QStringLiteral("<h1>Help is missing</h1><p>The help file %1 cannot be read. "
+                                             "Please install the program again.</p>")
+                                  .arg(file_.toHtmlEscaped()));
+        } else {
+            browser_->setHtml(QStringLiteral("<h1>Not in this version</h1><p>There is no help for this "
+                                             "part yet.</p>") + backLink(key));
+        }
+    }
+
+private:
+    static QString backLink(const QString& key) {
+        if (key == QLatin1String("contents")) return {};
+        return QStringLiteral("<p><a href=\"topic:contents\">Back to the contents</a></p>");
+    }
+
+    QTextBrowser* browser_;
+    QString file_;
+    QList<HelpTopic> topics_;
+};
+
+QPointer<HelpWindow> helpWindow;
+
+void show(const QString& file, const QString& key) {
+    QWidget* owner = App::homeWindow();
+    if (!helpWindow || helpWindow->parentWidget() != owner) {
+        delete helpWindow.data();
+        helpWindow = new HelpWindow(owner);
+    }
+    helpWindow->load(file);
+    helpWindow->showKey(key);
+    helpWindow->show();
+    helpWindow->raise();
+    helpWindow->activateWindow();
+}
+
+}  // namespace
+
+QList<HelpTopic> readHelpFile(const QString& path) {
+    QFile file(resolvePath(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression marker(QStringLiteral("<!--\\s*help-context:\\s*(\\S+)\\s*-->"));
+    static const QRegularExpression heading(QStringLiteral("<h1>(.*?)</h1>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QList<HelpTopic> topics;
+    auto matches = marker.globalMatch(text);
+    QList<QRegularExpressionMatch> found;
+    while (matches.hasNext()) found.append(matches.next());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const qsizetype start = found[i].capturedEnd();
+        const qsizetype end = i + 1 < found.size() ? found[i + 1].capturedStart() : text.size();
+        HelpTopic topic;
+        topic.key = found[i].captured(1);
+        topic.html = text.mid(start, end - start).trimmed();
+        const auto title = heading.match(topic.html);
+        if (title.hasMatch()) topic.title = title.captured(1).trimmed();
+        topics.append(topic);
+    }
+    return topics;
+}
+
+void Help::setHelpFile(const QString& path) { helpFilePath = path; }
+
+QString Help::helpFile() { return helpFilePath; }
+
+void Help::showTopic(const QString& file, int contextId) {
+    if (recorder) recorder({file, false, contextId});
+    show(file, QString::number(contextId));
+}
+
+void Help::showContents(const QString& file) {
+    if (recorder) recorder({file, true, 0});
+    show(file, QStringLiteral("contents"));
+}
+
+void Help::setRecorder(std::function<void(const Call&)> r) { recorder = std::move(r); }
+
+QWidget* Help::window() { return helpWindow.data(); }
+
+}  // namespace plat

@@ -1,0 +1,44 @@
+#pragma once
+// The help window: our own help file (HTML topics keyed by help context number, with a
+// contents page) shown in a window owned by the home window. F1 in any window opens the
+// topic of that window's help context number.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace plat {
+
+class Help {
+public:
+    // The program's help file, which F1 uses.
+    static void setHelpFile(const QString& path);
+    static QString helpFile();
+
+    static void showTopic(const QString& file, int contextId);
+    static void showContents(const QString& file);
+
+    struct Call {
+        QString file;
+        bool contents = false;
+        int contextId = 0;
+    };
+    // For the test harness: called for every help request (the window is still shown).
+    static void setRecorder(std::function<void(const Call&)> recorder);
+    // The help window, if it is open (for screenshots).
+    static QWidget* window();
+};
+
+// One topic of a help file.
+struct HelpTopic {
+    QString key;    // "contents" or the context number
+    QString title;
+    QString html;
+};
+
+// Reads a help file: each topic starts with a line "<!-- help-context: KEY -->" and its
+// first <h1> gives its title.
+QList<HelpTopic> readHelpFile(const QString& path);
+
+}  // namespace plat

@@ -1,0 +1,37 @@
+#pragma once
+// Key codes as the windows' KeyDown handlers receive them, and the character code a key
+// press gives their KeyPress handlers.
+
+class QKeyEvent;
+
+namespace plat {
+
+namespace key {
+constexpr int Back = 8;
+constexpr int Tab = 9;
+constexpr int Return = 13;
+constexpr int Shift = 16;
+constexpr int Control = 17;
+constexpr int Menu = 18;
+constexpr int Escape = 27;
+constexpr int Space = 32;
+constexpr int PageUp = 33;
+constexpr int PageDown = 34;
+constexpr int End = 35;
+constexpr int Home = 36;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Insert = 45;
+constexpr int Delete = 46;
+constexpr int F1 = 112;
+}  // namespace key
+
+// The key code of a key event (letters as upper-case codes, digits as '0'..'9').
+int keyCodeOf(const QKeyEvent& event);
+// The character code of a key press (8 Backspace, 13 Enter, 27 Escape, the Windows-1252 code
+// of a typed character), or -1 when the key types no character.
+int keyAsciiOf(const QKeyEvent& event);
+
+}  // namespace plat

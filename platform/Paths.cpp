@@ -1,0 +1,53 @@
+#include "Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace plat {
+namespace {
+
+QString programFolderOverride;
+
+// The entry of folder whose name equals part ignoring case; an exact match wins.
+QString matchInFolder(const QString& folder, const QString& part) {
+    const QString exact = folder + QLatin1Char('/') + part;
+    if (QFileInfo::exists(exact)) return exact;
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(part, Qt::CaseInsensitive) == 0) return folder + QLatin1Char('/') + entry;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString resolvePath(const QString& name) {
+    QString path = name;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.isEmpty() || QFileInfo::exists(path)) return path;
+
+    const bool absolute = path.startsWith(QLatin1Char('/'));
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current = absolute ? QString() : QStringLiteral(".");
+    for (const QString& part : parts) {
+        if (part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..")) {
+            current += QStringLiteral("/..");
+            continue;
+        }
+        const QString match = matchInFolder(current.isEmpty() ? QStringLiteral("/") : current, part);
+        if (match.isEmpty()) return QDir::cleanPath(path);
+        current = match.startsWith(QLatin1String("//")) ? match.mid(1) : match;
+    }
+    return absolute ? QDir::cleanPath(current) : QDir::cleanPath(current.mid(2));
+}
+
+QString programFolder() {
+    if (!programFolderOverride.isEmpty()) return programFolderOverride;
+    return QCoreApplication::applicationDirPath();
+}
+
+void setProgramFolder(const QString& folder) { programFolderOverride = folder; }
+
+}  // namespace plat

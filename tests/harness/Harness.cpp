@@ -1,0 +1,196 @@
+#include "Harness.h"
+
+#include "App.h"
+#include "Clock.h"
+#include "Paths.h"
+#include "Printer.h"
+#include "Rnd.h"
+#include "Routines.h"
+#include "frmMenu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+
+void copyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = QDir(from).relativeFilePath(source);
+        if (relative == QLatin1String("CMakeLists.txt")) continue;
+        const QString target = to + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(source, target);
+    }
+}
+
+}  // namespace
+
+Harness::Harness() : dir_(std::make_unique<QTemporaryDir>()) {
+    copyFolder(QStringLiteral(LUMBREL_SOURCE_CONTENT), dir_->path());
+    QFile::copy(QStringLiteral(LUMBREL_BUILT_PROGRAM "/lumbrel.hlp"), file(QStringLiteral("lumbrel.hlp")));
+    plat::setProgramFolder(dir_->path());
+    AppFolder = dir_->path() + QLatin1Char('/');
+    plat::Help::setHelpFile(AppFolder + QStringLiteral("lumbrel.hlp"));
+
+    plat::Clock::setVirtual(true);
+    plat::Clock::setVirtualTick(1000000);
+    plat::Clock::setVirtualTimeOfDay(QTime(10, 0));
+    plat::SetRndState(12345);
+    plat::App::resetEnded();
+
+    plat::setMsgBoxHandler([this](const plat::MsgBoxCall& call) {
+        messages.append(call);
+        if (answers_.empty()) return plat::defaultAnswer(call.flags);
+        const int answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    });
+    plat::Forms::setModalHandler([this](plat::Form& form) {
+        if (modalHandlers_.empty()) {
+            QFAIL(qPrintable(QStringLiteral("A window was shown modally with no test handler: ") + form.Caption()));
+            return;
+        }
+        auto handler = std::move(modalHandlers_.front());
+        modalHandlers_.pop_front();
+        handler(form);
+    });
+    plat::Sound::setAudioEnabled(false);
+    plat::Sound::setRecorder([this](const plat::SoundEvent& event) { sounds.append(event); });
+    plat::Help::setRecorder([this](const plat::Help::Call& call) { helpCalls.append(call); });
+    plat::App::setErrorObserver([this](const QString& text) { errors.append(text); });
+    plat::Printer::setPdfOutput(file(QStringLiteral("printed.pdf")));
+}
+
+Harness::~Harness() {
+    plat::Sound::stop();
+    plat::Forms::unloadAllQuietly();
+    plat::App::setHomeWindow(nullptr);
+    if (QWidget* help = plat::Help::window()) delete help;
+    settle();
+    plat::setMsgBoxHandler({});
+    plat::Forms::setModalHandler({});
+    plat::Sound::setRecorder({});
+    plat::Help::setRecorder({});
+    plat::App::setErrorObserver({});
+    plat::Clock::setWaitObserver({});
+    plat::Printer::setPdfOutput(QString());
+    plat::setProgramFolder(QString());
+}
+
+QString Harness::folder() const { return dir_->path(); }
+
+QString Harness::file(const QString& name) const { return dir_->path() + QLatin1Char('/') + name; }
+
+void Harness::writeFile(const QString& name, const QByteArray& bytes) const {
+    QFile f(file(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write test file");
+    f.write(bytes);
+}
+
+QByteArray Harness::readFile(const QString& name) const {
+    QFile f(file(name));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+frmMenu* Harness::startProgram() {
+    auto& menu = plat::Forms::get<frmMenu>();
+    if (plat::App::ended()) return nullptr;
+    plat::App::setHomeWindow(&menu);
+    menu.Show();
+    settle();
+    return &menu;
+}
+
+void Harness::answerNextMessage(int answer) { answers_.push_back(answer); }
+
+void Harness::onNextModal(std::function<void(plat::Form&)> handler) { modalHandlers_.push_back(std::move(handler)); }
+
+QStringList Harness::soundFiles() const {
+    QStringList names;
+    for (const plat::SoundEvent& event : sounds) {
+        if (event.kind == plat::SoundEvent::Play) names.append(QFileInfo(event.file).fileName());
+    }
+    return names;
+}
+
+int Harness::beeps() const {
+    int count = 0;
+    for (const plat::SoundEvent& event : sounds) count += event.kind == plat::SoundEvent::Beep ? 1 : 0;
+    return count;
+}
+
+QString Harness::pdfPath() const { return file(QStringLiteral("printed.pdf")); }
+
+QString Harness::printedText() const {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath(), QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void Harness::advance(std::uint32_t ms) { plat::Clock::advance(ms); }
+
+void Harness::settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void Harness::click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    settle();
+}
+
+void Harness::clickAt(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+}
+
+void Harness::typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QTest::keyClick(widget, c.toLatin1());
+        settle();
+    }
+}
+
+void Harness::pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(widget, key, modifiers);
+    settle();
+}
+
+void Harness::queueClick(QWidget* widget) {
+    QWindow* window = widget->window()->windowHandle();
+    const QPointF local = widget->mapTo(widget->window(), QPointF(widget->rect().center()));
+    const QPointF global = widget->mapToGlobal(QPointF(widget->rect().center()));
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void Harness::queueKey(QWidget* widget, Qt::Key key, const QString& text) {
+    QWindow* window = widget->window()->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, QEvent::KeyPress, key,
+                                                                                        Qt::NoModifier, text);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, QEvent::KeyRelease,
+                                                                                        key, Qt::NoModifier, text);
+}
+
+QString Harness::screenshot(QWidget* widget, const QString& name) {
+    QDir().mkpath(QStringLiteral(LUMBREL_SCREENSHOTS));
+    const QString path = QStringLiteral(LUMBREL_SCREENSHOTS "/") + name + QStringLiteral(".png");
+    widget->grab().save(path);
+    return path;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The test platform: installed by each test for its duration.
+//
+// It gives the test a virtual clock (waits, sound lengths and timers advance it at once and
+// in order), a seeded random generator, scripted answers for message boxes and modal windows,
+// a record of sounds, beeps and help calls, a printer that writes PDF, and a fresh program
+// folder copied from content/ (with the assembled help file). Tests drive windows as a child
+// would: click a control, type keys, advance the clock.
+
+#include "Form.h"
+#include "Help.h"
+#include "MsgBox.h"
+#include "Sound.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+class Harness {
+public:
+    Harness();
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    // The fresh program folder (no trailing separator), and a file in it.
+    QString folder() const;
+    QString file(const QString& name) const;
+    // Writes a file into the program folder (bytes as given).
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& name) const;
+
+    // Loads the menu as the program's start does (settings read) and makes it the home window.
+    // Returns nullptr when the start ended the program.
+    class frmMenu* startProgram();
+
+    // --- message boxes ---
+    QList<plat::MsgBoxCall> messages;
+    // The next message box gets this answer (later ones: their default button).
+    void answerNextMessage(int answer);
+
+    // --- modal windows: the next modal window shown is handed to this function, which acts
+    // as the child would; the window is hidden afterwards if it is still shown.
+    void onNextModal(std::function<void(plat::Form&)> handler);
+
+    // --- records ---
+    QList<plat::SoundEvent> sounds;
+    QList<plat::Help::Call> helpCalls;
+    QStringList errors;
+    QStringList soundFiles() const;  // the base names of the sounds played, in order
+    int beeps() const;
+
+    // --- printer ---
+    QString pdfPath() const;
+    // The text of the printed PDF (pdftotext -layout), pages separated by form feeds.
+    QString printedText() const;
+
+    // --- time ---
+    static void advance(std::uint32_t ms);
+    // Delivers everything pending (deferred deletes, owed ticks) without moving the clock.
+    static void settle();
+
+    // --- input, as the child gives it ---
+    static void click(QWidget* widget);
+    static void clickAt(QWidget* widget, QPoint at);
+    static void typeText(QWidget* widget, const QString& text);
+    static void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Input through the window system's queue, as a real click or key arrives: it is held
+    // while a wait runs and handled afterwards.
+    static void queueClick(QWidget* widget);
+    static void queueKey(QWidget* widget, Qt::Key key, const QString& text = QString());
+
+    // Saves a picture of the widget into the build's screenshots folder.
+    static QString screenshot(QWidget* widget, const QString& name);
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::deque<int> answers_;
+    std::deque<std::function<void(plat::Form&)>> modalHandlers_;
+};
