@@ -18,6 +18,12 @@ struct Decimal {
     bool isZero() const { return whole.isEmpty() && fraction.isEmpty(); }
 };
 
+Decimal trimmed(Decimal d) {
+    while (d.whole.startsWith(QLatin1Char('0'))) d.whole.remove(0, 1);
+    while (d.fraction.endsWith(QLatin1Char('0'))) d.fraction.chop(1);
+    return d;
+}
+
 // The significant digits of |value|, correctly rounded, and its decimal exponent: 1234.5 at
 // 15 digits is "123450000000000" with exponent 3.
 QString significantDigits(double value, int significant, int* exponent) {
@@ -36,9 +42,7 @@ Decimal toDecimal(const QString& digits, int exponent) {
     } else {
         d.fraction = QString(-exponent - 1, QLatin1Char('0')) + digits;
     }
-    while (d.whole.startsWith(QLatin1Char('0'))) d.whole.remove(0, 1);
-    while (d.fraction.endsWith(QLatin1Char('0'))) d.fraction.chop(1);
-    return d;
+    return trimmed(d);
 }
 
 Decimal toDecimal(double value, int significant) {
@@ -72,12 +76,7 @@ Decimal roundedHalfEven(const Decimal& d, int decimals) {
     if (up) kept = incremented(kept);
     const qsizetype wholeLength = d.whole.size() + (kept.size() - keptLength);  // a carry into a new digit
 
-    Decimal r;
-    r.whole = kept.left(wholeLength);
-    r.fraction = kept.mid(wholeLength);
-    while (r.whole.startsWith(QLatin1Char('0'))) r.whole.remove(0, 1);
-    while (r.fraction.endsWith(QLatin1Char('0'))) r.fraction.chop(1);
-    return r;
+    return trimmed({kept.left(wholeLength), kept.mid(wholeLength)});
 }
 
 struct Pattern {
@@ -99,7 +98,6 @@ Pattern parsePattern(const QString& text) {
     while (i < text.size() && !isDigitPlace(text[i]) && text[i] != QLatin1Char('.')) ++i;
     p.prefix = text.left(i);
 
-    int& wholePlaces = p.wholePlaces;
     int firstZeroAt = -1;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -108,8 +106,8 @@ Pattern parsePattern(const QString& text) {
         } else if (c == QLatin1Char(',') && !p.hasPoint) {
             p.grouping = true;
         } else if (isDigitPlace(c) && !p.hasPoint) {
-            if (c == QLatin1Char('0') && firstZeroAt < 0) firstZeroAt = wholePlaces;
-            ++wholePlaces;
+            if (c == QLatin1Char('0') && firstZeroAt < 0) firstZeroAt = p.wholePlaces;
+            ++p.wholePlaces;
         } else if (isDigitPlace(c)) {
             ++p.maxDecimals;
             if (c == QLatin1Char('0')) p.minDecimals = p.maxDecimals;
@@ -117,7 +115,7 @@ Pattern parsePattern(const QString& text) {
             break;
         }
     }
-    p.minWhole = firstZeroAt < 0 ? 0 : wholePlaces - firstZeroAt;
+    p.minWhole = firstZeroAt < 0 ? 0 : p.wholePlaces - firstZeroAt;
     p.suffix = text.mid(i);
     return p;
 }
@@ -132,6 +130,7 @@ QString groupedInThrees(const QString& digits) {
 }
 
 QString formatWith(double value, int significant, const QString& patternText) {
+    if (!std::isfinite(value)) return QString::number(value);
     const Pattern p = parsePattern(patternText);
     if (p.wholePlaces == 0 && p.maxDecimals == 0 && !p.hasPoint) return patternText;  // no place for a digit
     const Decimal d = roundedHalfEven(toDecimal(value, significant), p.maxDecimals);
