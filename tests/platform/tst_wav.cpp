@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -161,8 +162,8 @@ void TestWav::readsFileByNameWithoutCase() {
 }
 
 void TestWav::programSoundsAreShortPcm() {
-    const QString content = QFINDTESTDATA("../../content");
-    QVERIFY(!content.isEmpty());
+    // The committed sounds in the source tree, beside this test's own folder.
+    const QString content = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../content"));
     const QStringList names = QDir(content).entryList({QStringLiteral("*.wav")}, QDir::Files);
     QVERIFY(names.size() >= 8);
     for (const QString& name : names) {
