@@ -36,6 +36,11 @@ void copyFolder(const QString& from, const QString& to) {
 }  // namespace
 
 Harness::Harness() : dir_(std::make_unique<QTemporaryDir>()) {
+    static const bool prepared = [] {
+        plat::App::prepare(*qApp);
+        return true;
+    }();
+    (void)prepared;
     copyFolder(QStringLiteral(LUMBREL_SOURCE_CONTENT), dir_->path());
     QFile::copy(QStringLiteral(LUMBREL_BUILT_PROGRAM "/lumbrel.hlp"), file(QStringLiteral("lumbrel.hlp")));
     plat::setProgramFolder(dir_->path());

@@ -7,6 +7,7 @@
 // folder copied from content/ (with the assembled help file). Tests drive windows as a child
 // would: click a control, type keys, advance the clock.
 
+#include "App.h"
 #include "Form.h"
 #include "Help.h"
 #include "MsgBox.h"
