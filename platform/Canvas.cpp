@@ -1,0 +1,446 @@
+#include "Canvas.h"
+
+#include "RuntimeError.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace plat {
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+constexpr double InchesPerMeter = 39.37007874015748;
+// DrawWidth counts pixels of a 96 dpi screen; on a finer device a line keeps its width.
+constexpr double DrawWidthDpi = 96.0;
+constexpr double FullTurn = 2 * std::numbers::pi;
+// Arc ends closer than this are taken as the same point: the whole ellipse is drawn.
+constexpr double SameAngle = 1e-6;
+
+QStringList textLines(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineBreak);
+}
+
+double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+int dotsPerMeter(double dpi) { return qRound(dpi * InchesPerMeter); }
+
+QImage transparentImage(const QSize& size, double dpi) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(dotsPerMeter(dpi));
+    image.setDotsPerMeterY(dotsPerMeter(dpi));
+    image.fill(Qt::transparent);
+    return image;
+}
+
+}  // namespace
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+// --- scale ---
+
+void Canvas::Scale(double x1, double y1, double x2, double y2) {
+    if (x1 == x2 || y1 == y2) throw RuntimeError(err::InvalidData, QStringLiteral("Invalid property value"));
+    userScale_ = true;
+    scaleLeft_ = x1;
+    scaleTop_ = y1;
+    scaleWidth_ = x2 - x1;
+    scaleHeight_ = y2 - y1;
+}
+
+void Canvas::ScaleTwips() {
+    userScale_ = false;
+    scaleLeft_ = 0;
+    scaleTop_ = 0;
+    deviceResized();
+}
+
+void Canvas::deviceResized() {
+    if (userScale_) return;
+    const QSizeF size = deviceSize();
+    const double twipsPerPixel = TwipsPerInch / dotsPerInch();
+    scaleWidth_ = size.width() * twipsPerPixel;
+    scaleHeight_ = size.height() * twipsPerPixel;
+}
+
+double Canvas::pixelsPerUnitX() const {
+    if (!userScale_) return dotsPerInch() / TwipsPerInch;
+    return deviceSize().width() / scaleWidth_;
+}
+
+double Canvas::pixelsPerUnitY() const {
+    if (!userScale_) return dotsPerInch() / TwipsPerInch;
+    return deviceSize().height() / scaleHeight_;
+}
+
+QPointF Canvas::toDevice(double x, double y) const {
+    return {(x - scaleLeft_) * pixelsPerUnitX(), (y - scaleTop_) * pixelsPerUnitY()};
+}
+
+double Canvas::toDeviceX(double dx) const { return dx * pixelsPerUnitX(); }
+double Canvas::toDeviceY(double dy) const { return dy * pixelsPerUnitY(); }
+
+// --- pens, fills, painter ---
+
+double Canvas::penPixels() const { return std::max(1, DrawWidth) * dotsPerInch() / DrawWidthDpi; }
+
+// A line of odd width runs through pixel centres so that it covers whole pixels rather than
+// smearing over two rows; the same shift keeps fills flush with their outlines.
+QPointF Canvas::penOffset() const {
+    const double shift = qRound(penPixels()) % 2 == 1 ? 0.5 : 0.0;
+    return {shift, shift};
+}
+
+void Canvas::applyPen(QPainter& p, const QColor& color) const {
+    p.setPen(QPen(color, penPixels(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void Canvas::applyFill(QPainter& p) const {
+    if (FillStyle == FillSolid)
+        p.setBrush(FillColor);
+    else
+        p.setBrush(Qt::NoBrush);
+}
+
+QPainter* Canvas::openPainter() {
+    if (!readyToDraw()) return nullptr;
+    QPainter& p = painter();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    return &p;
+}
+
+// --- drawing ---
+
+void Canvas::Cls() {
+    if (QPainter* p = openPainter()) {
+        p->fillRect(QRectF(QPointF(0, 0), deviceSize()), backColor());
+        drawn();
+    }
+    CurrentX = scaleLeft_;
+    CurrentY = scaleTop_;
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2, LineKind kind) {
+    Line(x1, y1, x2, y2, ForeColor, kind);
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& color, LineKind kind) {
+    if (QPainter* p = openPainter()) {
+        const QPointF from = toDevice(x1, y1) + penOffset();
+        const QPointF to = toDevice(x2, y2) + penOffset();
+        applyPen(*p, color);
+        if (kind == LineKind::Line) {
+            p->drawLine(from, to);
+        } else {
+            QPen pen = p->pen();
+            pen.setJoinStyle(Qt::MiterJoin);
+            p->setPen(pen);
+            // A box is filled by FillStyle/FillColor; a filled box takes the line's colour.
+            if (kind == LineKind::FilledBox)
+                p->setBrush(color);
+            else
+                applyFill(*p);
+            p->drawRect(QRectF(from, to).normalized());
+        }
+        drawn();
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Canvas::LineTo(double x2, double y2) { LineTo(x2, y2, ForeColor); }
+
+void Canvas::LineTo(double x2, double y2, const QColor& color) {
+    Line(CurrentX, CurrentY, x2, y2, color, LineKind::Line);
+}
+
+// The bounding box on the device of the ellipse centred on (x, y). The radius is measured
+// along the x axis and is the longer half-axis: horizontal when aspect <= 1, vertical when
+// aspect > 1. Aspect 1 is round on the device whatever the scale.
+QRectF Canvas::ellipseBox(double x, double y, double radius, double aspect) const {
+    const double r = std::fabs(toDeviceX(radius));
+    const double a = std::fabs(aspect);
+    const double rx = a <= 1.0 ? r : r / a;
+    const double ry = a <= 1.0 ? r * a : r;
+    const QPointF centre = toDevice(x, y) + penOffset();
+    return {centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry};
+}
+
+void Canvas::Circle(double x, double y, double radius) { Circle(x, y, radius, ForeColor); }
+
+void Canvas::Circle(double x, double y, double radius, const QColor& color, double aspect) {
+    if (QPainter* p = openPainter()) {
+        applyPen(*p, color);
+        applyFill(*p);
+        p->drawEllipse(ellipseBox(x, y, radius, aspect));
+        drawn();
+    }
+    CurrentX = x;
+    CurrentY = y;
+}
+
+void Canvas::Arc(double x, double y, double radius, const QColor& color, double start, double end,
+                 double aspect) {
+    if (QPainter* p = openPainter()) {
+        const bool startEdge = start < 0;
+        const bool endEdge = end < 0;
+        const double from = std::fabs(start);
+        double sweep = std::fmod(std::fabs(end) - from, FullTurn);
+        if (sweep < 0) sweep += FullTurn;
+        if (sweep < SameAngle || FullTurn - sweep < SameAngle) sweep = FullTurn;
+
+        const QRectF box = ellipseBox(x, y, radius, aspect);
+        QPainterPath path;
+        if (startEdge)
+            path.moveTo(box.center());
+        else
+            path.arcMoveTo(box, degrees(from));
+        path.arcTo(box, degrees(from), degrees(sweep));
+        if (endEdge) path.lineTo(box.center());
+
+        applyPen(*p, color);
+        // Only a pie sector (both edges drawn) is a closed figure that takes the fill.
+        if (startEdge && endEdge) {
+            path.closeSubpath();
+            applyFill(*p);
+        } else {
+            p->setBrush(Qt::NoBrush);
+        }
+        p->drawPath(path);
+        drawn();
+    }
+    CurrentX = x;
+    CurrentY = y;
+}
+
+void Canvas::PSet(double x, double y) { PSet(x, y, ForeColor); }
+
+void Canvas::PSet(double x, double y, const QColor& color) {
+    if (QPainter* p = openPainter()) {
+        const double size = penPixels();
+        const QPointF centre = toDevice(x, y) + penOffset();
+        const QRectF dot(centre.x() - size / 2, centre.y() - size / 2, size, size);
+        p->setPen(Qt::NoPen);
+        p->setBrush(color);
+        if (qRound(size) < 3)
+            p->drawRect(dot);
+        else
+            p->drawEllipse(dot);
+        drawn();
+    }
+    CurrentX = x;
+    CurrentY = y;
+}
+
+void Canvas::Polygon(const QVector<QPointF>& corners) {
+    if (corners.isEmpty()) return;
+    if (QPainter* p = openPainter()) {
+        QPolygonF shape;
+        for (const QPointF& corner : corners) shape << toDevice(corner.x(), corner.y()) + penOffset();
+        applyPen(*p, ForeColor);
+        QPen pen = p->pen();
+        pen.setJoinStyle(Qt::MiterJoin);
+        p->setPen(pen);
+        applyFill(*p);
+        p->drawPolygon(shape);
+        drawn();
+    }
+}
+
+// --- text ---
+
+QFont Canvas::font() const {
+    QFont f(FontName);
+    if (FontSize > 0) f.setPointSizeF(FontSize);
+    f.setBold(FontBold);
+    f.setItalic(FontItalic);
+    f.setUnderline(FontUnderline);
+    return f;
+}
+
+// Metrics of the font at the device's resolution, whether or not anything is being drawn.
+QFontMetricsF Canvas::metrics() {
+    const int dpm = dotsPerMeter(dotsPerInch());
+    if (measuringDevice_.isNull() || measuringDevice_.dotsPerMeterY() != dpm)
+        measuringDevice_ = transparentImage(QSize(1, 1), dotsPerInch());
+    return QFontMetricsF(font(), &measuringDevice_);
+}
+
+double Canvas::lineHeightUnits() {
+    const double perUnit = std::fabs(pixelsPerUnitY());
+    return perUnit > 0 ? metrics().lineSpacing() / perUnit : 0.0;
+}
+
+double Canvas::TextWidth(const QString& text) {
+    const double perUnit = std::fabs(pixelsPerUnitX());
+    if (perUnit <= 0) return 0.0;
+    const QFontMetricsF fm = metrics();
+    double widest = 0;
+    for (const QString& line : textLines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest / perUnit;
+}
+
+double Canvas::TextHeight(const QString& text) { return textLines(text).size() * lineHeightUnits(); }
+
+// One line of text with its top-left corner at the current point, always upright.
+void Canvas::drawText(QPainter& p, const QString& line) {
+    const QPointF topLeft = toDevice(CurrentX, CurrentY);
+    const QFontMetricsF fm(p.font(), p.device());
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), line);
+}
+
+void Canvas::Print(const QString& text, bool newLine) {
+    QPainter* p = openPainter();
+    if (p) {
+        p->setFont(font());
+        p->setPen(ForeColor);
+    }
+    // "Down the page" and "to the right" in the scale's own directions.
+    const double down = scaleHeight_ < 0 ? -lineHeightUnits() : lineHeightUnits();
+    const double rightward = scaleWidth_ < 0 ? -1.0 : 1.0;
+    const QStringList lines = textLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (p) drawText(*p, lines[i]);
+        if (newLine || i + 1 < lines.size()) {
+            CurrentX = scaleLeft_;
+            CurrentY += down;
+        } else {
+            CurrentX += rightward * TextWidth(lines[i]);
+        }
+    }
+    if (p) drawn();
+}
+
+void Canvas::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
+    if (picture.isNull()) return;
+    if (QPainter* p = openPainter()) {
+        p->drawImage(QRectF(toDevice(x, y), toDevice(x + width, y + height)).normalized(), picture);
+        drawn();
+    }
+}
+
+// --- the screen canvas ---
+
+namespace {
+constexpr double ScreenDpi = 96.0;
+}
+
+struct SurfaceCanvas::Layers {
+    QSize size{0, 0};     // the area shown, in pixels
+    QImage persistent;    // drawing made with AutoRedraw on; at least as large as the area
+    QImage transient;     // drawing made with it off
+    QImage picture;
+    bool stretchPicture = false;
+    QPainter painter;
+    mutable QImage persistentView;
+};
+
+SurfaceCanvas::SurfaceCanvas(std::function<void()> requestRepaint)
+    : layers_(std::make_unique<Layers>()), requestRepaint_(std::move(requestRepaint)) {
+    deviceResized();
+}
+
+SurfaceCanvas::~SurfaceCanvas() = default;
+
+QSizeF SurfaceCanvas::deviceSize() const { return QSizeF(layers_->size); }
+
+void SurfaceCanvas::setBackColor(const QColor& color) {
+    if (color == back_) return;
+    back_ = color;
+    layers_->persistent.fill(Qt::transparent);
+    layers_->transient.fill(Qt::transparent);
+    drawn();
+}
+
+void SurfaceCanvas::Cls() {
+    if (AutoRedraw) layers_->persistent.fill(Qt::transparent);
+    layers_->transient.fill(Qt::transparent);
+    CurrentX = ScaleLeft();
+    CurrentY = ScaleTop();
+    drawn();
+}
+
+namespace {
+// The layer grown to hold size, its drawing kept at the top-left; a smaller area keeps the
+// layer as it is, so drawings outside come back when the area grows again.
+void growLayer(QImage& layer, const QSize& size) {
+    if (!layer.isNull() && layer.width() >= size.width() && layer.height() >= size.height()) return;
+    QImage grown = transparentImage(size.expandedTo(layer.size()), ScreenDpi);
+    if (!layer.isNull()) {
+        QPainter p(&grown);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, layer);
+    }
+    layer = grown;
+}
+}  // namespace
+
+void SurfaceCanvas::resize(const QSize& pixels) {
+    if (layers_->painter.isActive()) layers_->painter.end();
+    layers_->size = pixels.expandedTo(QSize(0, 0));
+    if (!layers_->size.isEmpty()) {
+        growLayer(layers_->persistent, layers_->size);
+        growLayer(layers_->transient, layers_->size);
+    }
+    deviceResized();
+}
+
+void SurfaceCanvas::paintLayers(QPainter& target) const {
+    const QRect area(QPoint(0, 0), layers_->size);
+    target.fillRect(area, back_);
+    if (!layers_->picture.isNull()) {
+        if (layers_->stretchPicture)
+            target.drawImage(area, layers_->picture);
+        else
+            target.drawImage(QPoint(0, 0), layers_->picture);
+    }
+    if (area.isEmpty()) return;
+    target.drawImage(QPoint(0, 0), layers_->persistent, area);
+    target.drawImage(QPoint(0, 0), layers_->transient, area);
+}
+
+void SurfaceCanvas::setPicture(const QImage& picture, bool stretch) {
+    layers_->picture = picture;
+    layers_->stretchPicture = stretch;
+    if (requestRepaint_) requestRepaint_();
+}
+
+void SurfaceCanvas::clearTransient() { layers_->transient.fill(Qt::transparent); }
+
+QImage SurfaceCanvas::snapshot() const {
+    if (layers_->size.isEmpty()) return {};
+    QImage shown(layers_->size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&shown);
+    paintLayers(p);
+    return shown;
+}
+
+const QImage& SurfaceCanvas::persistentLayer() const {
+    const QImage& layer = layers_->persistent;
+    if (layer.size() == layers_->size) return layer;
+    layers_->persistentView = layer.copy(QRect(QPoint(0, 0), layers_->size));
+    return layers_->persistentView;
+}
+
+bool SurfaceCanvas::readyToDraw() { return !layers_->size.isEmpty(); }
+
+QPainter& SurfaceCanvas::painter() {
+    QPainter& p = layers_->painter;
+    if (p.isActive()) p.end();
+    p.begin(AutoRedraw ? &layers_->persistent : &layers_->transient);
+    return p;
+}
+
+void SurfaceCanvas::drawn() {
+    if (layers_->painter.isActive()) layers_->painter.end();
+    if (requestRepaint_) requestRepaint_();
+}
+
+}  // namespace plat
