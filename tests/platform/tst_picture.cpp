@@ -1,0 +1,128 @@
+// Pictures as the windows name them: any case, backslashes, metafiles served by drawings,
+// and the errors for a missing or unreadable picture.
+
+#include "Picture.h"
+#include "RuntimeError.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+// A one-pixel red GIF (Qt reads GIF but does not write it).
+const QByteArray RedGif = QByteArray::fromHex(
+    "474946383961010001008000" "00ff0000000000" "2c00000000010001000002024401003b");
+
+QByteArray drawing(const QColor& colour) {
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"15\" viewBox=\"0 0 30 15\">"
+                          "<rect width=\"30\" height=\"15\" fill=\"%1\"/></svg>")
+        .arg(colour.name())
+        .toUtf8();
+}
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+}
+
+}  // namespace
+
+class TestPicture : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void save(const QString& name, const QColor& colour, const char* format) {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(folder.filePath(name), format));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Pics")));
+        save(QStringLiteral("Car.BMP"), Red, "BMP");
+        save(QStringLiteral("Pics/Win.bmp"), Red, "BMP");
+        save(QStringLiteral("Flag.png"), Red, "PNG");
+        save(QStringLiteral("photo.jpg"), Red, "JPG");
+        write(QStringLiteral("one.gif"), RedGif);
+        write(QStringLiteral("Map.svg"), drawing(Red));
+        save(QStringLiteral("seal.png"), Red, "PNG");
+        write(QStringLiteral("both.svg"), drawing(Red));
+        save(QStringLiteral("both.png"), Blue, "PNG");
+        write(QStringLiteral("broken.bmp"), "not a picture");
+    }
+
+    void loads_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("bitmap, name in other case") << QStringLiteral("car.bmp") << QSize() << QSize(4, 3);
+        QTest::newRow("backslashes separate folders") << QStringLiteral("PICS\\WIN.BMP") << QSize() << QSize(4, 3);
+        QTest::newRow("png") << QStringLiteral("FLAG.PNG") << QSize() << QSize(4, 3);
+        QTest::newRow("gif") << QStringLiteral("One.Gif") << QSize() << QSize(1, 1);
+        QTest::newRow("jpg") << QStringLiteral("Photo.JPG") << QSize() << QSize(4, 3);
+        QTest::newRow("a bitmap keeps its size") << QStringLiteral("car.bmp") << QSize(40, 30) << QSize(4, 3);
+        QTest::newRow("svg at its own size") << QStringLiteral("map.svg") << QSize() << QSize(30, 15);
+        QTest::newRow("metafile served by svg, drawn at the size asked") << QStringLiteral("MAP.WMF") << QSize(60, 20) << QSize(60, 20);
+        QTest::newRow("metafile served by png") << QStringLiteral("Seal.wmf") << QSize() << QSize(4, 3);
+        QTest::newRow("metafile: svg preferred to png") << QStringLiteral("both.wmf") << QSize() << QSize(30, 15);
+    }
+
+    void loads() {
+        QFETCH(QString, name);
+        QFETCH(QSize, target);
+        QFETCH(QSize, size);
+        const QImage picture = plat::LoadPicture(folder.path() + QLatin1Char('/') + name, target);
+        QCOMPARE(picture.size(), size);
+        const QColor centre = picture.pixelColor(size.width() / 2, size.height() / 2);
+        QVERIFY2(near(centre, Red), qPrintable(centre.name()));
+    }
+
+    void errors_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing picture") << QStringLiteral("nothere.gif") << plat::err::FileNotFound;
+        QTest::newRow("metafile with no drawing") << QStringLiteral("nothere.wmf") << plat::err::FileNotFound;
+        QTest::newRow("a folder is no picture") << QStringLiteral("Pics") << plat::err::FileNotFound;
+        QTest::newRow("unreadable picture") << QStringLiteral("broken.bmp") << 481;
+    }
+
+    void errors() {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        try {
+            plat::LoadPicture(folder.path() + QLatin1Char('/') + name);
+            QFAIL("no error");
+        } catch (const plat::RuntimeError& error) {
+            QCOMPARE(error.number(), number);
+            QVERIFY2(error.description().contains(name), qPrintable(error.description()));
+        }
+    }
+
+    void resourcesAreNotLookedUpOnDisk() {
+        try {
+            plat::LoadResourcePicture(QStringLiteral("nothere.wmf"), QSize(10, 10));
+            QFAIL("no error");
+        } catch (const plat::RuntimeError& error) {
+            QCOMPARE(error.number(), plat::err::FileNotFound);
+            QVERIFY(error.description().contains(QStringLiteral(":/pictures/nothere.wmf")));
+        }
+    }
+};
+
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"
