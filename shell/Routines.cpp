@@ -36,7 +36,7 @@ void Shuffle_Numbers(int n, QVector<int>& a) {
 
 void Wait_Time(float seconds) {
     if (seconds <= 0) return;
-    plat::Clock::block(static_cast<std::uint32_t>(std::ceil(seconds * 1000.0)));
+    plat::Clock::block(static_cast<std::uint32_t>(std::ceil(seconds * 1000.0f)));
 }
 
 QString Soundex_Code(const QString& word) {
