@@ -133,6 +133,15 @@ void App::prepare(QApplication& app) {
     app.setFont(base);
     static InputFilter filter;
     app.installEventFilter(&filter);
+    // LostFocus and GotFocus run as the focus moves, so a control's LostFocus runs before the
+    // Click of the button that takes the focus.
+    QObject::connect(&app, &QApplication::focusChanged, &app, [](QWidget* old, QWidget* now) {
+        Control* from = old ? controlOf(old) : nullptr;
+        Control* to = now ? controlOf(now) : nullptr;
+        if (from == to) return;
+        if (from && from->LostFocus) runHandler(from->LostFocus);
+        if (to && to->GotFocus) runHandler(to->GotFocus);
+    });
 }
 
 QString App::title() { return QStringLiteral("Lumbrel Learning"); }
