@@ -1,6 +1,7 @@
 // Times the making of every Vidi Zavez! case: both groups, seeds 00000 to 30000, levels 1 to
-// 5 (300010 cases), on one core. Not a test; build and run it with
-//   cmake --build <build folder> --target bench_thief && <build folder>/tests/games/bench_thief [thief.dat]
+// 5 (300010 cases), on one core. Not a test: scripts/bench-thief.sh builds it optimised and
+// runs it; in any build folder, `cmake --build <folder> --target bench_thief` and then
+// `<folder>/tests/games/bench_thief [thief.dat]`.
 
 #include "ThiefCase.h"
 #include "ThiefData.h"
