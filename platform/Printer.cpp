@@ -167,16 +167,18 @@ void Printer::finish(int pages) {
     CurrentY = ScaleTop();
 }
 
+// A document left open by one test must not run on into the next: changing the output throws
+// it away.
 void Printer::setPdfOutput(const QString& path) {
     output = path.isEmpty() ? Output::SystemPrinter : Output::Pdf;
     pdfPath = path;
-    if (instance && instance->job_->state == Job::State::Idle) instance->prepareDevice();
+    if (instance) instance->KillDoc();
 }
 
 void Printer::simulateMissingPrinter() {
     output = Output::None;
     pdfPath.clear();
-    if (instance && instance->job_->state == Job::State::Idle) instance->prepareDevice();
+    if (instance) instance->KillDoc();
 }
 
 int Printer::pagesPrinted() { return lastDocumentPages; }

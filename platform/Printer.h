@@ -36,6 +36,7 @@ public:
 
     // For tests: documents go to this PDF file (US Letter, quarter-inch margins, 600 dpi)
     // instead of the printer; an empty path means the system's default printer again.
+    // A document still open is thrown away.
     static void setPdfOutput(const QString& path);
     // For tests: behave as on a machine with no printer, until setPdfOutput is called.
     static void simulateMissingPrinter();

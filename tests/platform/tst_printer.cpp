@@ -248,6 +248,23 @@ private slots:
         QVERIFY(pageText(pdf, 1).contains(QStringLiteral("Kept")));
     }
 
+    void changingTheOutputStartsAfresh() {
+        Printer& printer = ThePrinter();
+        printer.Print(QStringLiteral("Abandoned"));
+        Printer::simulateMissingPrinter();
+        QVERIFY(!QFile::exists(pdf));
+        printer.Print(QStringLiteral("Refused"));
+        QCOMPARE(messages.size(), 1);
+
+        Printer::setPdfOutput(pdf);
+        printer.Print(QStringLiteral("Fresh"));
+        printer.EndDoc();
+        QCOMPARE(Printer::pagesPrinted(), 1);
+        const QString text = pageText(pdf, 1);
+        QVERIFY2(text.contains(QStringLiteral("Fresh")) && !text.contains(QStringLiteral("Abandoned")), qPrintable(text));
+        QCOMPARE(messages.size(), 1);
+    }
+
     void noPrinterTellsTheChildOnceAndPrintsNothing() {
         Printer::simulateMissingPrinter();
         Printer& printer = ThePrinter();
