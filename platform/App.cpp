@@ -136,8 +136,14 @@ void App::prepare(QApplication& app) {
     // LostFocus and GotFocus run as the focus moves, so a control's LostFocus runs before the
     // Click of the button that takes the focus.
     QObject::connect(&app, &QApplication::focusChanged, &app, [](QWidget* old, QWidget* now) {
-        Control* from = old ? controlOf(old) : nullptr;
-        Control* to = now ? controlOf(now) : nullptr;
+        // Only controls of a live window take part: a window being destroyed (its own fields
+        // already gone) hands the focus on silently.
+        auto liveControl = [](QWidget* widget) -> Control* {
+            if (!widget || programEnded || !qobject_cast<Form*>(widget->window())) return nullptr;
+            return controlOf(widget);
+        };
+        Control* from = liveControl(old);
+        Control* to = liveControl(now);
         if (from == to) return;
         if (from && from->LostFocus) runHandler(from->LostFocus);
         if (to && to->GotFocus) runHandler(to->GotFocus);

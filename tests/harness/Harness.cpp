@@ -88,7 +88,7 @@ Harness::~Harness() {
     plat::Help::setRecorder({});
     plat::App::setErrorObserver({});
     plat::Clock::setWaitObserver({});
-    plat::Printer::setPdfOutput(QString());
+    plat::Printer::simulateMissingPrinter();
     plat::setProgramFolder(QString());
 }
 

@@ -7,6 +7,7 @@
 #include "frmMenu.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QFileInfo>
 #include <QTest>
 
@@ -175,11 +176,12 @@ void TestSettings::exitWritesTheChoicesOfThisRun() {
     Harness h;
     frmMenu* menu = h.startProgram();
     QVERIFY(menu);
+    QPointer<frmMenu> shown(menu);
     Thief_Level = 5;
     Card_Game = 1;
     Harness::click(menu->cmdExit);
     QVERIFY(plat::App::ended());
-    QVERIFY(!menu->Visible());
+    QVERIFY(!shown || !shown->Visible());
     const QByteArray bytes = h.readFile(QStringLiteral("lumb52.ini"));
     QVERIFY(bytes.contains("\r\n3\r\n5\r\n1,1,1,0,1,0\r\n0,0,0,0\r\n1,0\r\n0\r\n"));
 }
