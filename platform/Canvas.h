@@ -32,6 +32,13 @@ enum class LineKind { Line, Box, FilledBox };
 // FillStyle values as the windows use them: 0 solid, 1 transparent (the default).
 constexpr int FillSolid = 0;
 constexpr int FillTransparent = 1;
+// Hatches of a shape's fill (2 to 7), in FillColor over the shape's back.
+constexpr int FillHorizontalLine = 2;
+constexpr int FillVerticalLine = 3;
+constexpr int FillUpwardDiagonal = 4;
+constexpr int FillDownwardDiagonal = 5;
+constexpr int FillCross = 6;
+constexpr int FillDiagonalCross = 7;
 
 class Canvas {
 public:

@@ -126,11 +126,15 @@ void Control::fire(const std::function<void()>& handler) {
     if (handler) runHandler(handler);
 }
 
-void Control::raiseMouse(const MouseHandler& handler, QMouseEvent* event, double scaleX, double scaleY) {
+void raiseMouseEvent(const MouseHandler& handler, QMouseEvent* event, double x, double y) {
     if (!handler) return;
     const int button = mouseButton(event->type() == QEvent::MouseButtonRelease ? event->button() : event->buttons());
     const int shift = shiftState(event->modifiers());
-    runHandler([&] { handler(button, shift, scaleX, scaleY); });
+    runHandler([&] { handler(button, shift, x, y); });
+}
+
+void Control::raiseMouse(const MouseHandler& handler, QMouseEvent* event, double scaleX, double scaleY) {
+    raiseMouseEvent(handler, event, scaleX, scaleY);
 }
 
 Control* controlOf(QWidget* widget) {
@@ -679,7 +683,10 @@ void Shape::paintEvent(QPaintEvent*) {
         path.addRect(box);
     }
     if (opaque_) painter.fillPath(path, BackColor());
-    if (fillStyle_ == FillSolid) painter.fillPath(path, fillColor_);
+    static const Qt::BrushStyle fills[8] = {Qt::SolidPattern, Qt::NoBrush,     Qt::HorPattern,   Qt::VerPattern,
+                                            Qt::BDiagPattern,  Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    if (fillStyle_ >= FillSolid && fillStyle_ <= FillDiagonalCross && fillStyle_ != FillTransparent)
+        painter.fillPath(path, QBrush(fillColor_, fills[fillStyle_]));
     if (borderWidth_ > 0) {
         painter.setPen(QPen(borderColor_, borderWidth_));
         painter.drawPath(path);

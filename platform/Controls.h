@@ -51,6 +51,10 @@ constexpr int AlignCenter = 2;
 
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
 
+// Runs a mouse handler (if set) for a press, release or move, with the button and shift state
+// as the handlers receive them; x and y are already in the receiver's scale.
+void raiseMouseEvent(const MouseHandler& handler, QMouseEvent* event, double x, double y);
+
 // What every control has: its place in twips, visibility, enabling, fonts, colours, focus
 // and the key and focus events.
 class Control {
@@ -337,6 +341,7 @@ public:
     explicit Shape(QWidget* parent);
 
     void setShape(int kind);
+    // FillSolid, FillTransparent or one of the hatches (Canvas.h).
     void setFillStyle(int style);
     void setFillColor(const QColor& color);
     void setBorderColor(const QColor& color);

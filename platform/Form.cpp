@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
@@ -138,6 +139,11 @@ void Form::closeEvent(QCloseEvent* event) {
         return;
     }
     runHandler([this] { closeBoxPressed(); });
+}
+
+void Form::mousePressEvent(QMouseEvent* event) {
+    raiseMouseEvent([this](int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); },
+                    event, toTwips(qRound(event->position().x())), toTwips(qRound(event->position().y())));
 }
 
 void Form::paintEvent(QPaintEvent*) {

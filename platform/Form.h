@@ -87,6 +87,10 @@ public:
     virtual void Form_Paint() {}
     virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
     virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
+    // A mouse button pressed on the window itself, or on a control that lets presses through
+    // (a shape, or a label or image without handlers); x and y in twips.
+    virtual void Form_MouseDown([[maybe_unused]] int button, [[maybe_unused]] int shift, [[maybe_unused]] double x,
+                                [[maybe_unused]] double y) {}
     // What the close box does; by default the window unloads.
     virtual void closeBoxPressed() { Unload(); }
 
@@ -97,6 +101,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;

@@ -1,0 +1,127 @@
+// Mouse presses on a window itself: where they come from (the window, or a shape or plain
+// label lying on it), in twips, and held like any input while a wait runs. And the hatched
+// fill of a shape, as a card back is drawn.
+
+#include "Clock.h"
+#include "Controls.h"
+#include "Form.h"
+#include "Harness.h"
+
+#include <QTest>
+
+namespace {
+
+class frmTable : public plat::Form {
+public:
+    QStringList log;
+    plat::Shape* shpPile;
+    plat::Label* lblPlain;
+    plat::Label* lblClickable;
+    std::uint32_t pause = 0;
+
+    frmTable() {
+        setClientSize(6000, 4000);
+        shpPile = new plat::Shape(this);
+        shpPile->Move(1500, 1500, 1500, 1500);
+        lblPlain = new plat::Label(this);
+        lblPlain->Move(3600, 1500, 1500, 600);
+        lblClickable = new plat::Label(this);
+        lblClickable->Move(3600, 2400, 1500, 600);
+        lblClickable->Click = [this] { log << QStringLiteral("label click"); };
+    }
+
+    void Form_MouseDown(int button, int shift, double x, double y) override {
+        log << QStringLiteral("down %1 %2 at %3,%4").arg(button).arg(shift).arg(x).arg(y);
+        if (pause > 0) plat::Clock::block(pause);
+        log << QStringLiteral("done");
+    }
+};
+
+frmTable& openTable() {
+    auto& table = plat::Forms::get<frmTable>();
+    table.Show();
+    Harness::settle();
+    return table;
+}
+
+int pixelsOf(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+class TestWindowMouse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pressesReachTheWindowInTwips_data();
+    void pressesReachTheWindowInTwips();
+    void pressDuringAWaitIsHandledAfterIt();
+    void shapeFillsWithAHatchOverItsBack();
+};
+
+void TestWindowMouse::pressesReachTheWindowInTwips_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QStringList>("log");
+    QTest::newRow("window") << "window" << QPoint(10, 20) << QStringList({"down 1 0 at 150,300", "done"});
+    QTest::newRow("shape") << "shape" << QPoint(1, 2) << QStringList({"down 1 0 at 1515,1530", "done"});
+    QTest::newRow("plain label") << "plain label" << QPoint(4, 2) << QStringList({"down 1 0 at 3660,1530", "done"});
+    QTest::newRow("label with a handler") << "label with a handler" << QPoint(4, 2) << QStringList({"label click"});
+}
+
+void TestWindowMouse::pressesReachTheWindowInTwips() {
+    QFETCH(QString, where);
+    QFETCH(QPoint, at);
+    QFETCH(QStringList, log);
+    Harness h;
+    frmTable& table = openTable();
+    QWidget* target = where == QLatin1String("shape")         ? static_cast<QWidget*>(table.shpPile)
+                      : where == QLatin1String("plain label") ? static_cast<QWidget*>(table.lblPlain)
+                      : where == QLatin1String("window")      ? static_cast<QWidget*>(&table)
+                                                              : static_cast<QWidget*>(table.lblClickable);
+    Harness::clickAt(target, at);
+    QCOMPARE(table.log, log);
+}
+
+void TestWindowMouse::pressDuringAWaitIsHandledAfterIt() {
+    Harness h;
+    frmTable& table = openTable();
+    table.pause = 1000;
+    bool queued = false;
+    plat::Clock::setWaitObserver([&](std::uint32_t) {
+        if (queued) return;
+        queued = true;
+        Harness::queueClick(table.lblPlain);
+    });
+    // Both presses come through the window system's queue, the second while the first waits.
+    Harness::queueClick(table.shpPile);
+    Harness::settle();
+    plat::Clock::setWaitObserver({});
+    QCOMPARE(table.log, QStringList({"down 1 0 at 2235,2235", "done", "down 1 0 at 4335,1785", "done"}));
+}
+
+void TestWindowMouse::shapeFillsWithAHatchOverItsBack() {
+    Harness h;
+    frmTable& table = openTable();
+    table.shpPile->setShape(plat::Shape::RoundedRectangle);
+    table.shpPile->setBackStyle(1);
+    table.shpPile->setBackColor(QColor(255, 0, 255));
+    table.shpPile->setFillColor(QColor(255, 255, 0));
+    table.shpPile->setFillStyle(plat::FillDiagonalCross);
+    const QImage hatched = table.shpPile->grab().toImage();
+    const int yellow = pixelsOf(hatched, QColor(255, 255, 0));
+    const int magenta = pixelsOf(hatched, QColor(255, 0, 255));
+    // Lines of the hatch over a ground that still shows between them.
+    QVERIFY(yellow > 100);
+    QVERIFY(magenta > yellow);
+    table.shpPile->setFillStyle(plat::FillTransparent);
+    QCOMPARE(pixelsOf(table.shpPile->grab().toImage(), QColor(255, 255, 0)), 0);
+}
+
+QTEST_MAIN(TestWindowMouse)
+#include "tst_windowmouse.moc"
