@@ -731,9 +731,16 @@ void LineControl::paintEvent(QPaintEvent*) {
 
 HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent), Control(this) {
     setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(this, &QScrollBar::sliderMoved, this, [this] { fire(Scroll); });
+    // With the focus, the Right arrow moves the thumb right (Qt's scroll bars turn keys round).
+    setInvertedControls(false);
+    // While the thumb is dragged the value follows it and Scroll reports each move (the value
+    // already moved); Change comes once, when the thumb is let go.
     QObject::connect(this, &QScrollBar::valueChanged, this, [this](int value) {
-        if (isSliderDown() || value == lastValue_) return;
+        if (isSliderDown()) {
+            fire(Scroll);
+            return;
+        }
+        if (value == lastValue_) return;
         lastValue_ = value;
         fire(Change);
     });

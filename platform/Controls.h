@@ -239,6 +239,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // A click anywhere on the control selects it, not only on its circle and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     bool silent_ = false;
@@ -260,6 +262,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // A click anywhere on the control toggles it, not only on its box and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     bool silent_ = false;
