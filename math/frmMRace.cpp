@@ -1,0 +1,413 @@
+#include "frmMRace.h"
+
+#include "Format.h"
+#include "MRaceProblems.h"
+#include "Picture.h"
+#include "Rnd.h"
+#include "Routines.h"
+#include "Settings.h"
+#include "Sound.h"
+#include "frmMenu.h"
+#include "frmResults.h"
+#include "optMRace.h"
+
+#include <QPointF>
+#include <vector>
+
+namespace {
+
+const QColor TrackColour = plat::RGB(192, 255, 255);
+const QColor DustColour = plat::RGB(192, 192, 192);
+const QString CR = QStringLiteral("\r");
+
+// The player's number on a car's badge, as strokes through points given as fractions of the
+// car picture's width and height.
+const std::vector<QPointF> digitStrokes[5] = {
+    {},
+    {{0.52, 0.55}, {0.52, 0.73}},
+    {{0.49, 0.55}, {0.55, 0.55}, {0.55, 0.64}, {0.49, 0.64}, {0.49, 0.73}, {0.55, 0.73}},
+    {{0.49, 0.55}, {0.55, 0.55}, {0.55, 0.64}, {0.49, 0.64}, {0.55, 0.64}, {0.55, 0.73}, {0.49, 0.73}},
+    {{0.49, 0.55}, {0.49, 0.64}, {0.55, 0.64}, {0.55, 0.55}, {0.55, 0.73}},
+};
+
+plat::Button3D* choiceButton(QWidget* frame, double left, double top, double width, double height,
+                             const QString& caption) {
+    auto* button = new plat::Button3D(frame);
+    button->Move(left, top, width, height);
+    button->setCaption(caption);
+    return button;
+}
+
+}  // namespace
+
+frmMRace::frmMRace() {
+    Q_INIT_RESOURCE(math);
+    setCaption(QStringLiteral("Math Race"));
+    setClientSize(9315, 6750);
+    setBackColor(plat::RGB(128, 128, 255));
+    HelpContextID = 4;
+
+    lblMessage = new plat::Label(this);
+    lblMessage->Move(120, 120, 2655, 1575);
+    lblMessage->setBackColor(plat::QBColor(15));
+    lblMessage->setForeColor(plat::QBColor(1));
+    lblMessage->setAlignment(plat::AlignCenter);
+    lblMessage->setBorderStyle(1);
+    lblMessage->setFont(QStringLiteral("Arial"), 13.5);
+
+    Shape1 = new plat::Shape(this);
+    Shape1->Move(2880, 120, 3615, 735);
+    Shape1->setShape(plat::Shape::RoundedRectangle);
+    Shape1->setFillStyle(plat::FillSolid);
+    Shape1->setFillColor(plat::QBColor(14));
+    Shape1->setBorderColor(plat::QBColor(12));
+    Shape1->setBorderWidth(2);
+
+    lblProblem = new plat::Label(this);
+    lblProblem->Move(3000, 240, 2055, 495);
+    lblProblem->setBackColor(plat::QBColor(14));
+    lblProblem->setAlignment(plat::AlignRight);
+    lblProblem->setFont(QStringLiteral("Arial"), 19.5);
+    lblProblem->setWordWrap(false);
+    lblProblem->setVisible(false);
+
+    txtAnswer = new plat::TextBox(this);
+    txtAnswer->Move(5160, 240, 972, 492);
+    txtAnswer->setBackColor(plat::QBColor(14));
+    txtAnswer->setFont(QStringLiteral("Arial"), 19.5);
+    txtAnswer->setMaxLength(4);
+    txtAnswer->setVisible(false);
+    txtAnswer->KeyPress = [this](int& keyAscii) { txtAnswer_KeyPress(keyAscii); };
+
+    cmdErase = new plat::CommandButton(this);
+    cmdErase->Move(4080, 960, 1215, 495);
+    cmdErase->setCaption(QStringLiteral("&Erase"));
+    cmdErase->setVisible(false);
+    cmdErase->Click = [this] { cmdErase_Click(); };
+
+    cmdOK = new plat::CommandButton(this);
+    cmdOK->Move(600, 1200, 1695, 375);
+    cmdOK->setCaption(QStringLiteral("&See Problem"));
+    cmdOK->setVisible(false);
+    cmdOK->Click = [this] { cmdOK_Click(); };
+
+    pnlGas = new plat::Panel3D(this);
+    pnlGas->Move(3120, 1560, 3135, 375);
+    pnlGas->setFloodType(1);
+
+    const char* gaugeEnds[2] = {"E", "F"};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new plat::Label(this);
+        label->Move(i == 0 ? 2760 : 6240, 1560, 375, 375);
+        label->setCaption(QString::fromLatin1(gaugeEnds[i]));
+        label->setFontBold(true);
+        label->setAlignment(plat::AlignCenter);
+        Label1[i] = label;
+    }
+
+    fraChoice = new plat::Frame(this);
+    fraChoice->Move(6600, 0, 2535, 1455);
+    cmdNew = choiceButton(fraChoice, 120, 240, 1092, 492, QStringLiteral("&New Game"));
+    cmdNew->Click = [this] { cmdNew_Click(); };
+    cmdOptions = choiceButton(fraChoice, 1320, 240, 1095, 495, QStringLiteral("&Options"));
+    cmdOptions->Click = [this] { cmdOptions_Click(); };
+    cmdHelp = choiceButton(fraChoice, 120, 840, 1092, 492, QStringLiteral("&Help"));
+    cmdHelp->Click = [this] { cmdHelp_Click(); };
+    cmdExit = choiceButton(fraChoice, 1320, 840, 1095, 495, QStringLiteral("E&xit"));
+    cmdExit->Click = [this] { cmdExit_Click(); };
+
+    picTrack = new plat::PictureBox(this);
+    picTrack->Move(120, 2040, 9015, 3975);
+    picTrack->setBackColor(TrackColour);
+    const QImage car = plat::LoadResourcePicture(QStringLiteral("car.svg"), QSize(plat::toPixels(1455), plat::toPixels(735)));
+    const QImage winner =
+        plat::LoadResourcePicture(QStringLiteral("winner.svg"), QSize(plat::toPixels(735), plat::toPixels(735)));
+    for (int i = 1; i <= 4; ++i) {
+        auto* carBox = new plat::PictureBox(picTrack);
+        carBox->setBorderStyle(0);
+        carBox->Move(7440, 120 + 960 * (i - 1), 1455, 735);
+        carBox->setBackColor(TrackColour);
+        carBox->setPicture(car);
+        carBox->setAutoRedraw(true);
+        picCar[i] = carBox;
+
+        auto* winBox = new plat::PictureBox(picTrack);
+        winBox->setBorderStyle(0);
+        winBox->Move(120, 120 + 960 * (i - 1), 735, 735);
+        winBox->setBackColor(plat::QBColor(12));
+        winBox->setPicture(winner);
+        winBox->setVisible(false);
+        picWin[i] = winBox;
+    }
+    const double markerX[2] = {960, 7410};
+    for (int i = 0; i < 2; ++i) {
+        auto* marker = new plat::LineControl(picTrack);
+        marker->setPoints(markerX[i], 0, markerX[i], 4080);
+        marker->setVisible(false);
+        Line1[i] = marker;
+    }
+
+    lblNames = new plat::Label(this);
+    lblNames->Move(600, 6120, 7452, 492);
+    lblNames->setBackColor(plat::QBColor(15));
+    lblNames->setForeColor(plat::QBColor(9));
+    lblNames->setAlignment(plat::AlignCenter);
+    lblNames->setBorderStyle(1);
+    lblNames->setFont(QStringLiteral("Arial"), 14.25);
+
+    Timer1 = new plat::Timer(this);
+    Timer1->Tick = [this] { Timer1_Timer(); };
+}
+
+// ---------------------------------------------------------------- the race
+
+void frmMRace::Problem_Type(int t) {
+    const mrace::Problem problem = mrace::makeProblem(t, MRace_Max[Cur_Player]);
+    Answer = problem.answer;
+    lblProblem->setCaption(problem.text);
+}
+
+void frmMRace::Start_Turn() {
+    txtAnswer->setVisible(false);
+    lblProblem->setVisible(false);
+    txtAnswer->setText(QString());
+    // A game stopped while an answer was shown left the box read-only.
+    txtAnswer->setLocked(false);
+    cmdErase->setEnabled(false);
+    pnlGas->setFloodPercent(100);
+    Problem_Type(mrace::turnType(MRace_Type[Cur_Player]));
+    lblMessage->setCaption(QStringLiteral("Player") + plat::Str(Cur_Player) + QStringLiteral(":") + CR +
+                           MRace_Name[Cur_Player]);
+    Turn_State = 0;
+    cmdOK->setCaption(QStringLiteral("&See Problem"));
+    cmdOK->setVisible(true);
+    cmdOK->SetFocus();
+}
+
+void frmMRace::cmdOK_Click() {
+    if (Turn_State == 0) {
+        cmdOK->setVisible(false);
+        lblMessage->setCaption(lblMessage->Caption() + CR + QStringLiteral("Type Answer") + CR +
+                               QStringLiteral("Press <Enter>"));
+        cmdErase->setEnabled(true);
+        lblProblem->setVisible(true);
+        txtAnswer->setVisible(true);
+        Timer1->setInterval(1000);
+        Timer1->setEnabled(true);
+        cmdErase_Click();
+    } else {
+        txtAnswer->setLocked(false);
+        cmdOK->setVisible(false);
+        Next_Player();
+    }
+}
+
+void frmMRace::Timer1_Timer() {
+    if (Turn_State == 0) {
+        // The first second is free; from now on the gauge drains at the player's speed.
+        Timer1->setInterval((4 - MRace_Clock[Cur_Player]) * 500);
+        Turn_State = 1;
+        return;
+    }
+    plat::Sound::beep();
+    pnlGas->setFloodPercent(pnlGas->FloodPercent() - 10);
+    if (pnlGas->FloodPercent() < 1) Time_Up();
+}
+
+void frmMRace::Time_Up() {
+    Timer1->setEnabled(false);
+    Play_Sound(Uhoh_Wav, SoundWait);
+    lblMessage->setCaption(QStringLiteral("Sorry ...") + CR + QStringLiteral("Here's the answer .."));
+    txtAnswer->setText(plat::Format(Answer, QStringLiteral("##0")));
+    txtAnswer->setLocked(true);
+    cmdErase->setEnabled(false);
+    cmdOK->setCaption(QStringLiteral("&Next Player"));
+    cmdOK->setVisible(true);
+    cmdOK->SetFocus();
+}
+
+void frmMRace::txtAnswer_KeyPress(int& keyAscii) {
+    const bool digit = keyAscii >= '0' && keyAscii <= '9';
+    if (!digit && keyAscii != 8 && keyAscii != 13) {
+        keyAscii = 0;
+        return;
+    }
+    if (keyAscii != 13 || !Timer1->Enabled()) return;
+    if (plat::Val(txtAnswer->Text()) == Answer) {
+        Right_Answer();
+    } else {
+        cmdErase_Click();
+    }
+}
+
+void frmMRace::Right_Answer() {
+    Timer1->setEnabled(false);
+    Progress[Cur_Player] += mrace::pointsFor(pnlGas->FloodPercent());
+    lblMessage->setCaption(CR + QStringLiteral("Good!"));
+    Play_Sound(Car_Wav, SoundBackground);
+    Move_Car(Cur_Player);
+    Wait_Time(1);
+    Next_Player();
+}
+
+void frmMRace::Move_Car(int p) {
+    plat::SurfaceCanvas& track = picTrack->canvas();
+    track.FillColor = DustColour;
+    track.ForeColor = DustColour;
+    track.FillStyle = plat::FillSolid;
+    plat::PictureBox* car = picCar[p];
+    const int oldLeft = plat::RoundHalfEven(car->Left());
+    const int startX = plat::RoundHalfEven(Line1[1]->X1());
+    const int finishX = plat::RoundHalfEven(Line1[0]->X1());
+    const int newLeft = mrace::carTargetLeft(startX, finishX, Progress[p]);
+    Play_Sound(Car_Wav, SoundBackground);
+    picTrack->setAutoRedraw(true);
+    for (int x : mrace::carSteps(oldLeft, newLeft)) {
+        car->setLeft(x);
+        // A little dust cloud just behind the car, at a random height.
+        track.Circle(car->Left() + car->Width() + 100, car->Top() + 0.55 * car->Height() + 40 - plat::Rnd() * 80, 140);
+        Wait_Time(0.1f);
+    }
+    picTrack->setAutoRedraw(false);
+    if (Progress[p] >= mrace::RaceLength) {
+        Play_Sound(Tada_Wav, SoundWait);
+        picWin[p]->setVisible(true);
+    }
+}
+
+void frmMRace::Next_Player() {
+    ++Cur_Player;
+    if (Cur_Player <= MRace_Players) {
+        Start_Turn();
+        return;
+    }
+    // The round is over: everyone who covered the race length finished, with no tie-break.
+    Cur_Player = 1;
+    int finished[5] = {0, 0, 0, 0, 0};
+    bool anyFinished = false;
+    for (int i = 1; i <= MRace_Players; ++i) {
+        finished[i] = Progress[i] >= mrace::RaceLength ? 1 : 0;
+        anyFinished = anyFinished || finished[i] != 0;
+    }
+    if (!anyFinished) {
+        Start_Turn();
+        return;
+    }
+    Wait_Time(1);
+    Show_Results(QStringLiteral("Math Race Results"), QStringLiteral("The game is over."),
+                 QStringLiteral("These player(s) finished the race:"), 4, finished, MRace_Name.data(), 4);
+    Stop_Game();
+}
+
+// ---------------------------------------------------------------- buttons
+
+void frmMRace::cmdNew_Click() {
+    Game_On = 1;
+    cmdNew->setEnabled(false);
+    cmdOptions->setEnabled(false);
+    cmdExit->setCaption(QStringLiteral("&Stop"));
+    lblNames->setCaption(QString());
+    for (int i = 1; i <= 4; ++i) {
+        picCar[i]->setVisible(false);
+        picWin[i]->setVisible(false);
+    }
+    Draw_Finish_Line(plat::QBColor(0));
+    QString names;
+    for (int i = 1; i <= MRace_Players; ++i) {
+        Progress[i] = 0;
+        names += QString::number(i) + QLatin1Char('-') + MRace_Name[i];
+        if (i < MRace_Players) names += QStringLiteral("  ");
+        picCar[i]->setLeft(Start_Left);
+        picCar[i]->setVisible(true);
+    }
+    lblNames->setCaption(names);
+    cmdErase->setVisible(true);
+    Cur_Player = 1;
+    Start_Turn();
+}
+
+void frmMRace::cmdErase_Click() {
+    txtAnswer->setText(QString());
+    txtAnswer->SetFocus();
+}
+
+void frmMRace::cmdOptions_Click() { plat::Forms::get<optMRace>().ShowModal(); }
+
+void frmMRace::cmdHelp_Click() {
+    Show_Help(HelpContextID);
+    if (txtAnswer->Visible()) txtAnswer->SetFocus();
+}
+
+void frmMRace::cmdExit_Click() {
+    if (Game_On == 1) {
+        Stop_Game();
+        return;
+    }
+    Unload();
+    plat::Forms::unload<optMRace>();
+    plat::Forms::get<frmMenu>().Show();
+}
+
+void frmMRace::closeBoxPressed() {
+    if (Game_On == 1) cmdExit_Click();
+    cmdExit_Click();
+}
+
+void frmMRace::Stop_Game() {
+    Game_On = 0;
+    Timer1->setEnabled(false);
+    cmdNew->setEnabled(true);
+    cmdOptions->setEnabled(true);
+    cmdExit->setCaption(QStringLiteral("E&xit"));
+    lblProblem->setCaption(QString());
+    txtAnswer->setText(QString());
+    txtAnswer->setVisible(false);
+    cmdErase->setEnabled(true);
+    cmdErase->setVisible(false);
+    cmdOK->setVisible(false);
+    lblMessage->setCaption(CR + QStringLiteral("Game Over") + CR);
+}
+
+// ---------------------------------------------------------------- start
+
+void frmMRace::Form_Load() {
+    plat::Randomize();
+    plat::Forms::get<optMRace>();
+    Car_Wav = Full_Path(QStringLiteral("car.wav"));
+    Uhoh_Wav = Full_Path(QStringLiteral("uhoh.wav"));
+    Tada_Wav = Full_Path(QStringLiteral("tada.wav"));
+    Start_Left = plat::RoundHalfEven(picCar[1]->Left());
+    Progress.fill(0);
+    lblProblem->setCaption(QString());
+    txtAnswer->setText(QString());
+    Game_On = 0;
+    CentreOnScreen();
+    Show();
+    for (int i = 1; i <= 4; ++i) Draw_Badge(i);
+    Draw_Finish_Line(picTrack->canvas().ForeColor);
+}
+
+void frmMRace::Draw_Badge(int i) {
+    const double w = plat::RoundHalfEven(picCar[1]->ScaleWidth());
+    const double h = plat::RoundHalfEven(picCar[1]->ScaleHeight());
+    plat::SurfaceCanvas& badge = picCar[i]->canvas();
+    badge.ForeColor = plat::QBColor(0);
+    badge.FillColor = plat::QBColor(12);
+    badge.FillStyle = plat::FillSolid;
+    badge.Circle(0.52 * w, 0.64 * h, 0.13 * w, badge.ForeColor, 0.6);
+    badge.ForeColor = plat::QBColor(14);
+    badge.DrawWidth = 2;
+    const std::vector<QPointF>& strokes = digitStrokes[i];
+    badge.CurrentX = strokes.front().x() * w;
+    badge.CurrentY = strokes.front().y() * h;
+    for (std::size_t k = 1; k < strokes.size(); ++k) badge.LineTo(strokes[k].x() * w, strokes[k].y() * h);
+}
+
+// The finish line, drawn for keeps on a cleared track.
+void frmMRace::Draw_Finish_Line(const QColor& color) {
+    plat::SurfaceCanvas& track = picTrack->canvas();
+    picTrack->setAutoRedraw(true);
+    track.Cls();
+    track.Line(Line1[0]->X1(), Line1[0]->Y1(), Line1[0]->X2(), Line1[0]->Y2(), color, plat::LineKind::Box);
+    picTrack->setAutoRedraw(false);
+}

@@ -1,0 +1,184 @@
+// The Math Race options dialog, opened from the race's Options button as a child does.
+
+#include "Controls.h"
+#include "Harness.h"
+#include "Settings.h"
+#include "frmMRace.h"
+#include "optMRace.h"
+
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+namespace {
+
+// Opens the race and presses Options; the dialog is handed to act.
+void withOptions(Harness& h, const std::function<void(optMRace&)>& act) {
+    frmMRace& race = plat::Forms::get<frmMRace>();
+    Harness::settle();
+    h.onNextModal([&](plat::Form& form) { act(static_cast<optMRace&>(form)); });
+    Harness::click(race.cmdOptions);
+}
+
+QRect thumbOf(QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+}
+
+QList<bool> shownFrames(optMRace& options) {
+    QList<bool> shown;
+    for (int i = 0; i < 4; ++i) shown << options.Frame2[i]->Visible();
+    return shown;
+}
+
+}  // namespace
+
+class TestOptMRace : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheStoredChoices();
+    void fewerPlayersHideFramesAndKeepTheirChoices();
+    void draggingTheThumbUpdatesTheLabel();
+    void arrowsStepByOneAndAClickBesideTheThumbByTen();
+    void aNameLeftByTheCloseBoxIsKept();
+};
+
+void TestOptMRace::showsTheStoredChoices() {
+    Harness h;
+    Default_Settings();
+    MRace_Players = 3;
+    MRace_Name[2] = QStringLiteral("Ben");
+    MRace_Type[2] = 4;
+    MRace_Max[2] = 144;
+    MRace_Clock[2] = 3;
+    withOptions(h, [](optMRace& options) {
+        QCOMPARE(options.Caption(), QStringLiteral("Math Race Options"));
+        QCOMPARE(options.HelpContextID, 4);
+        QVERIFY(options.optPlayers[2]->Value());
+        QCOMPARE(options.optPlayers[0]->Caption(), QStringLiteral(" 1 Player"));
+        QCOMPARE(options.optPlayers[3]->Caption(), QStringLiteral(" 4 Players"));
+        QCOMPARE(shownFrames(options), QList<bool>({true, true, true, false}));
+        QCOMPARE(options.Frame2[1]->Caption(), QStringLiteral("Player 2"));
+        QCOMPARE(options.txtName[1]->Text(), QStringLiteral("Ben"));
+        QVERIFY(options.optType[5 + 3]->Value());
+        QCOMPARE(options.optType[5 + 3]->Caption(), QStringLiteral("Division"));
+        QCOMPARE(options.hsbMax[1]->Value(), 144);
+        QCOMPARE(options.lblMax[1]->Caption(), QStringLiteral("144"));
+        QVERIFY(options.optClock[3 + 2]->Value());
+        QVERIFY(options.optType[0]->Value() && options.optClock[0]->Value());
+        QCOMPARE(options.lblMax[0]->Caption(), QStringLiteral("5"));
+        Harness::screenshot(&options, QStringLiteral("mrace-options"));
+        Harness::click(options.cmdOK);
+    });
+    QCOMPARE(MRace_Players, 3);
+    QCOMPARE(MRace_Type[2], 4);
+    QCOMPARE(MRace_Max[2], 144);
+    QCOMPARE(MRace_Clock[2], 3);
+    QCOMPARE(MRace_Name[2], QStringLiteral("Ben"));
+}
+
+void TestOptMRace::fewerPlayersHideFramesAndKeepTheirChoices() {
+    Harness h;
+    Default_Settings();
+    MRace_Players = 4;
+    withOptions(h, [](optMRace& options) {
+        QCOMPARE(shownFrames(options), QList<bool>({true, true, true, true}));
+        Harness::click(options.optType[15 + 2]);  // player 4: multiplication
+        Harness::click(options.optClock[6 + 1]);  // player 3: medium
+        Harness::click(options.optPlayers[1]);
+        QCOMPARE(MRace_Players, 2);
+        QCOMPARE(shownFrames(options), QList<bool>({true, true, false, false}));
+        Harness::click(options.optPlayers[3]);
+        QCOMPARE(shownFrames(options), QList<bool>({true, true, true, true}));
+        QVERIFY(options.optType[15 + 2]->Value() && options.optClock[6 + 1]->Value());
+        Harness::click(options.optPlayers[1]);
+        Harness::click(options.cmdOK);
+    });
+    QCOMPARE(MRace_Players, 2);
+    QCOMPARE(MRace_Type[4], 3);
+    QCOMPARE(MRace_Clock[3], 2);
+    // Shown again, the dialog is as it was left.
+    withOptions(h, [](optMRace& options) {
+        QCOMPARE(shownFrames(options), QList<bool>({true, true, false, false}));
+        QVERIFY(options.optType[15 + 2]->Value());
+        Harness::click(options.cmdOK);
+    });
+}
+
+void TestOptMRace::draggingTheThumbUpdatesTheLabel() {
+    Harness h;
+    Default_Settings();
+    withOptions(h, [](optMRace& options) {
+        QScrollBar* bar = options.hsbMax[0];
+        const QPoint grip = thumbOf(bar).center();
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, grip);
+        QTest::mouseMove(bar, grip + QPoint(3, 0));
+        QVERIFY(bar->isSliderDown());
+        const int dragged = bar->sliderPosition();
+        QVERIFY(dragged > 5);
+        QCOMPARE(options.lblMax[0]->Caption(), QString::number(dragged));
+        QCOMPARE(MRace_Max[1], dragged);
+        QTest::mouseMove(bar, grip + QPoint(6, 0));
+        QVERIFY(bar->sliderPosition() > dragged);
+        QCOMPARE(options.lblMax[0]->Caption(), QString::number(bar->sliderPosition()));
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, grip + QPoint(6, 0));
+        QCOMPARE(MRace_Max[1], bar->value());
+        Harness::click(options.cmdOK);
+    });
+}
+
+void TestOptMRace::arrowsStepByOneAndAClickBesideTheThumbByTen() {
+    Harness h;
+    Default_Settings();
+    withOptions(h, [](optMRace& options) {
+        QScrollBar* bar = options.hsbMax[1];
+        const QRect thumb = thumbOf(bar);
+        Harness::clickAt(bar, QPoint(thumb.right() + 10, bar->height() / 2));
+        QCOMPARE(options.lblMax[1]->Caption(), QStringLiteral("15"));
+        Harness::clickAt(bar, QPoint(bar->width() - 3, bar->height() / 2));
+        QCOMPARE(options.lblMax[1]->Caption(), QStringLiteral("16"));
+        Harness::clickAt(bar, QPoint(2, bar->height() / 2));
+        QCOMPARE(options.lblMax[1]->Caption(), QStringLiteral("15"));
+        QCOMPARE(MRace_Max[2], 15);
+        Harness::click(options.cmdOK);
+    });
+}
+
+void TestOptMRace::aNameLeftByTheCloseBoxIsKept() {
+    Harness h;
+    Default_Settings();
+    withOptions(h, [](optMRace& options) {
+        options.txtName[1]->SetFocus();
+        options.txtName[1]->setText(QString());
+        Harness::typeText(options.txtName[1]->focusProxy(), QStringLiteral(" Ana Maria "));
+        options.close();
+    });
+    QCOMPARE(MRace_Name[2], QStringLiteral(" Ana Maria "));
+    QVERIFY(!plat::Forms::isLoaded<optMRace>());
+    Harness::settle();
+    // Opened again, the dialog loads afresh from the settings.
+    withOptions(h, [](optMRace& options) {
+        QCOMPARE(options.txtName[1]->Text(), QStringLiteral(" Ana Maria "));
+        options.txtName[0]->setText(QString());
+        Harness::click(options.cmdOK);
+    });
+    QCOMPARE(MRace_Name[1], QString());
+    frmMRace& race = plat::Forms::get<frmMRace>();
+    Harness::click(race.cmdNew);
+    QCOMPARE(race.lblNames->Caption(), QStringLiteral("1-  2- Ana Maria "));
+    QCOMPARE(race.lblMessage->Caption(), QStringLiteral("Player 1:\r"));
+}
+
+QTEST_MAIN(TestOptMRace)
+#include "tst_optmrace.moc"
