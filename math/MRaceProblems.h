@@ -25,12 +25,12 @@ struct Problem {
     int answer = 0;
 };
 
-// A problem of type 1 to 4 whose numbers stay within biggest (5 to 500):
-//   addition:       sum = draw(1..biggest), a = draw(1..sum), b = sum - a (b may be 0)
-//   subtraction:    a = draw(1..biggest), b = draw(1..a), answer a - b (0 to a - 1)
-//   multiplication: p = draw(1..biggest), a = draw(1..sqrt p), b = p / a rounded down
-//   division:       as multiplication, shown as a x b divided by b; the answer is a
-// Two draws for addition and subtraction, two for multiplication and division.
+// A problem of type 1 to 4 whose numbers stay within biggest (5 to 500), each r a fresh
+// draw in [0, 1), two draws in all:
+//   addition:       sum = 1 + floor(r * biggest), a = 1 + floor(r * sum), b = sum - a (may be 0)
+//   subtraction:    a = 1 + floor(r * biggest), b = 1 + floor(r * a); the answer a - b is 0 to a - 1
+//   multiplication: p = 1 + floor(r * biggest), a = 1 + floor(r * sqrt p), b = floor(p / a)
+//   division:       as multiplication, shown as the product divided by b; the answer is a
 Problem makeProblem(int type, int biggest);
 
 // The type of a player's next problem: types 1 to 4 as they are; "Any Type" draws one.
