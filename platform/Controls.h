@@ -278,6 +278,13 @@ public:
     void setBackColor(const QColor& color) override;
     void setForeColor(const QColor& color) override;
     void setBorderStyle(int style);
+
+protected:
+    // An etched border with the caption standing on its top edge.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool bordered_ = true;
 };
 
 class PictureBox : public QFrame, public Control, public Container {
