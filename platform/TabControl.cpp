@@ -3,6 +3,8 @@
 #include "App.h"
 #include "RuntimeError.h"
 
+#include <QTabBar>
+
 namespace plat {
 
 TabControl::TabControl(QWidget* parent, int tabs) : QTabWidget(parent), Control(this) {
@@ -25,6 +27,13 @@ TabControl::TabControl(QWidget* parent, int tabs) : QTabWidget(parent), Control(
 void TabControl::setTab(int index) {
     if (index < 0 || index >= count()) throw RuntimeError(err::InvalidData, QStringLiteral("Invalid property value"));
     setCurrentIndex(index);
+}
+
+void TabControl::setFont(const QString& name, double points, bool bold, bool italic, bool underline) {
+    Control::setFont(name, points, bold, italic, underline);
+    tabBar()->setFont(QTabWidget::font());
+    // The pages inherit the window's font again.
+    QTabWidget::setFont(QFont());
 }
 
 void TabControl::setBackColor(const QColor& color) {

@@ -6,7 +6,8 @@
 // top-left corner of that page (the area below the row of tabs). Tab is the selected tab,
 // counted from 0; setting it from code raises Click as a child's click on the tab does, and
 // only when the selection really changes; a tab that does not exist is an error. Click
-// receives the tab selected before.
+// receives the tab selected before. The control's font is the font of the tab captions; the
+// controls on the pages keep the window's font.
 
 #include "Controls.h"
 
@@ -18,7 +19,8 @@ namespace plat {
 
 class TabControl : public QTabWidget, public Control {
 public:
-    LUMBREL_CONTROL_NAMES
+    using Control::setEnabled;
+    using Control::setVisible;
     TabControl(QWidget* parent, int tabs);
     std::function<void(int previousTab)> Click;
 
@@ -29,6 +31,7 @@ public:
     void setTabCaption(int index, const QString& caption) { setTabText(index, caption); }
     // The container of the controls on tab `index`.
     QWidget* page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+    void setFont(const QString& name, double points, bool bold = false, bool italic = false, bool underline = false);
     // The pages take the back colour too, so the controls on them match it.
     void setBackColor(const QColor& color) override;
 
