@@ -1,0 +1,428 @@
+#include "frmThief.h"
+
+#include "MsgBox.h"
+#include "Picture.h"
+#include "Printer.h"
+#include "Rnd.h"
+#include "Routines.h"
+#include "RuntimeError.h"
+#include "Settings.h"
+#include "Sound.h"
+#include "ThiefPrint.h"
+#include "frmMenu.h"
+
+#include <QStringBuilder>
+
+#include <cmath>
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+const QString CRLF = QStringLiteral("\r\n");
+const QString CaseTextFont = QStringLiteral("Times New Roman");
+const QColor PageColour = plat::RGB(255, 248, 220);
+const QColor FormColour = plat::RGB(128, 96, 64);
+
+// The window's captions are in bold, also those of the controls inside frames.
+template <class Control>
+Control* placed(Control* control, double left, double top, double width, double height) {
+    control->Move(left, top, width, height);
+    control->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    return control;
+}
+
+plat::CommandButton* button(QWidget* parent, double left, double top, double width, double height,
+                            const QString& caption) {
+    auto* b = placed(new plat::CommandButton(parent), left, top, width, height);
+    b->setCaption(caption);
+    return b;
+}
+
+plat::Frame* frame(QWidget* parent, double left, double top, double width, double height, const QString& caption) {
+    auto* f = placed(new plat::Frame(parent), left, top, width, height);
+    f->setCaption(caption);
+    return f;
+}
+
+plat::Label* label(QWidget* parent, double left, double top, double width, double height, const QString& caption) {
+    auto* l = placed(new plat::Label(parent), left, top, width, height);
+    l->setCaption(caption);
+    return l;
+}
+
+// A read-only box of case text in the font the case is read in.
+plat::TextBox* caseTextBox(QWidget* parent, double left, double top, double width, double height) {
+    auto* box = new plat::TextBox(parent, true);
+    box->Move(left, top, width, height);
+    box->setFont(CaseTextFont, 12);
+    box->setLocked(true);
+    return box;
+}
+
+// A print button (a picture alone) with its label under it.
+plat::Button3D* printButton(QWidget* parent, double left, double top, const QString& picture) {
+    auto* b = new plat::Button3D(parent);
+    b->Move(left, top, 735, 735);
+    b->setPicture(plat::LoadResourcePicture(picture, QSize(32, 32)));
+    return b;
+}
+
+plat::Label* printLabel(QWidget* parent, double left, double top, const QString& caption, plat::Button3D* target) {
+    plat::Label* l = label(parent, left, top, 1695, 255, caption);
+    l->setAlignment(plat::AlignCenter);
+    l->setBuddy(target);
+    return l;
+}
+
+}  // namespace
+
+frmThief::frmThief() {
+    setCaption(QStringLiteral("Vidi Zavez!"));
+    setClientSize(9600, 7080);
+    setBackColor(FormColour);
+    HelpContextID = 7;
+
+    SSTab1 = new plat::TabControl(this, 3);
+    SSTab1->Move(120, 120, 9360, 6840);
+    SSTab1->setBackColor(PageColour);
+    SSTab1->setFont(QStringLiteral("Arial"), 9.75, true);
+    SSTab1->setTabCaption(0, QStringLiteral(" Case Description"));
+    SSTab1->setTabCaption(1, QStringLiteral("Case Clues"));
+    SSTab1->setTabCaption(2, QStringLiteral("Solve Case"));
+    Build_Tab_Case(SSTab1->page(0));
+    Build_Tab_Clues(SSTab1->page(1));
+    Build_Tab_Solve(SSTab1->page(2));
+}
+
+void frmThief::Build_Tab_Case(QWidget* page) {
+    lblDescribe[0] = label(page, 120, 120, 6240, 375, QString());
+    lblDescribe[0]->setFont(QStringLiteral("Arial"), 12, true);
+    txtCase = caseTextBox(page, 120, 600, 6240, 5640);
+
+    imgThief = new plat::Image(page);
+    imgThief->Move(7380, 120, 960, 960);
+    imgThief->setPicture(plat::LoadResourcePicture(QStringLiteral("thief.svg"), QSize(64, 64)));
+
+    fraChoice = frame(page, 6600, 1200, 2520, 1440, QStringLiteral("Choose"));
+    cmdNew = button(fraChoice, 240, 300, 2040, 435, QStringLiteral("&New Case"));
+    cmdNew->Click = [this] { cmdNew_Click(); };
+    cmdOld = button(fraChoice, 240, 840, 2040, 435, QStringLiteral("&Old Case"));
+    cmdOld->Click = [this] { cmdOld_Click(); };
+
+    fraDiff = frame(page, 6600, 1200, 2520, 3120, QStringLiteral("New Case"));
+    fraDiff->setVisible(false);
+    lblLevel = label(fraDiff, 240, 300, 2040, 255, QStringLiteral("Detective Level:"));
+    for (int i = 0; i < ThiefLevels; ++i) {
+        auto* option = new plat::OptionButton(fraDiff);
+        option->Move(480, 600 + 330 * i, 1800, 300);
+        option->setCaption(Level_Names[i]);
+        option->Click = [this, i] { optDiff_Click(i); };
+        optDiff[i] = option;
+    }
+    cmdOK = button(fraDiff, 240, 2460, 960, 435, QStringLiteral("OK"));
+    cmdOK->Click = [this] { cmdOK_Click(); };
+    cmdCancel = button(fraDiff, 1320, 2460, 960, 435, QStringLiteral("Cancel"));
+    cmdCancel->Click = [this] { cmdCancel_Click(); };
+
+    fraCase = frame(page, 6600, 1200, 2520, 2040, QStringLiteral("Old Case"));
+    fraCase->setVisible(false);
+    lblCaseNumber = label(fraCase, 240, 300, 2040, 255, QStringLiteral("Case Number"));
+    txtCNum = new plat::TextBox(fraCase);
+    txtCNum->Move(240, 600, 2040, 420);
+    txtCNum->setFont(QStringLiteral("Arial"), 12);
+    txtCNum->setMaxLength(7);
+    txtCNum->KeyPress = [this](int& keyAscii) { txtCNum_KeyPress(keyAscii); };
+    cmdOKCN = button(fraCase, 240, 1320, 960, 435, QStringLiteral("OK"));
+    cmdOKCN->Click = [this] { cmdOKCN_Click(); };
+    cmdCancelCN = button(fraCase, 1320, 1320, 960, 435, QStringLiteral("Cancel"));
+    cmdCancelCN->Click = [this] { cmdCancelCN_Click(); };
+
+    cmdPrintCase = printButton(page, 7500, 2880, QStringLiteral("printcase.svg"));
+    cmdPrintCase->setEnabled(false);
+    cmdPrintCase->Click = [this] { cmdPrintCase_Click(); };
+    lblPrintCase = printLabel(page, 7020, 3660, QStringLiteral("&Print Case"), cmdPrintCase);
+
+    Frame1 = frame(page, 6600, 5340, 2520, 900, QString());
+    cmdExit = button(Frame1, 1320, 240, 960, 435, QStringLiteral("E&xit"));
+    cmdExit->Click = [this] { cmdExit_Click(); };
+    cmdHelp[0] = button(Frame1, 240, 240, 960, 435, QStringLiteral("&Help"));
+}
+
+void frmThief::Build_Tab_Clues(QWidget* page) {
+    lblDescribe[1] = label(page, 120, 120, 7200, 375, QString());
+    lblDescribe[1]->setFont(QStringLiteral("Arial"), 12, true);
+    txtClues = caseTextBox(page, 120, 600, 7200, 5640);
+
+    cmdPrintClues = printButton(page, 7860, 1200, QStringLiteral("printclues.svg"));
+    cmdPrintClues->Click = [this] { cmdPrintClues_Click(); };
+    Label4 = printLabel(page, 7380, 1980, QStringLiteral("&Print Clues"), cmdPrintClues);
+    cmdHelp[1] = button(page, 7620, 5580, 1215, 435, QStringLiteral("&Help"));
+}
+
+void frmThief::Build_Tab_Solve(QWidget* page) {
+    fraAccuse = frame(page, 120, 120, 6240, 3600, QStringLiteral("Accuse"));
+    fraAccuse->setVisible(false);
+    for (int i = 0; i < ThiefSuspects; ++i) {
+        plat::CommandButton* suspect = button(fraAccuse, 1080, 360 + 600 * i, 4080, 495, QString());
+        suspect->setFont(QStringLiteral("Arial"), 12, true);
+        suspect->Click = [this, i] { cmdSuspect_Click(i); };
+        cmdSuspect[i] = suspect;
+    }
+
+    fraSolve = frame(page, 6600, 120, 2520, 2040, QString());
+    fraSolve->setVisible(false);
+    cmdHint = button(fraSolve, 240, 300, 2040, 435, QStringLiteral("Get &Hint"));
+    cmdHint->Click = [this] { cmdHint_Click(); };
+    cmdSoln = button(fraSolve, 240, 840, 2040, 435, QStringLiteral("See &Solution"));
+    cmdSoln->Click = [this] { cmdSoln_Click(); };
+    cmdHelp[2] = button(fraSolve, 240, 1380, 2040, 435, QStringLiteral("&Help"));
+
+    fraHints = frame(page, 120, 120, 6240, 6120, QStringLiteral("Hint"));
+    fraHints->setVisible(false);
+    txtHints = caseTextBox(fraHints, 120, 300, 6000, 5160);
+    cmdHintOK = button(fraHints, 2520, 5580, 1200, 435, QStringLiteral("&OK"));
+    cmdHintOK->Click = [this] { cmdHintOK_Click(); };
+
+    fraOver = frame(page, 120, 120, 6240, 2640, QStringLiteral("Case Over"));
+    fraOver->setVisible(false);
+    lblOver = label(fraOver, 240, 360, 5760, 2100, QString());
+    lblOver->setFont(QStringLiteral("Arial"), 12, true);
+
+    fraSolution = frame(page, 120, 120, 9000, 6120, QString());
+    fraSolution->setVisible(false);
+    txtSolution = caseTextBox(fraSolution, 120, 300, 6960, 5700);
+    cmdPrintSoln = printButton(fraSolution, 7620, 1200, QStringLiteral("printsoln.svg"));
+    cmdPrintSoln->Click = [this] { cmdPrintSoln_Click(); };
+    Label3 = printLabel(fraSolution, 7140, 1980, QStringLiteral("&Print Solution"), cmdPrintSoln);
+
+    for (auto& [index, help] : cmdHelp) help->Click = [this, index] { cmdHelp_Click(index); };
+}
+
+// ---------------------------------------------------------------- load
+
+void frmThief::Form_Load() {
+    try {
+        Content = loadThiefData(Full_Path(QStringLiteral("thief.dat")));
+    } catch (const plat::RuntimeError& error) {
+        plat::MsgBox(QStringLiteral("Vidi Zavez! cannot open its case files.") % CR % CR % error.description() % CR % CR %
+                         QStringLiteral("Please reinstall the program."),
+                     plat::mb::Critical, QStringLiteral("Vidi Zavez!"));
+        Unload();
+        plat::Forms::get<frmMenu>().Show();
+        return;
+    }
+    Uhoh_Wav = Full_Path(QStringLiteral("uhoh.wav"));
+    Tada_Wav = Full_Path(QStringLiteral("tada.wav"));
+    optDiff.at(Thief_Level - 1)->setValue(true);
+    CentreOnScreen();
+}
+
+// ---------------------------------------------------------------- new and old cases
+
+bool frmThief::Leave_Running_Case(const QString& question, const QString& title) {
+    if (Case.Case_Over != 0) return true;
+    const QString text = QStringLiteral("You have not finished the current case.  ") % question;
+    return plat::MsgBox(text, plat::mb::YesNo | plat::mb::Question | plat::mb::DefaultButton2, title) == plat::mb::Yes;
+}
+
+void frmThief::Open_Panel(plat::Frame* panel) {
+    fraChoice->setVisible(false);
+    lblPrintCase->setVisible(false);
+    cmdPrintCase->setVisible(false);
+    panel->setVisible(true);
+}
+
+void frmThief::Close_Panel(plat::Frame* panel) {
+    panel->setVisible(false);
+    fraChoice->setVisible(true);
+    lblPrintCase->setVisible(true);
+    cmdPrintCase->setVisible(true);
+}
+
+void frmThief::cmdNew_Click() {
+    if (!Leave_Running_Case(QStringLiteral("Do you still want to start a new case?"), QStringLiteral("New Case"))) return;
+    Open_Panel(fraDiff);
+}
+
+void frmThief::cmdOld_Click() {
+    if (!Leave_Running_Case(QStringLiteral("Do you still want to re-load an old case?"), QStringLiteral("Old Case")))
+        return;
+    Open_Panel(fraCase);
+    txtCNum->SetFocus();
+}
+
+void frmThief::cmdOK_Click() {
+    txtCase->setText(QString());
+    txtClues->setText(QString());
+    plat::Randomize();
+    const int group = 1 + static_cast<int>(std::floor(2.0 * plat::Rnd()));
+    const int seed = static_cast<int>(std::floor(static_cast<double>(plat::Rnd()) * (ThiefHighestSeed + 1)));
+    Case_Number = group * 1000000 + seed * 10 + Thief_Level;
+    Start_Case();
+    Close_Panel(fraDiff);
+}
+
+void frmThief::cmdCancel_Click() { Close_Panel(fraDiff); }
+
+QString frmThief::Case_Number_Problem(const QString& text) {
+    const bool sevenDigits =
+        text.size() == 7 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!sevenDigits) return QStringLiteral("Case number must have seven digits.  Try again.");
+    if (text.at(0) != u'1' && text.at(0) != u'2') return QStringLiteral("First digit must be a 1 or 2.  Try again.");
+    if (text.mid(1, 5).toInt() > ThiefHighestSeed)
+        return QStringLiteral("Middle 5 digits must be between 00000 and 30000.  Try again.");
+    if (text.at(6) < u'1' || text.at(6) > u'5') return QStringLiteral("Last digit must be 1, 2, 3, 4, or 5.  Try again.");
+    return QString();
+}
+
+void frmThief::cmdOKCN_Click() {
+    const QString text = txtCNum->Text();
+    const QString problem = Case_Number_Problem(text);
+    if (!problem.isEmpty()) {
+        plat::MsgBox(problem, plat::mb::OkOnly | plat::mb::Information, QStringLiteral("Invalid Case Number"));
+        txtCNum->SetFocus();
+        return;
+    }
+    Case_Number = text.toInt();
+    Start_Case();
+    Close_Panel(fraCase);
+}
+
+void frmThief::cmdCancelCN_Click() { Close_Panel(fraCase); }
+
+void frmThief::txtCNum_KeyPress(int& keyAscii) {
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8) return;
+    const bool enter = keyAscii == 13;
+    keyAscii = 0;
+    if (enter) {
+        cmdOKCN_Click();
+    } else {
+        plat::Sound::beep();
+    }
+}
+
+void frmThief::optDiff_Click(int index) { Thief_Level = index + 1; }
+
+void frmThief::Start_Case() {
+    Make_Case(Content, Case_Number, Case);
+    // A case loaded by its number brings its own level.
+    Thief_Level = Case.Level;
+    optDiff.at(Thief_Level - 1)->setValue(true);
+    lblDescribe[0]->setCaption(Case.Case_Title);
+    lblDescribe[1]->setCaption(Case.Case_Title);
+    txtCase->setText(Case.Case_Text);
+    cmdPrintCase->setEnabled(true);
+    txtClues->setText(Case.Clue_List);
+    fraOver->setVisible(false);
+    fraSolution->setVisible(false);
+    fraHints->setVisible(false);
+    for (int i = 0; i < ThiefSuspects; ++i) cmdSuspect[i]->setCaption(Case.Suspect_Names[i]);
+    fraAccuse->setVisible(true);
+    cmdHint->setEnabled(Case.Level != 1);
+    fraSolve->setVisible(true);
+}
+
+// ---------------------------------------------------------------- solving
+
+void frmThief::cmdHint_Click() {
+    cmdHint->setEnabled(false);
+    fraAccuse->setVisible(false);
+    QString text;
+    for (int i = Case.Hint_End[Case.Hint_Num - 1] + 1; i <= Case.Hint_End[Case.Hint_Num]; ++i)
+        text += Case.Hints[i] % CRLF % CRLF;
+    txtHints->setText(text);
+    ++Case.Hint_Num;
+    fraHints->setVisible(true);
+}
+
+void frmThief::cmdHintOK_Click() {
+    // The hint groups are those of the case's own level, whatever level was chosen since.
+    cmdHint->setEnabled(Case.Hint_Num <= Case.Level - 1);
+    fraHints->setVisible(false);
+    fraAccuse->setVisible(true);
+}
+
+void frmThief::cmdSoln_Click() {
+    Case.Case_Over = 1;
+    QString text;
+    for (int i = 1; i <= Case.Num_Hints; ++i) text += Case.Hints[i] % CRLF % CRLF;
+    txtSolution->setText(text);
+    fraSolution->setCaption(QStringLiteral("Solution-") % lblDescribe[0]->Caption());
+    fraOver->setVisible(false);
+    fraHints->setVisible(false);
+    fraAccuse->setVisible(false);
+    fraSolve->setVisible(false);
+    fraSolution->setVisible(true);
+}
+
+void frmThief::cmdSuspect_Click(int index) {
+    Case.Case_Over = 1;
+    fraAccuse->setVisible(false);
+    cmdHint->setEnabled(false);
+    const QString& accused = Case.Suspect_Names[index];
+    QString verdict;
+    if (accused != Case.Thief_Name) {
+        Play_Sound(Uhoh_Wav, SoundWait);
+        verdict = QStringLiteral("Sorry, you have accused the wrong suspect - ") % accused %
+                  QStringLiteral(" is not the thief.  Check the solution for the correct suspect.") % CRLF % CRLF;
+        if (Thief_Level == 1) {
+            verdict += QStringLiteral("You remain a Beginner Detective.");
+        } else {
+            --Thief_Level;
+            optDiff.at(Thief_Level - 1)->setValue(true);
+            verdict += QStringLiteral("You have been demoted to ") % optDiff.at(Thief_Level - 1)->Caption() %
+                       QStringLiteral(" Detective.");
+        }
+    } else {
+        Play_Sound(Tada_Wav, SoundWait);
+        verdict = QStringLiteral("Correct!  Congratulations.  ") % Case.Thief_Name %
+                  QStringLiteral(" is the thief, has apologized to ") % Case.Victim % QStringLiteral(", and returned ") %
+                  Case.Stolen_Item % QStringLiteral(".") % CRLF % CRLF;
+        if (Thief_Level == ThiefLevels) {
+            verdict += QStringLiteral("You remain an Expert Detective!");
+        } else {
+            ++Thief_Level;
+            optDiff.at(Thief_Level - 1)->setValue(true);
+            verdict += QStringLiteral("You have been promoted to ") % optDiff.at(Thief_Level - 1)->Caption() %
+                       QStringLiteral(" Detective.");
+        }
+    }
+    lblOver->setCaption(verdict);
+    fraOver->setVisible(true);
+}
+
+// ---------------------------------------------------------------- printing
+
+bool frmThief::Printer_Ready(const QString& title) {
+    return plat::MsgBox(QStringLiteral("Make sure printer is on-line and ready."),
+                        plat::mb::OkCancel | plat::mb::Information, title) == plat::mb::Ok;
+}
+
+void frmThief::cmdPrintCase_Click() {
+    if (!Printer_Ready(QStringLiteral("Print Case"))) return;
+    Print_Case_Sheet(plat::ThePrinter(), Case);
+}
+
+void frmThief::cmdPrintClues_Click() {
+    // Nothing to print before the first case.
+    if (Case.Clues[0].isEmpty()) return;
+    if (!Printer_Ready(QStringLiteral("Print Clues"))) return;
+    Print_Clue_Sheet(plat::ThePrinter(), Case);
+}
+
+void frmThief::cmdPrintSoln_Click() {
+    if (!Printer_Ready(QStringLiteral("Print Solution"))) return;
+    Print_Solution_Sheet(plat::ThePrinter(), Case);
+}
+
+// ---------------------------------------------------------------- help and exit
+
+void frmThief::cmdHelp_Click(int index) {
+    (void)index;
+    Show_Help(HelpContextID);
+}
+
+void frmThief::cmdExit_Click() {
+    Unload();
+    plat::Forms::get<frmMenu>().Show();
+}
