@@ -159,14 +159,6 @@ void Form::resizeEvent(QResizeEvent* event) {
     canvas_->resize(size());
 }
 
-void Form::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-}
-
-bool Form::event(QEvent* event) {
-    return QWidget::event(event);
-}
-
 bool Form::handleKeyPress(QWidget* target, int& keyAscii) {
     if (KeyPreview) {
         runHandler([this, &keyAscii] { Form_KeyPress(keyAscii); });
