@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPointer>
 
 namespace plat {
@@ -131,6 +132,12 @@ void App::prepare(QApplication& app) {
     QFont base(QStringLiteral("MS Sans Serif"));
     base.setPointSizeF(8.25);
     app.setFont(base);
+    // A disabled caption is drawn in dark grey, so it still shows on the light grey of buttons,
+    // frames and windows (the style's own light grey vanishes there).
+    QPalette palette = app.palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    app.setPalette(palette);
     static InputFilter filter;
     app.installEventFilter(&filter);
     // LostFocus and GotFocus run as the focus moves, so a control's LostFocus runs before the
