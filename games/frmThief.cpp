@@ -25,29 +25,22 @@ const QColor FormColour = plat::RGB(128, 96, 64);
 
 // The window's captions are in bold, also those of the controls inside frames.
 template <class Control>
-Control* placed(Control* control, double left, double top, double width, double height) {
-    control->Move(left, top, width, height);
+Control* bold(Control* control) {
     control->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     return control;
 }
 
 plat::CommandButton* button(QWidget* parent, double left, double top, double width, double height,
                             const QString& caption) {
-    auto* b = placed(new plat::CommandButton(parent), left, top, width, height);
-    b->setCaption(caption);
-    return b;
+    return bold(plat::newControl<plat::CommandButton>(parent, left, top, width, height, caption));
 }
 
 plat::Frame* frame(QWidget* parent, double left, double top, double width, double height, const QString& caption) {
-    auto* f = placed(new plat::Frame(parent), left, top, width, height);
-    f->setCaption(caption);
-    return f;
+    return bold(plat::newControl<plat::Frame>(parent, left, top, width, height, caption));
 }
 
 plat::Label* label(QWidget* parent, double left, double top, double width, double height, const QString& caption) {
-    auto* l = placed(new plat::Label(parent), left, top, width, height);
-    l->setCaption(caption);
-    return l;
+    return bold(plat::newControl<plat::Label>(parent, left, top, width, height, caption));
 }
 
 // A read-only box of case text in the font the case is read in.

@@ -30,14 +30,6 @@ const std::vector<QPointF> digitStrokes[5] = {
     {{0.49, 0.55}, {0.49, 0.64}, {0.55, 0.64}, {0.55, 0.55}, {0.55, 0.73}},
 };
 
-plat::Button3D* choiceButton(QWidget* frame, double left, double top, double width, double height,
-                             const QString& caption) {
-    auto* button = new plat::Button3D(frame);
-    button->Move(left, top, width, height);
-    button->setCaption(caption);
-    return button;
-}
-
 }  // namespace
 
 frmMRace::frmMRace() {
@@ -107,13 +99,13 @@ frmMRace::frmMRace() {
 
     fraChoice = new plat::Frame(this);
     fraChoice->Move(6600, 0, 2535, 1455);
-    cmdNew = choiceButton(fraChoice, 120, 240, 1092, 492, QStringLiteral("&New Game"));
+    cmdNew = plat::newControl<plat::Button3D>(fraChoice, 120, 240, 1092, 492, QStringLiteral("&New Game"));
     cmdNew->Click = [this] { cmdNew_Click(); };
-    cmdOptions = choiceButton(fraChoice, 1320, 240, 1095, 495, QStringLiteral("&Options"));
+    cmdOptions = plat::newControl<plat::Button3D>(fraChoice, 1320, 240, 1095, 495, QStringLiteral("&Options"));
     cmdOptions->Click = [this] { cmdOptions_Click(); };
-    cmdHelp = choiceButton(fraChoice, 120, 840, 1092, 492, QStringLiteral("&Help"));
+    cmdHelp = plat::newControl<plat::Button3D>(fraChoice, 120, 840, 1092, 492, QStringLiteral("&Help"));
     cmdHelp->Click = [this] { cmdHelp_Click(); };
-    cmdExit = choiceButton(fraChoice, 1320, 840, 1095, 495, QStringLiteral("E&xit"));
+    cmdExit = plat::newControl<plat::Button3D>(fraChoice, 1320, 840, 1095, 495, QStringLiteral("E&xit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
 
     picTrack = new plat::PictureBox(this);

@@ -441,4 +441,14 @@ private:
     int bevelWidth_ = 1;
 };
 
+// Creates a control of kind T in its container, placed in twips, with its caption if given.
+template <class T>
+T* newControl(QWidget* parent, double left, double top, double width, double height,
+              const QString& caption = QString()) {
+    auto* control = new T(parent);
+    control->Move(left, top, width, height);
+    if (!caption.isEmpty()) control->setCaption(caption);
+    return control;
+}
+
 }  // namespace plat
