@@ -57,6 +57,17 @@ void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& co
     widget->setPalette(palette);
 }
 
+// An accelerator (Alt and the underlined letter) of an option or check box: the focus moves to
+// it, then it acts as a click would. Returns whether the event was the accelerator.
+bool takeAccelerator(QAbstractButton* button, QEvent* event, const std::function<void()>& act) {
+    if (event->type() != QEvent::Shortcut) return false;
+    if (!static_cast<QShortcutEvent*>(event)->isAmbiguous() && button->isEnabled()) {
+        button->setFocus(Qt::ShortcutFocusReason);
+        act();
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- Control
@@ -456,13 +467,7 @@ void OptionButton::setBackColor(const QColor& color) { Control::setBackColor(col
 void OptionButton::setForeColor(const QColor& color) { Control::setForeColor(color); }
 
 bool OptionButton::event(QEvent* event) {
-    if (event->type() == QEvent::Shortcut) {
-        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous() && isEnabled()) {
-            setFocus(Qt::ShortcutFocusReason);
-            setValue(true);
-        }
-        return true;
-    }
+    if (takeAccelerator(this, event, [this] { setValue(true); })) return true;
     return QRadioButton::event(event);
 }
 
@@ -486,13 +491,7 @@ void CheckBox::setBackColor(const QColor& color) { Control::setBackColor(color);
 void CheckBox::setForeColor(const QColor& color) { Control::setForeColor(color); }
 
 bool CheckBox::event(QEvent* event) {
-    if (event->type() == QEvent::Shortcut) {
-        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous() && isEnabled()) {
-            setFocus(Qt::ShortcutFocusReason);
-            setValue(Value() ? 0 : 1);
-        }
-        return true;
-    }
+    if (takeAccelerator(this, event, [this] { setValue(Value() ? 0 : 1); })) return true;
     return QCheckBox::event(event);
 }
 
