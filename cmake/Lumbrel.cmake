@@ -1,15 +1,5 @@
 # Helpers shared by the folders' CMakeLists.
 
-# Sets VAR to TRUE when FOLDER holds any C++ source.
-function(lumbrel_has_sources folder var)
-  file(GLOB found ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  if(found)
-    set(${var} TRUE PARENT_SCOPE)
-  else()
-    set(${var} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
-
 # One static library per source folder, made of every source and resource file in it.
 function(lumbrel_folder_library name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})

@@ -7,22 +7,25 @@
 
 #include <QApplication>
 
-#ifdef LUMBREL_HAS_MATH
+// Each activity family registers its windows by name, for the menu to open them.
 void Register_Math_Windows();
-#endif
-#ifdef LUMBREL_HAS_GAMES
+void Register_Words_Windows();
+void Register_Quizzes_Windows();
+void Register_Business_Windows();
 void Register_Games_Windows();
-#endif
+
+static void Register_Activity_Windows() {
+    Register_Math_Windows();
+    Register_Words_Windows();
+    Register_Quizzes_Windows();
+    Register_Business_Windows();
+    Register_Games_Windows();
+}
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     plat::App::prepare(app);
-#ifdef LUMBREL_HAS_MATH
-    Register_Math_Windows();
-#endif
-#ifdef LUMBREL_HAS_GAMES
-    Register_Games_Windows();
-#endif
+    Register_Activity_Windows();
 
     auto& menu = plat::Forms::get<frmMenu>();
     if (plat::App::ended()) return 1;
