@@ -108,15 +108,15 @@ def mallet(seconds, frequency):
     return voice(seconds, lambda t: frequency, partials, lambda t: min(1.0, t / 0.003) * math.exp(-t * 6))
 
 
-def finished(samples):
-    """Fades the ends and scales the loudest sample to the target peak."""
+def finished(samples, peak=PEAK):
+    """Fades the ends and scales the loudest sample to the given peak."""
     n = len(samples)
     out = list(samples)
     for i in range(n):
         t = i / RATE
         out[i] *= min(1.0, t / FADE_IN, (n - 1 - i) / RATE / FADE_OUT)
     loudest = max(abs(s) for s in out) or 1.0
-    return [s * PEAK / loudest for s in out]
+    return [s * peak / loudest for s in out]
 
 
 # --- recipes ---
@@ -206,6 +206,13 @@ def chimes():
     return track
 
 
+def single():
+    """A soft wooden tick, short enough to play once for every shape of a picture."""
+    seconds = 0.1
+    partials = [(1, 1.0), (2.7, 0.35), (5.1, 0.1)]
+    return voice(seconds, lambda t: note("E6"), partials, lambda t: min(1.0, t / 0.001) * math.exp(-t * 60))
+
+
 RECIPES = {
     "tada.wav": tada,
     "uhoh.wav": uhoh,
@@ -215,7 +222,11 @@ RECIPES = {
     "wow.wav": wow,
     "boing.wav": boing,
     "chimes.wav": chimes,
+    "single.wav": single,
 }
+
+# Sounds quieter than the others (peak in dBFS); the rest peak at -3 dBFS.
+SOFT = {"single.wav": -12}
 
 
 def write_wav(path, samples):
@@ -232,7 +243,8 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content")
     os.makedirs(folder, exist_ok=True)
     for name, recipe in RECIPES.items():
-        samples = finished(recipe())
+        peak = 10 ** (SOFT[name] / 20) if name in SOFT else PEAK
+        samples = finished(recipe(), peak)
         write_wav(os.path.join(folder, name), samples)
         print(f"{name}: {len(samples) / RATE:.2f} s")
 
