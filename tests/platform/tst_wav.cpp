@@ -171,7 +171,12 @@ void TestWav::programSoundsAreShortPcm() {
         const auto sound = plat::readWavFile(content + QLatin1Char('/') + name, &error);
         QVERIFY2(sound.has_value(), qPrintable(name + QStringLiteral(": ") + error));
         QCOMPARE(sound->bitsPerSample, 16);
-        QVERIFY2(sound->durationMs() >= 200 && sound->durationMs() <= 2500,
+        // The tick played for every shape of Higher Math's picture is short on purpose: a
+        // picture of 144 shapes plays it 144 times.
+        const bool tick = name == QLatin1String("single.wav");
+        const std::uint32_t shortest = tick ? 50 : 200;
+        const std::uint32_t longest = tick ? 150 : 2500;
+        QVERIFY2(sound->durationMs() >= shortest && sound->durationMs() <= longest,
                  qPrintable(QStringLiteral("%1 lasts %2 ms").arg(name).arg(sound->durationMs())));
     }
 }
