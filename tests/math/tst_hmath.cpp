@@ -13,6 +13,7 @@
 #include "frmMenu.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -124,6 +125,7 @@ private slots:
     void tutorRevealPlaysItsSounds_data();
     void tutorRevealPlaysItsSounds();
     void revealShowsOnlyTheShapesDrawnSoFar();
+    void revealGoesOnWithoutItsSounds();
     void everyShapeIsDrawnInsideItsCell_data();
     void everyShapeIsDrawnInsideItsCell();
     void tutorAnswerIsTypedDigitByDigit();
@@ -318,6 +320,25 @@ void TestHMath::revealShowsOnlyTheShapesDrawnSoFar() {
     hm.repaint();
     QCOMPARE(filledCells(hm.grab().toImage(), fill, 4, 5),
              QStringList({"####.", "####.", "####.", "....."}));
+}
+
+// A missing tick and a broken boing play nothing; the picture and equation are built all the same.
+void TestHMath::revealGoesOnWithoutItsSounds() {
+    Harness h;
+    QFile::remove(h.file(QStringLiteral("single.wav")));
+    h.writeFile(QStringLiteral("boing.wav"), QByteArray("RIFF\x10\0\0\0WAVEfmt garbage"));
+    setChoices(0, 0, 9);
+    frmHMath& hm = openHMath();
+    Harness::click(hm.cmdChoice[Tutor]);
+    plat::SetRndState(45);
+    Harness::click(hm.cmdAnswer);
+    QCOMPARE(h.errors, QStringList());
+    QCOMPARE(hm.lblTutor[1]->Caption() + hm.lblTutor[0]->Caption() + hm.lblTutor[2]->Caption() +
+                 hm.lblTutor[4]->Caption() + hm.lblTutor[3]->Caption(),
+             QStringLiteral("4x3=??"));
+    QCOMPARE(filledCells(hm.grab().toImage(), plat::QBColor(11), 4, 5),
+             QStringList({"####.", "####.", "####.", "....."}));
+    QCOMPARE(hm.cmdAnswer->Caption(), QStringLiteral("&See Answer"));
 }
 
 void TestHMath::everyShapeIsDrawnInsideItsCell_data() {

@@ -163,7 +163,7 @@ void TestWav::readsFileByNameWithoutCase() {
 
 void TestWav::programSoundsAreShortPcm() {
     // The committed sounds in the source tree, beside this test's own folder.
-    const QString content = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../content"));
+    const QString content = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../content");
     const QStringList names = QDir(content).entryList({QStringLiteral("*.wav")}, QDir::Files);
     QVERIFY(names.size() >= 8);
     for (const QString& name : names) {
