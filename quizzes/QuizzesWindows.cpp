@@ -1,6 +1,10 @@
 // The windows of this activity family, as the menu opens them by name.
 
 #include "Form.h"
+#include "frmPres.h"
 
 void Register_Quizzes_Windows() {
+    Q_INIT_RESOURCE(quizzes);
+    plat::Forms::registerWindow(QStringLiteral("frmPres"),
+                                [] { return static_cast<plat::Form*>(&plat::Forms::get<frmPres>()); });
 }
