@@ -5,6 +5,8 @@
 
 void Register_Quizzes_Windows() {
     Q_INIT_RESOURCE(quizzes);
+    // The plain US and world maps the geography windows hold.
+    Q_INIT_RESOURCE(geo);
     plat::Forms::registerWindow(QStringLiteral("frmPres"),
                                 [] { return static_cast<plat::Form*>(&plat::Forms::get<frmPres>()); });
 }

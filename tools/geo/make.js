@@ -1,0 +1,537 @@
+// Makes the geography activities' content from the two hand-written tables and the map and
+// flag packages pinned in package.json:
+//   content/usgeo.dat, content/wgeo.dat            the states and countries files
+//   content/<ABBR>map.svg (48)                      the US map with one state highlighted
+//   content/akblue.bmp, akyellow.bmp, hiblue.bmp, hiyellow.bmp   the Alaska and Hawaii insets
+//   content/<ABBR>flag.png (50), flag001.png ... flag100.png     the flags
+//   quizzes/pictures/usa.svg, world.svg             the plain maps the windows hold
+// The map centres in the data files are worked out from the same shapes the maps are drawn
+// from, so a centre always lies where the map shows its state or country.
+//
+// Run from the repository:  (cd tools/geo && npm ci) && node tools/geo/make.js
+// Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert.
+
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import * as d3 from "d3-geo";
+import * as topojson from "topojson-client";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const modules = path.join(here, "node_modules");
+const contentDir = path.join(root, "content");
+const picturesDir = path.join(root, "quizzes", "pictures");
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "geo-"));
+
+const problems = [];
+function problem(text) {
+    problems.push(text);
+}
+
+// ---------------------------------------------------------------- tables
+
+function parseCsv(file) {
+    const rows = [];
+    for (const line of fs.readFileSync(file, "utf8").split(/\r?\n/)) {
+        if (line === "" || line.startsWith("#")) continue;
+        const fields = [];
+        let i = 0;
+        while (i <= line.length) {
+            if (line[i] === '"') {
+                const end = line.indexOf('"', i + 1);
+                fields.push(line.slice(i + 1, end));
+                i = end + 2;
+            } else {
+                let end = line.indexOf(",", i);
+                if (end < 0) end = line.length;
+                fields.push(line.slice(i, end));
+                i = end + 1;
+            }
+        }
+        rows.push(fields);
+    }
+    const header = rows.shift();
+    return rows.map((fields) => {
+        if (fields.length !== header.length) problem(`${file}: ${fields[0]} has ${fields.length} fields`);
+        return Object.fromEntries(header.map((name, k) => [name, fields[k] ?? ""]));
+    });
+}
+
+// The program's Soundex: the first character kept, then the digits of later letters A to Z,
+// a digit dropped when it is 0 or repeats the one before; other characters are skipped.
+const soundexDigits = "01230120022455012623010202";
+function soundex(word) {
+    if (word === "") return "";
+    const upper = word.toUpperCase();
+    let code = upper[0];
+    let last = -1;
+    for (let i = 1; i < upper.length; i++) {
+        const c = upper.charCodeAt(i);
+        if (c < 65 || c > 90) continue;
+        const digit = soundexDigits.charCodeAt(c - 65) - 48;
+        if (digit !== 0 && digit !== last) code += digit;
+        last = digit;
+    }
+    return code;
+}
+
+function checkSoundex(rows, nameKey, capitalKey, wrongKeys, what) {
+    const byCode = new Map();
+    for (const row of rows) {
+        const code = soundex(row[nameKey]);
+        if (byCode.has(code)) problem(`${what}: ${row[nameKey]} and ${byCode.get(code)} share ${code}`);
+        byCode.set(code, row[nameKey]);
+        const capital = soundex(row[capitalKey]);
+        const wrong = wrongKeys.map((k) => row[k]);
+        if (new Set(wrong).size !== 3) problem(`${row[nameKey]}: wrong capitals repeat`);
+        for (const w of wrong) {
+            if (w === row[capitalKey] || soundex(w) === capital)
+                problem(`${row[nameKey]}: wrong capital ${w} sounds like ${row[capitalKey]}`);
+        }
+    }
+}
+
+const states = parseCsv(path.join(here, "states.csv"));
+const countries = parseCsv(path.join(here, "countries.csv"));
+if (states.length !== 50) problem(`states.csv has ${states.length} states`);
+if (countries.length !== 100) problem(`countries.csv has ${countries.length} countries`);
+for (const list of [states, countries]) {
+    for (let i = 1; i < list.length; i++) {
+        if (list[i - 1].name.localeCompare(list[i].name, "en") > 0)
+            problem(`${list[i].name} is out of alphabetical order`);
+    }
+}
+checkSoundex(states, "name", "capital", ["wrong1", "wrong2", "wrong3"], "states");
+checkSoundex(countries, "name", "capital", ["wrong1", "wrong2", "wrong3"], "countries");
+
+// Second source for the capitals: the flag package's country list. Differences it is known to
+// have are listed with the reason.
+const knownCapitalDifferences = {
+    us: "Washington D.C.",  // written without the comma there
+    // Accented spellings the package writes without accents, and short forms.
+};
+const flagCountries = JSON.parse(fs.readFileSync(path.join(modules, "flag-icons", "country.json"), "utf8"));
+const plain = (text) => text.normalize("NFD").replace(/[\u0300-\u036f]/g, "").replace(/[.,']/g, "").toLowerCase();
+for (const row of countries) {
+    const entry = flagCountries.find((c) => c.code === row.alpha2);
+    if (!entry) {
+        problem(`${row.name}: no flag ${row.alpha2}`);
+        continue;
+    }
+    if (plain(entry.capital) !== plain(row.capital))
+        console.log(`capital differs from the flag package: ${row.name} ${row.capital} / ${entry.capital}`);
+}
+
+// ---------------------------------------------------------------- drawing helpers
+
+const TWIPS = 15;  // map units to a pixel
+
+// Path data for a GeoJSON object under a projection, in whole map units, with points closer
+// than `step` units to the last one kept dropped (they draw nothing at screen size).
+function pathData(projection, object, step = 6) {
+    const parts = [];
+    let ring = null;
+    let last = null;
+    const sink = {
+        moveTo(x, y) {
+            ring = [[x, y]];
+            last = [x, y];
+        },
+        lineTo(x, y) {
+            if (Math.hypot(x - last[0], y - last[1]) >= step) {
+                ring.push([x, y]);
+                last = [x, y];
+            }
+        },
+        closePath() {
+            if (ring.length >= 3) {
+                parts.push("M" + ring.map(([x, y]) => `${Math.round(x)} ${Math.round(y)}`).join("L") + "Z");
+            }
+            ring = null;
+        },
+        arc() {},
+    };
+    d3.geoPath(projection, sink)(object);
+    return parts.join("");
+}
+
+function run(command, args) {
+    execFileSync(command, args, { stdio: ["ignore", "ignore", "inherit"] });
+}
+
+// Renders an SVG text to a PNG of exactly width x height pixels.
+function renderPng(svgText, width, height, out) {
+    const svgFile = path.join(work, path.basename(out) + ".svg");
+    fs.writeFileSync(svgFile, svgText);
+    run("rsvg-convert", ["-w", String(width), "-h", String(height), "-o", out, svgFile]);
+}
+
+// A flag SVG stretched to fill width x height.
+function stretchedSvg(svgText, width, height) {
+    return svgText.replace(/<svg\b[^>]*>/, (tag) => {
+        let viewBox = /viewBox="([^"]*)"/.exec(tag)?.[1];
+        if (!viewBox) {
+            const w = parseFloat(/width="([^"]*)"/.exec(tag)[1]);
+            const h = parseFloat(/height="([^"]*)"/.exec(tag)[1]);
+            viewBox = `0 0 ${w} ${h}`;
+        }
+        const rest = tag
+            .replace(/^<svg/, "")
+            .replace(/>$/, "")
+            .replace(/\s(width|height|viewBox|preserveAspectRatio)="[^"]*"/g, "");
+        return `<svg${rest} width="${width}" height="${height}" viewBox="${viewBox}" preserveAspectRatio="none">`;
+    });
+}
+
+function svgDocument(widthPx, heightPx, viewWidth, viewHeight, body) {
+    return `<?xml version="1.0" encoding="UTF-8"?>\n` +
+        `<svg xmlns="http://www.w3.org/2000/svg" width="${widthPx}" height="${heightPx}" ` +
+        `viewBox="0 0 ${viewWidth} ${viewHeight}">\n${body}</svg>\n`;
+}
+
+// ---------------------------------------------------------------- the US map
+
+const US_W = 6615, US_H = 4335;
+// Boxes on the map the states must stay clear of: the name band with its frame, the flag and
+// the abbreviation label (map units).
+const usOverlays = [
+    { name: "name band", x: 1680, y: 0, w: 3375, h: 495 },
+    { name: "flag", x: 120, y: 3240, w: 1455, h: 975 },
+    { name: "abbreviation", x: 4080, y: 3720, w: 1095, h: 495 },
+];
+const STATE_BLUE = "#000080";   // palette blue
+const STATE_YELLOW = "#FFFF00"; // palette yellow
+const BORDER_WHITE = "#FFFFFF";
+const INSET_BACK = "#0000FF";   // the map box's light blue
+
+const usTopology = JSON.parse(fs.readFileSync(path.join(modules, "us-atlas", "states-10m.json"), "utf8"));
+const usFeatures = topojson.feature(usTopology, usTopology.objects.states).features;
+const stateFeature = (name) => {
+    const f = usFeatures.find((g) => g.properties.name === name);
+    if (!f) problem(`no shape for ${name}`);
+    return f;
+};
+const lower48 = states.filter((s) => s.abbr !== "AK" && s.abbr !== "HI");
+const lower48Collection = { type: "FeatureCollection", features: lower48.map((s) => stateFeature(s.name)) };
+
+function inside(box, x, y, margin = 0) {
+    return x >= box.x - margin && x <= box.x + box.w + margin && y >= box.y - margin && y <= box.y + box.h + margin;
+}
+
+// The lower 48 fill the map box below the name band, as large as they can be while no state
+// touches an overlay: the scale steps down and the map slides across until it is clear.
+function usProjection() {
+    const top = 495 + 60, bottom = US_H - 60, left = 60, right = US_W - 60;
+    const base = d3.geoConicEqualArea().parallels([29.5, 45.5]).rotate([96, 0]).center([0, 38])
+        .fitExtent([[left, top], [right, bottom]], lower48Collection);
+    const scale0 = base.scale();
+    for (let k = 1; k > 0.6; k -= 0.01) {
+        const projection = base.scale(scale0 * k).translate([0, 0]);
+        const [[x0, y0], [x1, y1]] = d3.geoPath(projection).bounds(lower48Collection);
+        const shifts = [];
+        for (let x = left - x0; x + x1 <= right; x += 15) shifts.push(x);
+        const middle = (left + right - x0 - x1) / 2;
+        shifts.sort((a, b) => Math.abs(a - middle) - Math.abs(b - middle));
+        for (const x of shifts) {
+            projection.translate([x, top - y0]);
+            let clear = true;
+            const sink = {
+                point(px, py) {
+                    for (const box of usOverlays) if (inside(box, px, py, 45)) clear = false;
+                },
+                lineStart() {}, lineEnd() {}, polygonStart() {}, polygonEnd() {}, sphere() {},
+            };
+            d3.geoStream(lower48Collection, projection.stream(sink));
+            if (clear) return projection;
+        }
+    }
+    problem("the US map cannot be placed clear of the overlays");
+    return null;
+}
+const usProj = usProjection();
+
+// A shape's centre in map units: its centroid, or the table's label point when the centroid
+// lies outside the shape.
+// The distance from a point to the nearest border of a shape (map units).
+function borderDistance(projection, feature, [px, py]) {
+    let best = Infinity;
+    let first = null, last = null;
+    const edge = (a, b) => {
+        const dx = b[0] - a[0], dy = b[1] - a[1];
+        const t = Math.max(0, Math.min(1, ((px - a[0]) * dx + (py - a[1]) * dy) / (dx * dx + dy * dy || 1)));
+        best = Math.min(best, Math.hypot(a[0] + t * dx - px, a[1] + t * dy - py));
+    };
+    d3.geoPath(projection, {
+        moveTo(x, y) { first = last = [x, y]; },
+        lineTo(x, y) { edge(last, [x, y]); last = [x, y]; },
+        closePath() { edge(last, first); },
+        arc() {},
+    })(feature);
+    return best;
+}
+
+// A centre must sit clear of the borders drawn around it, so that the map shows its own
+// colour there (map units).
+const US_CLEARANCE = 25;
+const WORLD_CLEARANCE = 20;
+
+// The point of a shape farthest from its borders (the middle of its widest part), found on a
+// grid that is refined around the best point.
+function innermostPoint(projection, feature) {
+    const [[x0, y0], [x1, y1]] = d3.geoPath(projection).bounds(feature);
+    let best = null, bestDistance = -1;
+    let cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, half = Math.max(x1 - x0, y1 - y0) / 2;
+    for (let round = 0; round < 6; round++) {
+        const step = half / 12;
+        for (let x = cx - half; x <= cx + half; x += step) {
+            for (let y = cy - half; y <= cy + half; y += step) {
+                const back = projection.invert([x, y]);
+                if (!back || !d3.geoContains(feature, back)) continue;
+                const distance = borderDistance(projection, feature, [x, y]);
+                if (distance > bestDistance) {
+                    bestDistance = distance;
+                    best = [x, y];
+                }
+            }
+        }
+        if (!best) break;
+        [cx, cy] = best;
+        half = step * 2;
+    }
+    return best;
+}
+
+// A shape's centre in map units: its centroid; where that falls outside the shape or on a
+// border, the table's label point, or else the innermost point of the shape.
+function centre(projection, feature, row, clearance) {
+    const centroid = d3.geoPath(projection).centroid(feature);
+    const back = projection.invert(centroid);
+    if (back && d3.geoContains(feature, back) && borderDistance(projection, feature, centroid) >= clearance)
+        return centroid;
+    if (row.label_lon !== "" && row.label_lat !== "") {
+        const point = [parseFloat(row.label_lon), parseFloat(row.label_lat)];
+        if (!d3.geoContains(feature, point) || borderDistance(projection, feature, projection(point)) < clearance)
+            problem(`${row.name}: label point outside the shape or on its border`);
+        return projection(point);
+    }
+    const inner = innermostPoint(projection, feature);
+    if (!inner) {
+        problem(`${row.name}: no point inside the shape`);
+        return centroid;
+    }
+    return inner;
+}
+
+const statePaths = new Map();
+for (const s of lower48) statePaths.set(s.abbr, pathData(usProj, stateFeature(s.name)));
+
+// The highlighted state is drawn last and without a border, so that even the smallest state
+// shows all its yellow.
+function usMapSvg(highlight) {
+    const body = lower48.filter((s) => s.abbr !== highlight).map((s) =>
+        `<path fill="${STATE_BLUE}" stroke="${BORDER_WHITE}" ` +
+        `stroke-width="15" stroke-linejoin="round" d="${statePaths.get(s.abbr)}"/>\n`).join("") +
+        (highlight ? `<path fill="${STATE_YELLOW}" d="${statePaths.get(highlight)}"/>\n` : "");
+    return svgDocument(US_W / TWIPS, US_H / TWIPS, US_W, US_H, body);
+}
+
+const stateCentres = new Map();
+for (const s of states) {
+    if (s.abbr === "AK") stateCentres.set(s.abbr, [-3000, -3000]);
+    else if (s.abbr === "HI") stateCentres.set(s.abbr, [-3000, 3000]);
+    else stateCentres.set(s.abbr, centre(usProj, stateFeature(s.name), s, US_CLEARANCE));
+}
+
+// ---------------------------------------------------------------- the insets
+
+// An inset: the state alone, drawn to fill its picture box, on the box's light blue.
+function insetSvg(feature, projection, width, height, fill) {
+    const d = pathData(projection, feature, 0.6);
+    return svgDocument(width, height, width, height,
+        `<rect width="${width}" height="${height}" fill="${INSET_BACK}"/>\n` +
+        `<path fill="${fill}" stroke="${BORDER_WHITE}" stroke-width="1" stroke-linejoin="round" d="${d}"/>\n`);
+}
+
+function writeBmp(svgText, width, height, name) {
+    const png = path.join(work, name + ".png");
+    renderPng(svgText, width, height, png);
+    run("convert", [png, "-alpha", "off", "-type", "TrueColor", "BMP3:" + path.join(contentDir, name)]);
+}
+
+// ---------------------------------------------------------------- the world map
+
+const WORLD_W = 9495, WORLD_H = 4815;
+const TOP_LAT = 84, BOTTOM_LAT = -58;
+// Equirectangular: longitude across the whole width, latitudes TOP_LAT to BOTTOM_LAT down the
+// height (true to scale at about 39 degrees north and south).
+const yScale = WORLD_H / ((TOP_LAT - BOTTOM_LAT) * Math.PI / 180);
+const xFactor = WORLD_W / (2 * Math.PI * yScale);
+const worldRaw = (lambda, phi) => [lambda * xFactor, phi];
+worldRaw.invert = (x, y) => [x / xFactor, y];
+const worldProj = d3.geoProjection(worldRaw)
+    .scale(yScale)
+    .translate([WORLD_W / 2, yScale * TOP_LAT * Math.PI / 180]);
+const OCEAN = "#000080";   // palette blue
+const LAND = "#3CA03C";
+const LAND_BORDER = "#1E501E";
+// Overlays on the world map: the name label with its frame and the flag's panel.
+const worldOverlays = [
+    { name: "name label", x: 3120, y: 4320, w: 3375, h: 375 },
+    { name: "flag panel", x: 120, y: 3360, w: 1815, h: 1335 },
+];
+
+const worldTopology = JSON.parse(fs.readFileSync(path.join(modules, "world-atlas", "countries-50m.json"), "utf8"));
+// The shapes draw Crimea inside Russia; it is Ukraine's, as the United Nations recognise.
+{
+    const geometries = worldTopology.objects.countries.geometries;
+    const russia = geometries.find((g) => g.id === "643");
+    const ukraine = geometries.find((g) => g.id === "804");
+    const isCrimea = (polygon) => {
+        const f = topojson.feature(worldTopology, { type: "Polygon", arcs: polygon });
+        const [[w, s], [e, n]] = d3.geoBounds(f);
+        return w > 32 && e < 37 && s > 44 && n < 46.5;
+    };
+    const crimea = russia.arcs.filter(isCrimea);
+    if (crimea.length !== 1) problem(`found ${crimea.length} Crimea polygons`);
+    russia.arcs = russia.arcs.filter((p) => !isCrimea(p));
+    const ukrainePolygons = ukraine.type === "Polygon" ? [ukraine.arcs] : ukraine.arcs;
+    const merged = topojson.mergeArcs(worldTopology, [
+        { type: "MultiPolygon", arcs: ukrainePolygons },
+        { type: "MultiPolygon", arcs: crimea },
+    ]);
+    ukraine.type = merged.type;
+    ukraine.arcs = merged.arcs;
+}
+const worldFeatures = topojson.feature(worldTopology, worldTopology.objects.countries).features
+    .filter((f) => f.id !== "010");  // Antarctica lies below the map
+
+const countryCentres = new Map();
+for (const c of countries) {
+    const feature = worldFeatures.find((f) => f.id === c.iso);
+    if (!feature) {
+        problem(`no shape for ${c.name} (${c.iso})`);
+        continue;
+    }
+    const point = centre(worldProj, feature, c, WORLD_CLEARANCE);
+    countryCentres.set(c.iso, point);
+    const [x, y] = point;
+    if (x < 88 || y < 88 || x > WORLD_W - 88 || y > WORLD_H - 88) problem(`${c.name}: centre near the edge`);
+    for (const box of worldOverlays) if (inside(box, x, y)) problem(`${c.name}: centre under the ${box.name}`);
+    // The region rule for Africa: north or south of the equator by the map centre.
+    const lat = worldProj.invert(point)[1];
+    const region = parseInt(c.region, 10);
+    if ((region === 12 || region === 13) && (region === 12) !== (lat > 0))
+        problem(`${c.name}: region ${region} but centre at latitude ${lat.toFixed(1)}`);
+}
+
+function worldSvg() {
+    const body = worldFeatures.map((f) =>
+        `<path d="${pathData(worldProj, f, 5)}"/>\n`).join("");
+    return svgDocument(WORLD_W / TWIPS, WORLD_H / TWIPS, WORLD_W, WORLD_H,
+        `<rect width="${WORLD_W}" height="${WORLD_H}" fill="${OCEAN}"/>\n` +
+        `<g fill="${LAND}" stroke="${LAND_BORDER}" stroke-width="8" stroke-linejoin="round">\n${body}</g>\n`);
+}
+
+// ---------------------------------------------------------------- the data files
+
+function rounded(value) {
+    return Math.round(value);
+}
+
+function quoted(values) {
+    return values.map((v) => {
+        const text = String(v);
+        if (text.includes('"')) problem(`a value holds a double quote: ${text}`);
+        return `"${text}"`;
+    }).join(",") + "\r\n";
+}
+
+function win1252(text) {
+    for (const ch of text) {
+        if (ch.codePointAt(0) > 0xff) problem(`not in Windows-1252: ${ch} in ${text.slice(0, 40)}`);
+    }
+    return Buffer.from(text, "latin1");
+}
+
+function writeStatesFile() {
+    let text = "";
+    for (const s of states) {
+        const [x, y] = stateCentres.get(s.abbr);
+        text += quoted([s.abbr, s.name, s.capital, s.wrong1, s.wrong2, s.wrong3]);
+        text += quoted([s.region, s.admitted, s.nickname, s.order]);
+        text += quoted([s.fact1, s.fact2, s.fact3]);
+        text += quoted([rounded(x), rounded(y)]);
+    }
+    fs.writeFileSync(path.join(contentDir, "usgeo.dat"), win1252(text));
+}
+
+function writeCountriesFile() {
+    let text = "";
+    for (const c of countries) {
+        const [x, y] = countryCentres.get(c.iso) ?? [0, 0];
+        text += quoted([c.name, c.capital, c.wrong1, c.wrong2, c.wrong3]);
+        text += quoted([c.region, c.fact1, c.fact2, c.fact3, c.products]);
+        text += quoted([rounded(x), rounded(y)]);
+    }
+    fs.writeFileSync(path.join(contentDir, "wgeo.dat"), win1252(text));
+}
+
+// ---------------------------------------------------------------- flags
+
+// Flags drawn for this project: those the state flag package has only in a retired design.
+const ownStateFlags = { MS: "mississippi.svg", MN: "minnesota.svg", UT: "utah.svg" };
+const STATE_FLAG_W = 434, STATE_FLAG_H = 306;
+const COUNTRY_FLAG_W = 466, COUNTRY_FLAG_H = 306;
+
+function stateFlagSource(s) {
+    if (ownStateFlags[s.abbr]) return path.join(here, "flags", ownStateFlags[s.abbr]);
+    return path.join(modules, "flag-icon", "svg", "us", s.name.toLowerCase().replace(/ /g, "_") + ".svg");
+}
+
+function writeFlags() {
+    for (const s of states) {
+        const svg = fs.readFileSync(stateFlagSource(s), "utf8");
+        renderPng(stretchedSvg(svg, STATE_FLAG_W, STATE_FLAG_H), STATE_FLAG_W, STATE_FLAG_H,
+            path.join(contentDir, `${s.abbr}flag.png`));
+    }
+    countries.forEach((c, i) => {
+        const svg = fs.readFileSync(path.join(modules, "flag-icons", "flags", "4x3", c.alpha2 + ".svg"), "utf8");
+        const name = `flag${String(i + 1).padStart(3, "0")}.png`;
+        renderPng(stretchedSvg(svg, COUNTRY_FLAG_W, COUNTRY_FLAG_H), COUNTRY_FLAG_W, COUNTRY_FLAG_H,
+            path.join(contentDir, name));
+    });
+}
+
+// ---------------------------------------------------------------- writing
+
+if (problems.length === 0) {
+    fs.mkdirSync(picturesDir, { recursive: true });
+    writeStatesFile();
+    writeCountriesFile();
+    fs.writeFileSync(path.join(picturesDir, "usa.svg"), usMapSvg(null));
+    for (const s of lower48) fs.writeFileSync(path.join(contentDir, `${s.abbr}map.svg`), usMapSvg(s.abbr));
+    fs.writeFileSync(path.join(picturesDir, "world.svg"), worldSvg());
+
+    const alaska = stateFeature("Alaska");
+    const hawaii = stateFeature("Hawaii");
+    const akProj = d3.geoConicEqualArea().parallels([55, 65]).rotate([154, 0]).center([0, 60])
+        .fitExtent([[4, 4], [125, 85]], alaska);
+    const hiProj = d3.geoConicEqualArea().parallels([8, 18]).rotate([157, 0]).center([0, 20])
+        .fitExtent([[4, 4], [125, 93]], hawaii);
+    writeBmp(insetSvg(alaska, akProj, 129, 89, STATE_BLUE), 129, 89, "akblue.bmp");
+    writeBmp(insetSvg(alaska, akProj, 129, 89, STATE_YELLOW), 129, 89, "akyellow.bmp");
+    writeBmp(insetSvg(hawaii, hiProj, 129, 97, STATE_BLUE), 129, 97, "hiblue.bmp");
+    writeBmp(insetSvg(hawaii, hiProj, 129, 97, STATE_YELLOW), 129, 97, "hiyellow.bmp");
+
+    if (!process.argv.includes("--no-flags")) writeFlags();
+}
+
+fs.rmSync(work, { recursive: true, force: true });
+if (problems.length > 0) {
+    for (const p of problems) console.error(p);
+    process.exit(1);
+}
+console.log("written: usgeo.dat, wgeo.dat, maps, insets" + (process.argv.includes("--no-flags") ? "" : ", flags"));
