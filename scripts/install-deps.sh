@@ -9,7 +9,7 @@ packages=(
   qt6-qpa-plugins libgl-dev libvulkan-dev
   fonts-liberation2 fonts-comic-neue fontconfig
   poppler-utils xvfb xauth xdotool imagemagick librsvg2-bin
-  python3 time
+  python3 time wamerican
 )
 
 missing=()

@@ -1,6 +1,9 @@
-// The windows of this activity family, as the menu opens them by name.
+// The windows of the word and keyboard activities, as the menu opens them by name.
 
 #include "Form.h"
+#include "frmBall.h"
 
 void Register_Words_Windows() {
+    Q_INIT_RESOURCE(words);
+    plat::Forms::registerWindow(QStringLiteral("frmBall"), [] { return static_cast<plat::Form*>(&plat::Forms::get<frmBall>()); });
 }

@@ -213,6 +213,55 @@ def single():
     return voice(seconds, lambda t: note("E6"), partials, lambda t: min(1.0, t / 0.001) * math.exp(-t * 60))
 
 
+def highbing():
+    """A short, bright bing: a high bell that dies away quickly."""
+    return bell(0.3, note("A6"), 9.0)
+
+
+def warbsht():
+    """A wobbling squeal, like air escaping from a balloon's neck; the pop cuts it off."""
+    seconds = 1.2
+    frequency = lambda t: 700 + 250 * math.sin(2 * math.pi * 9 * t) + 200 * t
+    partials = [(1, 1.0), (2, 0.35), (3, 0.15)]
+    return voice(seconds, frequency, partials, adsr(0.03, 0.1, 0.8, 0.2, seconds))
+
+
+def whizpop():
+    """A quick whiz upwards ending in a pop: a rising whistle, then a short burst of noise."""
+    whiz_seconds = 0.32
+    whiz = voice(whiz_seconds, lambda t: 500 + 2200 * (t / whiz_seconds) ** 2, [(1, 1.0), (2, 0.2)],
+                 adsr(0.02, 0.05, 0.6, 0.03, whiz_seconds))
+    burst = random.Random(515)
+    pop_seconds = 0.18
+    pop = [burst.uniform(-1.0, 1.0) * math.exp(-i / RATE * 30) for i in range(int(pop_seconds * RATE))]
+    track = []
+    mix_into(track, whiz, 0.0, 0.5)
+    mix_into(track, pop, whiz_seconds, 1.0)
+    return track
+
+
+def ballbad():
+    """A sad little tune: three slow notes stepping down, the last one sagging."""
+    partials = [(1, 1.0), (2, 0.5), (3, 0.3), (4, 0.15)]
+    track = []
+    for k, name in enumerate(["G4", "F#4", "F4"]):
+        mix_into(track, voice(0.42, lambda t, f=note(name): f, partials, adsr(0.03, 0.08, 0.75, 0.12, 0.42)), 0.45 * k)
+    last = note("E4")
+    mix_into(track, voice(0.9, lambda t: last * (1 - 0.05 * t / 0.9), partials, adsr(0.03, 0.1, 0.7, 0.5, 0.9)), 1.35)
+    return track
+
+
+def ballgood():
+    """A happy tune that climbs for about two seconds while the balloons rise away."""
+    track = []
+    run = ["C5", "D5", "E5", "G5", "E5", "G5", "C6", "D6", "E6", "G6"]
+    for k, name in enumerate(run):
+        mix_into(track, mallet(0.4, note(name)), 0.17 * k, 0.8)
+    for name in ["C6", "E6", "G6"]:
+        mix_into(track, mallet(0.6, note(name)), 0.17 * len(run), 0.6)
+    return track
+
+
 RECIPES = {
     "tada.wav": tada,
     "uhoh.wav": uhoh,
@@ -223,6 +272,11 @@ RECIPES = {
     "boing.wav": boing,
     "chimes.wav": chimes,
     "single.wav": single,
+    "highbing.wav": highbing,
+    "warbsht.wav": warbsht,
+    "whizpop.wav": whizpop,
+    "Ballbad.wav": ballbad,
+    "Ballgood.wav": ballgood,
 }
 
 # Sounds quieter than the others (peak in dBFS); the rest peak at -3 dBFS.

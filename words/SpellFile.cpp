@@ -1,0 +1,52 @@
+#include "SpellFile.h"
+
+#include "Format.h"
+#include "Rnd.h"
+#include "RuntimeError.h"
+
+#include <algorithm>
+
+void SpellFile::open(const QString& path) {
+    file_.open(path, RecordLength);
+    if (file_.recordCount() < Records) {
+        file_.close();
+        throw plat::RuntimeError(plat::err::InputPastEnd,
+                                 QStringLiteral("The word file %1 is incomplete.").arg(path));
+    }
+    for (int record = 1; record <= Records; ++record) {
+        const QStringList fields = readRecord(record);
+        for (int field = 1; field < Fields; ++field) {
+            if (fields[field].startsWith(QLatin1Char(' '))) {
+                file_.close();
+                throw plat::RuntimeError(plat::err::InvalidData,
+                                         QStringLiteral("The word file %1 has an empty word in record %2.")
+                                             .arg(path)
+                                             .arg(record));
+            }
+        }
+    }
+}
+
+QStringList SpellFile::readRecord(int record) {
+    const QString text = file_.readRecordText(record);
+    QStringList fields;
+    for (int field = 0; field < Fields; ++field) fields << text.mid(field * FieldLength, FieldLength);
+    return fields;
+}
+
+QString SpellFile::chooseWord(int grade) {
+    const int record = static_cast<int>(plat::Rnd() * 10) + 10 * grade + 1;
+    const int field = static_cast<int>(plat::Rnd() * 20) + 1;
+    return Field_Word(readRecord(record)[field]);
+}
+
+QString Field_Word(const QString& field) {
+    const qsizetype blank = field.indexOf(QLatin1Char(' '));
+    return blank < 0 ? field : field.left(blank);
+}
+
+int Balloons_For(int wordLength) { return std::clamp(14 - wordLength, 5, 11); }
+
+int Drop_Step_For(double backHeight, double balloonsHeight, int balloonCount) {
+    return plat::CInt((backHeight - balloonsHeight) / balloonCount);
+}

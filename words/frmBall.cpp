@@ -1,0 +1,374 @@
+#include "frmBall.h"
+
+#include "MsgBox.h"
+#include "Picture.h"
+#include "Rnd.h"
+#include "Routines.h"
+#include "RuntimeError.h"
+#include "Settings.h"
+#include "Sound.h"
+#include "frmInput.h"
+#include "frmMenu.h"
+
+#include <cmath>
+
+namespace {
+
+const QColor Sky = plat::QBColor(15);
+const QColor FrameBlue = plat::QBColor(1);
+const QColor OptionText = plat::QBColor(14);
+
+// Where the eleven balloons hang in the balloon picture (left, top), in three rows.
+const double BalloonPlace[11][2] = {
+    {240, 120}, {1440, 120}, {2640, 120}, {3840, 120},  // top row
+    {840, 600}, {2040, 600}, {3240, 600},               // middle row
+    {240, 1080}, {1440, 1080}, {2640, 1080}, {3840, 1080},  // bottom row
+};
+constexpr double BalloonSize = 615;
+
+const char* const GradeCaptions[7] = {"Kindergarten", "Grade 1", "Grade 2", "Grade 3",
+                                      "Grade 4",      "Grade 5", "Grade 6"};
+const double GradePlace[7][2] = {{120, 240}, {120, 600}, {120, 960}, {1560, 240},
+                                 {1560, 600}, {2760, 240}, {2760, 600}};
+
+// A balloon colour: one of the bright colours 9 to 14 of the 16-colour palette.
+QColor Balloon_Colour() { return plat::QBColor(static_cast<int>(plat::Rnd() * 6) + 9); }
+
+// The tile a key guesses, or -1 for a key with no tile.
+int Tile_For_Key(int keyAscii) {
+    if (keyAscii >= 'a' && keyAscii <= 'z') return keyAscii - 'a';
+    if (keyAscii >= 'A' && keyAscii <= 'Z') return keyAscii - 'A';
+    if (keyAscii == '\'') return 26;
+    if (keyAscii == '-') return 27;
+    return -1;
+}
+
+QString Tile_Caption(int index) {
+    if (index < 26) return QString(QChar('A' + index));
+    return index == 26 ? QStringLiteral("'") : QStringLiteral("-");
+}
+
+}  // namespace
+
+frmBall::frmBall() {
+    Q_INIT_RESOURCE(words);
+    setCaption(QStringLiteral("Balloon Man"));
+    setClientSize(9240, 6615);
+    setBackColor(plat::RGB(192, 192, 255));
+    HelpContextID = 1;
+    KeyPreview = true;
+
+    picBack = new plat::PictureBox(this);
+    picBack->Move(120, 168, 4815, 5415);
+    picBack->setBackColor(Sky);
+
+    picBalloons = new plat::PictureBox(picBack);
+    picBalloons->setBorderStyle(0);
+    picBalloons->Move(0, 0, 4812, 3372);
+    picBalloons->setBackColor(Sky);
+    Build_Balloons();
+
+    Label1 = plat::newControl<plat::Label>(this, 5160, 0, 3975, 495, QStringLiteral("Word To Guess:"));
+    Label1->setFont(QStringLiteral("Arial"), 20.25, true);
+    Label1->setBackStyle(0);
+
+    lblWord = new plat::Label(this);
+    lblWord->Move(5160, 480, 3975, 495);
+    lblWord->setBackColor(plat::QBColor(15));
+    lblWord->setForeColor(plat::RGB(0, 0, 255));
+    lblWord->setBorderStyle(1);
+    lblWord->setAlignment(plat::AlignCenter);
+    lblWord->setFont(QStringLiteral("Arial"), 18, true);
+    lblWord->setWordWrap(false);
+
+    Build_Tiles();
+
+    cmdOK = plat::newControl<plat::CommandButton>(this, 6360, 1080, 1575, 495, QStringLiteral("&New Word"));
+    cmdOK->setFontBold(true);
+    cmdOK->Click = [this] { cmdOK_Click(); };
+
+    Build_Options();
+
+    fraChoice = new plat::Frame(this);
+    fraChoice->Move(1320, 5640, 2535, 855);
+    fraChoice->setBackColor(FrameBlue);
+    cmdHelp = plat::newControl<plat::Button3D>(fraChoice, 120, 240, 1095, 495, QStringLiteral("&Help"));
+    cmdHelp->Click = [this] { cmdHelp_Click(); };
+    cmdExit = plat::newControl<plat::Button3D>(fraChoice, 1320, 240, 1095, 495, QStringLiteral("E&xit"));
+    cmdExit->Click = [this] { cmdExit_Click(); };
+}
+
+// The clown, the eleven balloons with their strings, and a burst picture over each balloon.
+void frmBall::Build_Balloons() {
+    imgClown = new plat::Image(picBalloons);
+    imgClown->Move(1080, 2040, 960, 1305);
+    imgClown->Stretch = true;
+    imgClown->setPicture(
+        plat::LoadResourcePicture(QStringLiteral("clown.svg"), QSize(plat::toPixels(960), plat::toPixels(1305))));
+
+    for (int i = 0; i <= 10; ++i) {
+        linBall[i] = new plat::LineControl(picBalloons);
+        auto* balloon = new plat::Shape(picBalloons);
+        balloon->setShape(plat::Shape::Circle);
+        balloon->setFillStyle(plat::FillSolid);
+        balloon->Move(BalloonPlace[i][0], BalloonPlace[i][1], BalloonSize, BalloonSize);
+        shpBall[i] = balloon;
+    }
+    const QImage burst =
+        plat::LoadResourcePicture(QStringLiteral("burst.svg"), QSize(plat::toPixels(615), plat::toPixels(615)));
+    for (int i = 0; i <= 10; ++i) {
+        imgPop[i] = new plat::Image(picBalloons);
+        imgPop[i]->Stretch = true;
+        imgPop[i]->setPicture(burst);
+        imgPop[i]->setVisible(false);
+    }
+}
+
+// The 28 letter tiles: A to Z, the apostrophe and the hyphen, seven to a row.
+void frmBall::Build_Tiles() {
+    for (int i = 0; i <= 27; ++i) {
+        auto* tile = plat::newControl<plat::Label>(this, 5520 + 480 * (i % 7), 1800 + 480 * (i / 7), 375, 420,
+                                                   Tile_Caption(i));
+        tile->setBackColor(plat::QBColor(15));
+        tile->setForeColor(plat::RGB(255, 0, 0));
+        tile->setBorderStyle(1);
+        tile->setAlignment(plat::AlignCenter);
+        tile->setFont(QStringLiteral("Arial"), 14.25, true);
+        tile->Click = [this, i] { lblLetter_Click(i); };
+        lblLetter[i] = tile;
+    }
+}
+
+// Where the word comes from (typed or the computer's) and the grade of the computer's words.
+void frmBall::Build_Options() {
+    Frame1 = new plat::Frame(this);
+    Frame1->Move(5520, 3840, 3255, 1095);
+    Frame1->setBackColor(FrameBlue);
+    const char* const sources[2] = {"Enter Own Word", "Computer Chooses Word"};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = plat::newControl<plat::OptionButton>(Frame1, 240, 240 + 360 * i, 2895, 375,
+                                                            QString::fromLatin1(sources[i]));
+        option->setBackColor(FrameBlue);
+        option->setForeColor(OptionText);
+        option->Click = [this, i] { optComp_Click(i); };
+        optComp[i] = option;
+    }
+
+    Frame2 = new plat::Frame(this);
+    Frame2->Move(5160, 5040, 3975, 1455);
+    Frame2->setCaption(QStringLiteral("Grade Level"));
+    Frame2->setBackColor(FrameBlue);
+    Frame2->setForeColor(plat::QBColor(15));
+    Frame2->setFontBold(true);
+    for (int i = 0; i <= 6; ++i) {
+        const double width = i < 3 ? 1440 : 1155;
+        auto* option = plat::newControl<plat::OptionButton>(Frame2, GradePlace[i][0], GradePlace[i][1], width, 375,
+                                                            QString::fromLatin1(GradeCaptions[i]));
+        option->setBackColor(FrameBlue);
+        option->setForeColor(OptionText);
+        option->setFontBold(false);
+        option->Click = [this, i] { optGrade_Click(i); };
+        optGrade[i] = option;
+    }
+}
+
+void frmBall::Form_Load() {
+    plat::Randomize();
+    const double handX = imgClown->Left() + imgClown->Width();
+    const double handY = imgClown->Top() + imgClown->Height() / 2;
+    for (int i = 0; i <= 10; ++i) {
+        plat::Shape* balloon = shpBall[i];
+        linBall[i]->setPoints(balloon->Left() + balloon->Width() / 2, balloon->Top() + balloon->Height() / 2, handX,
+                              handY);
+        balloon->setFillColor(Balloon_Colour());
+        imgPop[i]->Move(balloon->Left(), balloon->Top(), balloon->Width(), balloon->Height());
+    }
+    Ding_Wav = Full_Path(QStringLiteral("ding.wav"));
+    Highbing_Wav = Full_Path(QStringLiteral("highbing.wav"));
+    Warbsht_Wav = Full_Path(QStringLiteral("warbsht.wav"));
+    Whizpop_Wav = Full_Path(QStringLiteral("whizpop.wav"));
+
+    optComp[Ball_Source]->setValue(true);
+    optGrade[Ball_Grade]->setValue(true);
+    if (Ball_Source == 0) Frame2->setVisible(false);
+    CentreOnScreen();
+
+    try {
+        Spell_File.open(Full_Path(QStringLiteral("spell.bil")));
+    } catch (const plat::RuntimeError&) {
+        plat::MsgBox(QStringLiteral("File missing/incomplete - Reinstall program"), plat::mb::Critical,
+                     QStringLiteral("Balloon Man"));
+        Unload();
+        plat::Forms::get<frmMenu>().Show();
+        return;
+    }
+    Show_Word(QString());
+}
+
+void frmBall::cmdOK_Click() {
+    cmdOK->setVisible(false);
+    Start_Word();
+}
+
+void frmBall::Start_Word() {
+    Frame1->setEnabled(false);
+    Frame2->setEnabled(false);
+    cmdExit->setCaption(QStringLiteral("&Stop"));
+    for (auto& [index, tile] : lblLetter) tile->setVisible(true);
+    lblWord->setVisible(false);
+
+    if (Ball_Source == 0) {
+        plat::Forms::get<frmInput>().ShowModal();
+        optComp[Ball_Source]->setValue(true);
+    }
+    if (Ball_Word.isEmpty() || Ball_Source == 1) Ball_Word = Spell_File.chooseWord(Ball_Grade);
+
+    Word_Len = static_cast<int>(Ball_Word.size());
+    Balloon_Count = Balloons_For(Word_Len);
+    Shuffle_Numbers(11, Balloon_Order);
+    Misses = 0;
+    for (int i = 0; i <= 10; ++i) {
+        shpBall[i]->setVisible(false);
+        linBall[i]->setVisible(false);
+        imgPop[i]->setVisible(false);
+    }
+    picBalloons->setTop(0);
+    for (int k = 1; k <= Balloon_Count; ++k) {
+        const int balloon = --Balloon_Order[k];
+        shpBall[balloon]->setFillColor(Balloon_Colour());
+        shpBall[balloon]->setVisible(true);
+        linBall[balloon]->setVisible(true);
+    }
+    Show_Word(QString(Word_Len, QLatin1Char('*')));
+    lblWord->setVisible(true);
+    lblWord->Refresh();
+    Hits = 0;
+    Game_On = 1;
+    Drop_Step = Drop_Step_For(picBack->Height(), picBalloons->Height(), Balloon_Count);
+}
+
+void frmBall::lblLetter_Click(int index) {
+    plat::Label* tile = lblLetter[index];
+    if (!tile->Visible() || Misses >= Balloon_Count || Game_On != 1) return;
+    tile->setVisible(false);
+    Play_Sound(Ding_Wav, SoundWait);
+
+    const int tileCode = tile->Caption().at(0).unicode();
+    const bool hit = std::any_of(Ball_Word.cbegin(), Ball_Word.cend(), [tileCode](QChar c) {
+        const int code = c.unicode();
+        return (code > 96 ? code - 32 : code) == tileCode;
+    });
+    if (hit) {
+        Reveal_Letter(tileCode);
+        return;
+    }
+    ++Misses;
+    if (Misses < Balloon_Count) {
+        Play_Sound(Warbsht_Wav, SoundBackground);
+        Pop_Balloon();
+    } else {
+        Lose_Word();
+    }
+}
+
+// Shows the letter in every place it stands, one place at a time with its sound.
+void frmBall::Reveal_Letter(int tileCode) {
+    QString shown = lblWord->Caption();
+    for (int place = 0; place < Word_Len; ++place) {
+        const int code = Ball_Word.at(place).unicode();
+        if ((code > 96 ? code - 32 : code) != tileCode) continue;
+        shown[place] = Ball_Word.at(place);
+        ++Hits;
+        Show_Word(shown);
+        lblWord->Refresh();
+        Play_Sound(Highbing_Wav, SoundWait);
+    }
+    if (Hits >= Word_Len) Win_Word();
+}
+
+void frmBall::Pop_Balloon() {
+    const int balloon = Balloon_Order[Misses];
+    shpBall[balloon]->setVisible(false);
+    imgPop[balloon]->setVisible(true);
+    Play_Sound(Whizpop_Wav, SoundWait);
+    Wait_Time(0.5f);
+    imgPop[balloon]->setVisible(false);
+    linBall[balloon]->setVisible(false);
+    picBalloons->setTop(picBalloons->Top() + Drop_Step);
+}
+
+void frmBall::Lose_Word() {
+    Pop_Balloon();
+    Play_Sound(Full_Path(QStringLiteral("Ballbad.wav")), SoundWait);
+    Show_Word(Ball_Word);
+    lblWord->Refresh();
+    cmdExit_Click();
+}
+
+void frmBall::Win_Word() {
+    Play_Sound(Full_Path(QStringLiteral("Ballgood.wav")), SoundBackground);
+    Rise_Out_Of_Sight();
+    cmdExit_Click();
+}
+
+// The balloons carry the clown up by T + H + 1 twips, until the picture is just above the
+// sky. The moves are made a pixel at a time and paced to take about two seconds, so the
+// child sees the clown float away while the happy tune plays.
+void frmBall::Rise_Out_Of_Sight() {
+    const int top = static_cast<int>(std::lround(picBalloons->Top()));
+    const int height = static_cast<int>(std::lround(picBalloons->Height()));
+    int remaining = top + height + 1;
+    const int steps = (remaining + plat::TwipsPerPixel - 1) / plat::TwipsPerPixel;
+    const float pause = steps > 0 ? 2.0f / static_cast<float>(steps) : 0.0f;
+    double place = top;
+    while (remaining > 0) {
+        const int move = std::min(remaining, plat::TwipsPerPixel);
+        remaining -= move;
+        place -= move;
+        picBalloons->setTop(place);
+        Wait_Time(pause);
+    }
+}
+
+void frmBall::cmdExit_Click() {
+    if (Game_On == 1) {
+        Show_Word(Ball_Word);
+        lblWord->Refresh();
+        Frame1->setEnabled(true);
+        Frame2->setEnabled(true);
+        Game_On = 0;
+        cmdOK->setVisible(true);
+        cmdExit->setCaption(QStringLiteral("E&xit"));
+        cmdOK->SetFocus();
+        return;
+    }
+    Spell_File.close();
+    Unload();
+    plat::Forms::get<frmMenu>().Show();
+}
+
+void frmBall::closeBoxPressed() {
+    if (Game_On == 1) cmdExit_Click();
+    cmdExit_Click();
+}
+
+void frmBall::cmdHelp_Click() { Show_Help(HelpContextID); }
+
+void frmBall::Form_KeyPress(int& keyAscii) {
+    const int tile = Tile_For_Key(keyAscii);
+    if (tile < 0) {
+        plat::Sound::beep();
+        keyAscii = 0;
+        return;
+    }
+    lblLetter_Click(tile);
+}
+
+void frmBall::optComp_Click(int index) {
+    Ball_Source = index;
+    Frame2->setVisible(index == 1);
+}
+
+void frmBall::optGrade_Click(int index) { Ball_Grade = index; }
+
+void frmBall::Show_Word(const QString& text) { lblWord->setCaption(text); }
