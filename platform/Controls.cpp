@@ -367,6 +367,8 @@ void TextBox::typeCharacter(QChar c) {
 // ---------------------------------------------------------------- CommandButton
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Control(this) {
+    // A button has its own face colour; it does not take the colour of the frame it sits on.
+    setPaletteColor(this, QPalette::Button, BackColor());
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     QObject::connect(this, &QPushButton::clicked, this, [this] { fire(Click); });
@@ -462,9 +464,22 @@ void OptionButton::setValueSilently(bool on) {
     silent_ = false;
 }
 
-void OptionButton::setBackColor(const QColor& color) { Control::setBackColor(color); }
+// The circle or box of an option button or check box stays white with a black mark, whatever
+// the colours of the control's caption and background.
+static void keepIndicatorColours(QWidget* widget) {
+    setPaletteColor(widget, QPalette::Base, Qt::white);
+    setPaletteColor(widget, QPalette::Text, Qt::black);
+}
 
-void OptionButton::setForeColor(const QColor& color) { Control::setForeColor(color); }
+void OptionButton::setBackColor(const QColor& color) {
+    Control::setBackColor(color);
+    keepIndicatorColours(this);
+}
+
+void OptionButton::setForeColor(const QColor& color) {
+    Control::setForeColor(color);
+    keepIndicatorColours(this);
+}
 
 bool OptionButton::event(QEvent* event) {
     if (takeAccelerator(this, event, [this] { setValue(true); })) return true;
@@ -486,9 +501,15 @@ void CheckBox::setValue(int value) {
     setChecked(on);
 }
 
-void CheckBox::setBackColor(const QColor& color) { Control::setBackColor(color); }
+void CheckBox::setBackColor(const QColor& color) {
+    Control::setBackColor(color);
+    keepIndicatorColours(this);
+}
 
-void CheckBox::setForeColor(const QColor& color) { Control::setForeColor(color); }
+void CheckBox::setForeColor(const QColor& color) {
+    Control::setForeColor(color);
+    keepIndicatorColours(this);
+}
 
 bool CheckBox::event(QEvent* event) {
     if (takeAccelerator(this, event, [this] { setValue(Value() ? 0 : 1); })) return true;

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "Controls.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -85,6 +86,11 @@ void Form::Show() {
 }
 
 void Form::ShowModal() {
+    // The window that was active gets the keyboard back when the modal window closes.
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    const auto giveBackActivation = [owner] {
+        if (owner && owner->isVisible()) owner->activateWindow();
+    };
     setWindowModality(Qt::ApplicationModal);
     show();
     QWidget::raise();
@@ -94,13 +100,16 @@ void Form::ShowModal() {
     if (const auto& handler = Forms::modalHandler()) {
         handler(*this);
         if (self && self->isVisible()) self->Hide();
+        giveBackActivation();
         return;
     }
-    if (!isVisible()) return;
-    QEventLoop loop;
-    modalLoop_ = &loop;
-    loop.exec();
-    if (self) self->modalLoop_ = nullptr;
+    if (isVisible()) {
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        loop.exec();
+        if (self) self->modalLoop_ = nullptr;
+    }
+    giveBackActivation();
 }
 
 void Form::Hide() { hide(); }
