@@ -286,6 +286,25 @@ private slots:
         }
     }
 
+    // One record is four or three lines of quoted values, each line ended by CR LF.
+    void linesAreQuotedValuesEndedByCrLf_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("usgeo.dat") << QStringLiteral("usgeo.dat") << kStates * 4;
+        QTest::newRow("wgeo.dat") << QStringLiteral("wgeo.dat") << kCountries * 3;
+    }
+    void linesAreQuotedValuesEndedByCrLf() {
+        QFETCH(QString, file);
+        QFETCH(int, lines);
+        const QByteArray bytes = harness_->readFile(file);
+        QVERIFY(bytes.endsWith("\r\n"));
+        const QList<QByteArray> text = bytes.chopped(1).split('\n');
+        QCOMPARE(text.size(), lines);
+        static const QRegularExpression quoted(QStringLiteral("^\"[^\"]+\"(,\"[^\"]+\")*\\r$"));
+        for (const QByteArray& line : text)
+            QVERIFY2(quoted.match(plat::fromWin1252(line)).hasMatch(), line.constData());
+    }
+
     void statesAgreeWithTheAlmanac() {
         QCOMPARE(std::size(kStateFacts), size_t(kStates));
         for (int i = 1; i <= kStates; ++i) {
