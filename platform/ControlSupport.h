@@ -1,0 +1,19 @@
+#pragma once
+// Helpers the controls share among themselves (not for the windows).
+
+#include <QPalette>
+#include <QString>
+
+class QColor;
+class QWidget;
+
+namespace plat {
+
+// A caption or text as Qt shows it: CR LF and lone CR become LF.
+QString shownText(QString text);
+
+// Sets one palette colour of a widget (Window also sets Button; WindowText also ButtonText
+// and Text).
+void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+
+}  // namespace plat

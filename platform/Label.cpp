@@ -1,0 +1,78 @@
+#include "Label.h"
+
+#include "ControlSupport.h"
+
+#include <QMouseEvent>
+
+namespace plat {
+
+Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(AlignLeft);
+    setWordWrap(true);
+    Control::setBackColor(parent ? parent->palette().color(QPalette::Window) : QColor(192, 192, 192));
+    updateStyle();
+}
+
+void Label::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    setText(shownText(caption));
+}
+
+void Label::setAlignment(int alignment) {
+    Qt::Alignment horizontal = alignment == AlignRight    ? Qt::AlignRight
+                               : alignment == AlignCenter ? Qt::AlignHCenter
+                                                          : Qt::AlignLeft;
+    QLabel::setAlignment(horizontal | Qt::AlignTop);
+}
+
+void Label::setBorderStyle(int style) {
+    bordered_ = style != 0;
+    updateStyle();
+}
+
+void Label::setBackStyle(int style) {
+    opaque_ = style != 0;
+    updateStyle();
+}
+
+void Label::setBackColor(const QColor& color) {
+    Control::setBackColor(color);
+    updateStyle();
+}
+
+void Label::setForeColor(const QColor& color) { Control::setForeColor(color); }
+
+void Label::updateStyle() {
+    setAutoFillBackground(opaque_);
+    setFrameStyle(bordered_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+    setMargin(bordered_ ? 1 : 0);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    if (!Click && !MouseDown && !DblClick) {
+        event->ignore();
+        return;
+    }
+    raiseMouse(MouseDown, event, toTwips(qRound(event->position().x())), toTwips(qRound(event->position().y())));
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    if (!Click) {
+        event->ignore();
+        return;
+    }
+    if (rect().contains(event->position().toPoint())) fire(Click);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!DblClick) {
+        QLabel::mouseDoubleClickEvent(event);
+        return;
+    }
+    fire(DblClick);
+}
+
+}  // namespace plat

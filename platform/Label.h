@@ -1,0 +1,42 @@
+#pragma once
+// The label: a caption, opaque or transparent, with an optional border.
+
+#include "ControlBase.h"
+
+#include <QLabel>
+
+namespace plat {
+
+class Label : public QLabel, public Control {
+public:
+    LUMBREL_CONTROL_NAMES
+    explicit Label(QWidget* parent);
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    MouseHandler MouseDown;
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    void setAlignment(int alignment);
+    void setBorderStyle(int style);
+    // 0 transparent, 1 opaque (the default).
+    void setBackStyle(int style);
+    void setBackColor(const QColor& color) override;
+    void setForeColor(const QColor& color) override;
+    void setWordWrap(bool on) { QLabel::setWordWrap(on); }
+    // Shows the caption at once (a label set in a handler that then blocks).
+    void Refresh() { repaint(); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void updateStyle();
+    QString caption_;
+    bool opaque_ = true;
+    bool bordered_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,118 @@
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace plat {
+
+PictureBox::PictureBox(QWidget* parent)
+    : QFrame(parent), Control(this), canvas_(std::make_unique<SurfaceCanvas>([this] {
+          if (!painting_) update();
+      })) {
+    setBorderStyle(1);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::setBorderStyle(int style) {
+    setFrameStyle(style != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    setLineWidth(style != 0 ? 2 : 0);
+    canvas_->resize(contentsRect().size());
+    for (QObject* child : children()) {
+        if (auto* control = dynamic_cast<Control*>(child)) control->applyGeometry();
+    }
+}
+
+QPoint PictureBox::clientOrigin() const { return contentsRect().topLeft(); }
+
+void PictureBox::setBackColor(const QColor& color) {
+    Control::setBackColor(color);
+    canvas_->setBackColor(color);
+}
+
+void PictureBox::setForeColor(const QColor& color) {
+    Control::setForeColor(color);
+    canvas_->ForeColor = color;
+}
+
+void PictureBox::setPicture(const QImage& picture) { canvas_->setPicture(picture); }
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    painting_ = true;
+    if (Paint) fire(Paint);
+    {
+        QPainter painter(this);
+        painter.translate(contentsRect().topLeft());
+        canvas_->paintLayers(painter);
+    }
+    painting_ = false;
+    QFrame::paintEvent(event);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    canvas_->resize(contentsRect().size());
+}
+
+QPointF PictureBox::toScale(const QPointF& pixel) const {
+    const QRect area = contentsRect();
+    const double fx = area.width() > 0 ? (pixel.x() - area.left()) / area.width() : 0;
+    const double fy = area.height() > 0 ? (pixel.y() - area.top()) / area.height() : 0;
+    return {canvas_->ScaleLeft() + fx * canvas_->ScaleWidth(), canvas_->ScaleTop() + fy * canvas_->ScaleHeight()};
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    const QPointF at = toScale(event->position());
+    raiseMouse(MouseDown, event, at.x(), at.y());
+    if (!MouseDown && !Click) event->ignore();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF at = toScale(event->position());
+    raiseMouse(MouseUp, event, at.x(), at.y());
+    if (pressed_ && rect().contains(event->position().toPoint())) fire(Click);
+    pressed_ = false;
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = toScale(event->position());
+    raiseMouse(MouseMove, event, at.x(), at.y());
+}
+
+Image::Image(QWidget* parent) : QWidget(parent), Control(this) {}
+
+void Image::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (Stretch) {
+        painter.drawImage(rect(), picture_);
+    } else {
+        painter.drawImage(QPoint(0, 0), picture_);
+    }
+}
+
+void Image::mousePressEvent(QMouseEvent* event) {
+    if (!Click && !MouseDown) {
+        event->ignore();
+        return;
+    }
+    raiseMouse(MouseDown, event, toTwips(qRound(event->position().x())), toTwips(qRound(event->position().y())));
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+    if (!Click) {
+        event->ignore();
+        return;
+    }
+    if (rect().contains(event->position().toPoint())) fire(Click);
+}
+
+}  // namespace plat

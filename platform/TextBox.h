@@ -1,0 +1,48 @@
+#pragma once
+// The text box, single-line or multi-line.
+
+#include "ControlBase.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace plat {
+
+class TextBox : public QWidget, public Control {
+public:
+    LUMBREL_CONTROL_NAMES
+    TextBox(QWidget* parent, bool multiLine = false);
+    std::function<void()> Change;
+
+    QString Text() const;
+    void setText(const QString& text);
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+    bool Locked() const { return locked_; }
+    void setLocked(bool on);
+    void setAlignment(int alignment);
+    void setBorderStyle(int style);
+    void setBackColor(const QColor& color) override;
+    void setForeColor(const QColor& color) override;
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    void setSelText(const QString& text);
+    // Inserts a typed character as the keyboard would (used when KeyPress changes the key).
+    void typeCharacter(QChar c);
+    bool multiLine() const { return edit_ == nullptr; }
+
+private:
+    void textEdited();
+    QLineEdit* edit_ = nullptr;
+    QPlainTextEdit* area_ = nullptr;
+    QString lastText_;
+    int maxLength_ = 0;
+    bool locked_ = false;
+};
+
+}  // namespace plat
