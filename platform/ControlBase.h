@@ -66,6 +66,8 @@ public:
     bool Enabled() const { return self_->isEnabled(); }
     void setEnabled(bool on) { self_->setEnabled(on); }
     void SetFocus();
+    // The tip shown when the mouse rests on the control.
+    void setToolTipText(const QString& text) { self_->setToolTip(text); }
     bool TabStop() const { return self_->focusPolicy() != Qt::NoFocus; }
     void setTabStop(bool on);
 
@@ -113,7 +115,9 @@ T* newControl(QWidget* parent, double left, double top, double width, double hei
               const QString& caption = QString()) {
     auto* control = new T(parent);
     control->Move(left, top, width, height);
-    if (!caption.isEmpty()) control->setCaption(caption);
+    if constexpr (requires { control->setCaption(caption); }) {
+        if (!caption.isEmpty()) control->setCaption(caption);
+    }
     return control;
 }
 

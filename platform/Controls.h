@@ -11,13 +11,18 @@
 // Each family of controls has its own header; this one gathers them, so a window includes
 // only Controls.h.
 
+#include "ComboBox.h"
 #include "CommandButton.h"
 #include "ControlBase.h"
+#include "FileDialog.h"
+#include "FileListBox.h"
 #include "Frame.h"
 #include "Label.h"
+#include "ListBox.h"
 #include "OptionCheck.h"
 #include "Panel3D.h"
 #include "PictureBox.h"
 #include "ScrollBar.h"
 #include "ShapeLine.h"
+#include "SpinButton.h"
 #include "TextBox.h"

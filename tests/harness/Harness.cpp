@@ -60,6 +60,14 @@ Harness::Harness() : dir_(std::make_unique<QTemporaryDir>()) {
         answers_.pop_front();
         return answer;
     });
+    plat::FileDialog::setHandler([this](const plat::FileDialogCall& call) -> std::optional<QString> {
+        fileDialogs.append(call);
+        if (fileAnswers_.empty()) return std::nullopt;
+        const QString answer = fileAnswers_.front();
+        fileAnswers_.pop_front();
+        if (answer.isNull()) return std::nullopt;
+        return answer;
+    });
     plat::Forms::setModalHandler([this](plat::Form& form) {
         if (modalHandlers_.empty()) {
             QFAIL(qPrintable(QStringLiteral("A window was shown modally with no test handler: ") + form.Caption()));
@@ -84,6 +92,7 @@ Harness::~Harness() {
     settle();
     plat::setMsgBoxHandler({});
     plat::Forms::setModalHandler({});
+    plat::FileDialog::setHandler({});
     plat::Sound::setRecorder({});
     plat::Help::setRecorder({});
     plat::App::setErrorObserver({});
@@ -118,6 +127,10 @@ frmMenu* Harness::startProgram() {
 }
 
 void Harness::answerNextMessage(int answer) { answers_.push_back(answer); }
+
+void Harness::answerNextFileDialog(const QString& path) { fileAnswers_.push_back(path); }
+
+void Harness::cancelNextFileDialog() { fileAnswers_.push_back(QString()); }
 
 void Harness::onNextModal(std::function<void(plat::Form&)> handler) { modalHandlers_.push_back(std::move(handler)); }
 

@@ -8,6 +8,7 @@
 // would: click a control, type keys, advance the clock.
 
 #include "App.h"
+#include "FileDialog.h"
 #include "Form.h"
 #include "Help.h"
 #include "MsgBox.h"
@@ -50,6 +51,12 @@ public:
     // as the child would; the window is hidden afterwards if it is still shown.
     void onNextModal(std::function<void(plat::Form&)> handler);
 
+    // --- file dialogs: each call is recorded; the next dialog shown gets the path scripted
+    // here (or Cancel); with nothing scripted the child cancels.
+    QList<plat::FileDialogCall> fileDialogs;
+    void answerNextFileDialog(const QString& path);
+    void cancelNextFileDialog();
+
     // --- records ---
     QList<plat::SoundEvent> sounds;
     QList<plat::Help::Call> helpCalls;
@@ -83,5 +90,6 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::deque<int> answers_;
+    std::deque<QString> fileAnswers_;  // a null text cancels
     std::deque<std::function<void(plat::Form&)>> modalHandlers_;
 };

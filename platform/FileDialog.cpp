@@ -1,0 +1,89 @@
+#include "FileDialog.h"
+
+#include "MsgBox.h"
+#include "Paths.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace plat {
+namespace {
+
+std::function<std::optional<QString>(const FileDialogCall&)> scripted;
+
+// "Word Lists (*.srl)|*.srl|All Files|*.*" as Qt's filter list.
+QStringList qtFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        QString patterns = parts[i + 1].trimmed();
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString shown = QStringLiteral("(") + patterns + QStringLiteral(")");
+        result << (description.endsWith(shown) ? description : description + QLatin1Char(' ') + shown);
+    }
+    return result;
+}
+
+// The dialog's own checks of a chosen name; an empty text when the name is accepted.
+QString refusal(const QFileInfo& chosen, bool save, int flags) {
+    const bool folderExists = chosen.absoluteDir().exists();
+    if ((flags & (fd::PathMustExist | fd::FileMustExist)) && !folderExists)
+        return chosen.absolutePath() + QStringLiteral("\rThe folder does not exist.\rCheck the folder name.");
+    if (!save && (flags & fd::FileMustExist) && !chosen.isFile())
+        return chosen.fileName() + QStringLiteral("\rFile not found.\rCheck the file name.");
+    if (chosen.isDir()) return chosen.fileName() + QStringLiteral("\rThis is a folder.\rChoose a file name.");
+    return {};
+}
+
+}  // namespace
+
+void FileDialog::setHandler(std::function<std::optional<QString>(const FileDialogCall&)> handler) {
+    scripted = std::move(handler);
+}
+
+bool FileDialog::show(bool save) {
+    FileDialogCall call{save, DialogTitle, Filter, DefaultExt, FileName, Flags};
+    for (;;) {
+        std::optional<QString> answer;
+        if (scripted) {
+            answer = scripted(call);
+        } else {
+            QString start = FileName;
+            if (QFileInfo(start).isRelative())
+                start = QDir(InitDir.isEmpty() ? programFolder() : InitDir).filePath(start);
+            QFileDialog dialog(owner_, DialogTitle, start);
+            dialog.setNameFilters(qtFilters(Filter));
+            dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            // The overwrite question is asked below, the same way for every dialog.
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+                answer = dialog.selectedFiles().first();
+        }
+        if (!answer || answer->isEmpty()) return false;
+        QString path = *answer;
+        if (!DefaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('/')))
+            path += QLatin1Char('.') + DefaultExt;
+        const QFileInfo chosen(path);
+        const QString title = DialogTitle.isEmpty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open")) : DialogTitle;
+        if (const QString refused = refusal(chosen, save, Flags); !refused.isEmpty()) {
+            MsgBox(refused, mb::Exclamation, title);
+            call.fileName = path;
+            continue;
+        }
+        if (save && (Flags & fd::OverwritePrompt) && chosen.exists()) {
+            const QString question = chosen.fileName() + QStringLiteral(" already exists.\rDo you want to replace it?");
+            if (MsgBox(question, mb::YesNo | mb::Exclamation | mb::DefaultButton2, title) != mb::Yes) {
+                call.fileName = path;
+                continue;
+            }
+        }
+        FileName = chosen.absoluteFilePath();
+        return true;
+    }
+}
+
+}  // namespace plat
