@@ -63,7 +63,7 @@ plat::Button3D* printButton(QWidget* parent, double left, double top, const QStr
 plat::Label* printLabel(QWidget* parent, double left, double top, const QString& caption, plat::Button3D* target) {
     plat::Label* l = label(parent, left, top, 1695, 255, caption);
     l->setAlignment(plat::AlignCenter);
-    l->setBuddy(target);
+    l->setAccessKeyTarget(target);
     return l;
 }
 

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QStyle>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
 
@@ -23,6 +25,11 @@ void CommandButton::setPicture(const QImage& picture) {
     update();
 }
 
+void CommandButton::setPictureFillsFace(bool on) {
+    fillsFace_ = on;
+    update();
+}
+
 void CommandButton::press() {
     if (!isEnabled() || isHidden()) return;
     if (focusPolicy() != Qt::NoFocus) setFocus(Qt::ShortcutFocusReason);
@@ -35,9 +42,14 @@ void CommandButton::setBackColor(const QColor& color) {
 }
 
 bool CommandButton::event(QEvent* event) {
-    // An accelerator (Alt and the underlined letter) presses the button at once.
+    // An accelerator (Alt and the underlined letter) presses the button at once. Where
+    // several controls share the letter, each press only moves the focus on to the next.
     if (event->type() == QEvent::Shortcut) {
-        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous()) press();
+        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            press();
+        } else if (isEnabled() && focusPolicy() != Qt::NoFocus) {
+            setFocus(Qt::ShortcutFocusReason);
+        }
         return true;
     }
     return QPushButton::event(event);
@@ -71,10 +83,18 @@ void CommandButton::paintEvent(QPaintEvent* event) {
     }
     QSize size = picture_.size().scaled(pictureArea.size(), Qt::KeepAspectRatio);
     if (picture_.width() <= pictureArea.width() && picture_.height() <= pictureArea.height()) size = picture_.size();
-    const QRect target(QPoint(pictureArea.center().x() - size.width() / 2 + 1, pictureArea.center().y() - size.height() / 2 + 1),
-                       size);
+    QRect target(QPoint(pictureArea.center().x() - size.width() / 2 + 1, pictureArea.center().y() - size.height() / 2 + 1),
+                 size);
+    if (fillsFace_) {
+        // The picture covers the face inside the bevel; the caption stands over its middle.
+        target = inner;
+        captionArea = inner;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, isEnabled() ? picture_ : picture_.convertToFormat(QImage::Format_Grayscale8));
+    // A disabled picture is the style's greyed form of it, its transparent parts kept.
+    QPixmap shown = QPixmap::fromImage(picture_);
+    if (!isEnabled()) shown = style()->generatedIconPixmap(QIcon::Disabled, shown, &option);
+    painter.drawPixmap(target, shown);
     if (!text().isEmpty()) {
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         style()->drawItemText(&painter, captionArea, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),

@@ -19,6 +19,8 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
     // A picture shown on the button (3-D buttons: above the caption, or alone).
     void setPicture(const QImage& picture);
+    // The picture stretched over the whole face, the caption drawn over it.
+    void setPictureFillsFace(bool on);
     // Presses the button as a click would (focus first, so LostFocus of the control that
     // had it runs before Click).
     void press();
@@ -31,6 +33,7 @@ protected:
 
 private:
     QImage picture_;
+    bool fillsFace_ = false;
 };
 
 // The 3-D command button with a picture: the same behaviour as a command button, drawn

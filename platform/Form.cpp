@@ -7,6 +7,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -41,6 +44,8 @@ Form::Form()
 }
 
 Form::~Form() { Forms::remove(this); }
+
+void Form::setIcon(const QImage& picture) { setWindowIcon(QIcon(QPixmap::fromImage(picture))); }
 
 void Form::setClientSize(double widthTwips, double heightTwips) {
     setFixedSize(toPixels(widthTwips), toPixels(heightTwips));

@@ -40,6 +40,8 @@ public:
     // --- design properties ---
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     QString Caption() const { return windowTitle(); }
+    // The small picture in the title bar and the task bar.
+    void setIcon(const QImage& picture);
     void setClientSize(double widthTwips, double heightTwips);
     int HelpContextID = 0;
     bool KeyPreview = false;

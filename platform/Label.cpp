@@ -18,6 +18,30 @@ void Label::setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     setText(shownText(caption));
+    fitCaption();
+}
+
+void Label::setWordWrap(bool on) {
+    QLabel::setWordWrap(on);
+    fitCaption();
+}
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    fitCaption();
+}
+
+void Label::fitCaption() {
+    if (!autoSize_) return;
+    const QSize size = wordWrap() ? QSize(width(), heightForWidth(width())) : sizeHint();
+    Move(Left(), Top(), wordWrap() ? Width() : toTwips(size.width()), toTwips(size.height()));
+}
+
+void Label::setAccessKeyTarget(Control* target) { setBuddy(target ? target->widget() : nullptr); }
+
+void Label::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitCaption();
 }
 
 void Label::setAlignment(int alignment) {
@@ -49,6 +73,10 @@ void Label::updateStyle() {
     setFrameStyle(bordered_ ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     setLineWidth(1);
     setMargin(bordered_ ? 1 : 0);
+    // Text starts right inside the border: no extra indent of half an "x" that Qt gives
+    // framed labels, which made captions measured for the designed size wrap or shift down.
+    setIndent(0);
+    fitCaption();
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

@@ -23,7 +23,13 @@ public:
     void setBackStyle(int style);
     void setBackColor(const QColor& color) override;
     void setForeColor(const QColor& color) override;
-    void setWordWrap(bool on) { QLabel::setWordWrap(on); }
+    void setWordWrap(bool on);
+    // The label grows or shrinks to its caption: in height only when it wraps words, else in
+    // width and height.
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    // Alt and the caption's underlined letter move the focus to this control.
+    void setAccessKeyTarget(Control* target);
     // Shows the caption at once (a label set in a handler that then blocks).
     void Refresh() { repaint(); }
 
@@ -31,10 +37,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void updateStyle();
+    void fitCaption();
     QString caption_;
+    bool autoSize_ = false;
     bool opaque_ = true;
     bool bordered_ = false;
 };

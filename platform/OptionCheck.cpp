@@ -8,13 +8,13 @@ namespace plat {
 namespace {
 
 // An accelerator (Alt and the underlined letter) of an option or check box: the focus moves to
-// it, then it acts as a click would. Returns whether the event was the accelerator.
+// it, then it acts as a click would; where several controls share the letter, each press only
+// moves the focus on to the next. Returns whether the event was the accelerator.
 bool takeAccelerator(QAbstractButton* button, QEvent* event, const std::function<void()>& act) {
     if (event->type() != QEvent::Shortcut) return false;
-    if (!static_cast<QShortcutEvent*>(event)->isAmbiguous() && button->isEnabled()) {
-        button->setFocus(Qt::ShortcutFocusReason);
-        act();
-    }
+    if (!button->isEnabled()) return true;
+    button->setFocus(Qt::ShortcutFocusReason);
+    if (!static_cast<QShortcutEvent*>(event)->isAmbiguous()) act();
     return true;
 }
 
@@ -31,6 +31,12 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Control(this
     setFocusPolicy(Qt::StrongFocus);
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on && !silent_) fire(Click);
+    });
+    // The child's click on the option already selected raises Click too (code setting it
+    // again does not).
+    QObject::connect(this, &QRadioButton::clicked, this, [this] {
+        if (selectedBeforeClick_) fire(Click);
+        selectedBeforeClick_ = false;
     });
 }
 
@@ -56,6 +62,7 @@ void OptionButton::setForeColor(const QColor& color) {
 }
 
 bool OptionButton::event(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) selectedBeforeClick_ = isChecked();
     if (takeAccelerator(this, event, [this] { setValue(true); })) return true;
     return QRadioButton::event(event);
 }

@@ -31,6 +31,8 @@ protected:
 
 private:
     bool silent_ = false;
+    // Whether the option was selected when the child's click began.
+    bool selectedBeforeClick_ = false;
 };
 
 class CheckBox : public QCheckBox, public Control {

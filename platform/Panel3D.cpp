@@ -55,18 +55,32 @@ void Panel3D::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&painter, well, palette(), true, 1);
     const QRect inside = well.adjusted(1, 1, -1, -1);
     QString text = caption_;
+    QRect filled = inside;
     if (floodType_ != 0) {
         painter.fillRect(inside, Qt::white);
-        QRect filled = inside;
         filled.setWidth(inside.width() * floodPercent_ / 100);
         painter.fillRect(filled, floodColor_);
         if (floodShowPct_) text = QString::number(floodPercent_) + QLatin1Char('%');
     }
-    if (!text.isEmpty()) {
-        painter.setPen(floodType_ != 0 ? Qt::black : ForeColor());
-        painter.setFont(font());
+    if (text.isEmpty()) return;
+    painter.setFont(font());
+    if (floodType_ == 0) {
+        painter.setPen(ForeColor());
         painter.drawText(inside, Qt::AlignCenter, text);
+        return;
     }
+    // The part of the text over the bar is drawn in the back colour, the rest in the fore
+    // colour, so all of it stands out.
+    QRect rest = inside;
+    rest.setLeft(inside.left() + filled.width());
+    painter.save();
+    painter.setClipRect(QRect(inside.topLeft(), QSize(filled.width(), inside.height())));
+    painter.setPen(BackColor());
+    painter.drawText(inside, Qt::AlignCenter, text);
+    painter.restore();
+    painter.setClipRect(rest);
+    painter.setPen(ForeColor());
+    painter.drawText(inside, Qt::AlignCenter, text);
 }
 
 }  // namespace plat

@@ -9,6 +9,10 @@ HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent), Co
     // While the thumb is dragged the value follows it and Scroll reports each move (the value
     // already moved); Change comes once, when the thumb is let go.
     QObject::connect(this, &QScrollBar::valueChanged, this, [this](int value) {
+        if (settingRange_) {
+            lastValue_ = value;
+            return;
+        }
         if (isSliderDown()) {
             fire(Scroll);
             return;
@@ -25,5 +29,17 @@ HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent), Co
 }
 
 void HScrollBar::setValue(int value) { QScrollBar::setValue(value); }
+
+void HScrollBar::setMin(int min) {
+    settingRange_ = true;
+    setMinimum(min);
+    settingRange_ = false;
+}
+
+void HScrollBar::setMax(int max) {
+    settingRange_ = true;
+    setMaximum(max);
+    settingRange_ = false;
+}
 
 }  // namespace plat

@@ -16,13 +16,15 @@ public:
 
     int Value() const { return value(); }
     void setValue(int value);
-    void setMin(int min) { setMinimum(min); }
-    void setMax(int max) { setMaximum(max); }
+    // A new range never raises Change, even when it moves the value.
+    void setMin(int min);
+    void setMax(int max);
     void setSmallChange(int step) { setSingleStep(step); }
     void setLargeChange(int step) { setPageStep(step); }
 
 private:
     int lastValue_ = 0;
+    bool settingRange_ = false;
 };
 
 }  // namespace plat

@@ -35,14 +35,26 @@ public:
     // Inserts a typed character as the keyboard would (used when KeyPress changes the key).
     void typeCharacter(QChar c);
     bool multiLine() const { return edit_ == nullptr; }
+    // Refuses, with a beep, a letter that Windows-1252 cannot store, typed or pasted: set on
+    // every box whose text is written to a file.
+    bool Windows1252Only() const { return only1252_; }
+    void setWindows1252Only(bool on) { only1252_ = on; }
+
+protected:
+    // Pasted and dropped text, and the keys of the code-page rule, pass here first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void textEdited();
+    // Text pasted or dropped arrives as if typed: each character goes through KeyPress.
+    void insertThroughKeyPress(const QString& text);
+    void showContextMenu(const QPoint& at);
     QLineEdit* edit_ = nullptr;
     QPlainTextEdit* area_ = nullptr;
     QString lastText_;
     int maxLength_ = 0;
     bool locked_ = false;
+    bool only1252_ = false;
 };
 
 }  // namespace plat

@@ -59,7 +59,7 @@ frmMenu::frmMenu() {
     cmdExit = new plat::Button3D(this);
     cmdExit->Move(1560, 3240, 630, 615);
     cmdExit->setPicture(picture(QStringLiteral("exit.svg"), 34, 33));
-    cmdExit->setToolTip(QStringLiteral("Exit"));
+    cmdExit->setToolTipText(QStringLiteral("Exit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
 
     const int columnLeft[4] = {0, 2880, 5160, 7440};

@@ -1,0 +1,368 @@
+// The rules every control keeps, whichever window uses it: label sizes, option clicks, pasted
+// and dropped text, the code page of saved text, line ends, scroll bar ranges, access keys,
+// and how flood gauges and picture buttons look.
+
+#include "Controls.h"
+#include "Form.h"
+#include "Harness.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+class frmRules : public plat::Form {
+public:
+    QStringList log;
+    plat::Label* lblAuto;
+    plat::Label* lblName;
+    plat::TextBox* txtName;
+    plat::TextBox* txtAnswer;
+    plat::TextBox* txtNotes;
+    std::map<int, plat::OptionButton*> optType;
+    plat::HScrollBar* hsbMax;
+    plat::CommandButton* cmdStay;
+    plat::CommandButton* cmdStop;
+    plat::CommandButton* cmdHit;
+    plat::Panel3D* pnlGas;
+    plat::Button3D* cmdPrint;
+
+    frmRules() {
+        setClientSize(8000, 6000);
+        lblAuto = plat::newControl<plat::Label>(this, 120, 120, 600, 300);
+        lblName = plat::newControl<plat::Label>(this, 120, 600, 900, 255, QStringLiteral("&Name:"));
+        txtName = plat::newControl<plat::TextBox>(this, 1080, 600, 2000, 315);
+        lblName->setAccessKeyTarget(txtName);
+        txtName->setWindows1252Only(true);
+        txtName->Change = [this] { log << QStringLiteral("name ") + txtName->Text(); };
+
+        txtAnswer = plat::newControl<plat::TextBox>(this, 1080, 1000, 2000, 315);
+        txtAnswer->KeyPress = [this](int& key) {
+            log << QStringLiteral("key %1").arg(key);
+            if (key != 8 && (key < '0' || key > '9')) key = 0;
+        };
+        txtNotes = new plat::TextBox(this, true);
+        txtNotes->Move(1080, 1400, 2000, 900);
+
+        for (int i = 0; i < 2; ++i) {
+            optType[i] = plat::newControl<plat::OptionButton>(this, 3300, 120 + 360 * i, 1500, 300, QStringLiteral("Option %1").arg(i));
+            optType[i]->Click = [this, i] { log << QStringLiteral("option %1").arg(i); };
+        }
+        hsbMax = plat::newControl<plat::HScrollBar>(this, 3300, 900, 2000, 255);
+        hsbMax->setMax(100);
+        hsbMax->Change = [this] { log << QStringLiteral("change %1").arg(hsbMax->Value()); };
+
+        cmdStay = button(2400, QStringLiteral("&Stay"));
+        cmdStop = button(2900, QStringLiteral("&Stop"));
+        cmdHit = button(3400, QStringLiteral("&Hit"));
+
+        pnlGas = plat::newControl<plat::Panel3D>(this, 3300, 1300, 2400, 400);
+        pnlGas->setFloodType(1);
+        pnlGas->setFont(QStringLiteral("Arial"), 12, true);
+
+        cmdPrint = plat::newControl<plat::Button3D>(this, 5800, 2400, 735, 735);
+    }
+
+    plat::CommandButton* button(int top, const QString& caption) {
+        auto* b = plat::newControl<plat::CommandButton>(this, 120, top, 1200, 400, caption);
+        b->Click = [this, b] { log << QStringLiteral("click ") + b->Caption(); };
+        return b;
+    }
+};
+
+frmRules& openRules() {
+    auto& rules = plat::Forms::get<frmRules>();
+    rules.Show();
+    rules.activateWindow();
+    Harness::settle();
+    return rules;
+}
+
+QWidget* innerOf(plat::TextBox* box) { return box->widget()->focusProxy(); }
+
+void paste(plat::TextBox* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    box->SetFocus();
+    Harness::pressKey(innerOf(box), Qt::Key_V, Qt::ControlModifier);
+}
+
+void drop(plat::TextBox* box, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QWidget* target = box->multiLine() ? static_cast<QPlainTextEdit*>(innerOf(box))->viewport() : innerOf(box);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent event(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+    Harness::settle();
+}
+
+void typeUnicode(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+        Harness::settle();
+    }
+}
+
+// Whether any pixel of the area is (nearly) black.
+bool hasDarkPixel(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 60 && c.green() < 60 && c.blue() < 60) return true;
+        }
+    }
+    return false;
+}
+
+int countColour(const QImage& image, const QRect& area, const QColor& colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour) ++count;
+    return count;
+}
+
+}  // namespace
+
+class TestControlRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelAutoSizeFitsItsCaption_data();
+    void labelAutoSizeFitsItsCaption();
+    void optionAlreadySelectedRaisesClickOnlyForTheChild();
+    void pastedAndDroppedTextGoesThroughKeyPress_data();
+    void pastedAndDroppedTextGoesThroughKeyPress();
+    void multiLineTextEndsLinesWithCrLf();
+    void boxForAFileRefusesLettersTheCodePageCannotStore_data();
+    void boxForAFileRefusesLettersTheCodePageCannotStore();
+    void scrollBarRangeNeverRaisesChange();
+    void sharedAccessKeyMovesTheFocusWithoutPressing();
+    void labelAccessKeyMovesTheFocusToItsControl();
+    void floodTextOverTheBarTakesTheBackColour_data();
+    void floodTextOverTheBarTakesTheBackColour();
+    void pictureButtonFillsItsFaceAndGreysWhenDisabled();
+};
+
+void TestControlRules::labelAutoSizeFitsItsCaption_data() {
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("one short line") << false << "Hi";
+    QTest::newRow("one long line") << false << "A caption much longer than the label was drawn";
+    QTest::newRow("wrapped over lines") << true << "A caption much longer than the label was drawn";
+}
+
+void TestControlRules::labelAutoSizeFitsItsCaption() {
+    QFETCH(bool, wrap);
+    QFETCH(QString, caption);
+    Harness h;
+    auto& rules = openRules();
+    plat::Label& label = *rules.lblAuto;
+    label.setWordWrap(wrap);
+    label.setAutoSize(true);
+    label.setCaption(caption);
+    const QFontMetrics metrics(label.font());
+    if (wrap) {
+        QCOMPARE(label.Width(), 600.0);
+        QVERIFY(label.height() >= 3 * metrics.lineSpacing());
+    } else {
+        // Wide enough for the caption, and not wider than a pixel more.
+        const int needed = metrics.horizontalAdvance(caption) + 2 * label.margin();
+        QVERIFY(label.width() >= needed && label.width() <= needed + 1);
+        QCOMPARE(label.Width(), plat::toTwips(label.width()));
+        QVERIFY(label.height() < 2 * metrics.lineSpacing());
+    }
+    // Every line shows whole: nothing is cut at the bottom.
+    QVERIFY(label.height() >= label.heightForWidth(label.width()));
+}
+
+void TestControlRules::optionAlreadySelectedRaisesClickOnlyForTheChild() {
+    Harness h;
+    auto& rules = openRules();
+    rules.optType[0]->setValue(true);
+    rules.optType[0]->setValue(true);
+    QCOMPARE(rules.log, QStringList{"option 0"});
+    Harness::click(rules.optType[0]);
+    Harness::click(rules.optType[1]);
+    Harness::click(rules.optType[1]);
+    QCOMPARE(rules.log, (QStringList{"option 0", "option 0", "option 1", "option 1"}));
+    QVERIFY(rules.optType[1]->Value());
+    QVERIFY(!rules.optType[0]->Value());
+}
+
+void TestControlRules::pastedAndDroppedTextGoesThroughKeyPress_data() {
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pasted: letters refused") << false << "2zz" << "2";
+    QTest::newRow("pasted: digits kept") << false << "125" << "125";
+    QTest::newRow("pasted: line break dropped") << false << "1\r\n2" << "12";
+    QTest::newRow("dropped: letters refused") << true << "x4y" << "4";
+}
+
+void TestControlRules::pastedAndDroppedTextGoesThroughKeyPress() {
+    QFETCH(bool, dropped);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    Harness h;
+    auto& rules = openRules();
+    if (dropped) {
+        drop(rules.txtAnswer, text);
+    } else {
+        paste(rules.txtAnswer, text);
+    }
+    QCOMPARE(rules.txtAnswer->Text(), expected);
+    // Each character reached the handler as a key.
+    QCOMPARE(rules.log.size(), QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).size());
+}
+
+void TestControlRules::multiLineTextEndsLinesWithCrLf() {
+    Harness h;
+    auto& rules = openRules();
+    plat::TextBox& notes = *rules.txtNotes;
+    notes.setText(QStringLiteral("ab\r\ncd"));
+    QCOMPARE(notes.Text(), QStringLiteral("ab\r\ncd"));
+    QCOMPARE(notes.Text().size(), 6);
+    notes.SetFocus();
+    Harness::pressKey(innerOf(&notes), Qt::Key_End, Qt::ControlModifier);
+    Harness::pressKey(innerOf(&notes), Qt::Key_Return);
+    Harness::typeText(innerOf(&notes), QStringLiteral("e"));
+    QCOMPARE(notes.Text(), QStringLiteral("ab\r\ncd\r\ne"));
+    paste(&notes, QStringLiteral("f\ng"));
+    QCOMPARE(notes.Text(), QStringLiteral("ab\r\ncd\r\nef\r\ng"));
+}
+
+void TestControlRules::boxForAFileRefusesLettersTheCodePageCannotStore_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("typed: Polish L refused") << "type" << QString::fromUtf8("Ł") << "" << 1;
+    QTest::newRow("typed: accented letters kept") << "type" << QString::fromUtf8("Zoë €") << QString::fromUtf8("Zoë €") << 0;
+    QTest::newRow("pasted: only the foreign letters go") << "paste" << QString::fromUtf8("Łódź") << QString::fromUtf8("ód") << 2;
+    QTest::newRow("pasted: Greek refused") << "paste" << QString::fromUtf8("Aλb") << "Ab" << 1;
+}
+
+void TestControlRules::boxForAFileRefusesLettersTheCodePageCannotStore() {
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(int, beeps);
+    Harness h;
+    auto& rules = openRules();
+    rules.txtName->SetFocus();
+    if (how == QLatin1String("type")) {
+        typeUnicode(innerOf(rules.txtName), text);
+    } else {
+        paste(rules.txtName, text);
+    }
+    QCOMPARE(rules.txtName->Text(), expected);
+    QCOMPARE(h.beeps(), beeps);
+    // A box not written to a file takes any letter.
+    rules.txtNotes->SetFocus();
+    typeUnicode(innerOf(rules.txtNotes), QString::fromUtf8("Ł"));
+    QCOMPARE(rules.txtNotes->Text(), QString::fromUtf8("Ł"));
+}
+
+void TestControlRules::scrollBarRangeNeverRaisesChange() {
+    Harness h;
+    auto& rules = openRules();
+    plat::HScrollBar& bar = *rules.hsbMax;
+    bar.setValue(50);
+    QCOMPARE(rules.log, QStringList{"change 50"});
+    bar.setMin(60);
+    bar.setMax(80);
+    bar.setMax(55);
+    QCOMPARE(bar.Value(), 55);
+    QCOMPARE(rules.log, QStringList{"change 50"});
+    bar.setMax(100);
+    bar.setValue(70);
+    QCOMPARE(rules.log, (QStringList{"change 50", "change 70"}));
+}
+
+void TestControlRules::sharedAccessKeyMovesTheFocusWithoutPressing() {
+    Harness h;
+    auto& rules = openRules();
+    rules.txtAnswer->SetFocus();
+    Harness::pressKey(&rules, Qt::Key_S, Qt::AltModifier);
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first == rules.cmdStay || first == rules.cmdStop);
+    Harness::pressKey(&rules, Qt::Key_S, Qt::AltModifier);
+    QWidget* second = QApplication::focusWidget();
+    QVERIFY(second == rules.cmdStay || second == rules.cmdStop);
+    QVERIFY(second != first);
+    QVERIFY(rules.log.isEmpty());
+    // A letter of one button alone presses it.
+    Harness::pressKey(&rules, Qt::Key_H, Qt::AltModifier);
+    QCOMPARE(rules.log, QStringList{"click &Hit"});
+}
+
+void TestControlRules::labelAccessKeyMovesTheFocusToItsControl() {
+    Harness h;
+    auto& rules = openRules();
+    rules.txtAnswer->SetFocus();
+    Harness::pressKey(&rules, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), innerOf(rules.txtName));
+}
+
+void TestControlRules::floodTextOverTheBarTakesTheBackColour_data() {
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("darkText");
+    QTest::newRow("full bar: all the text in the back colour") << 100 << false;
+    QTest::newRow("empty bar: all the text in the fore colour") << 0 << true;
+}
+
+void TestControlRules::floodTextOverTheBarTakesTheBackColour() {
+    QFETCH(int, percent);
+    QFETCH(bool, darkText);
+    Harness h;
+    auto& rules = openRules();
+    rules.pnlGas->setFloodPercent(percent);
+    const QImage shown = rules.pnlGas->grab().toImage();
+    const QRect middle = shown.rect().adjusted(6, 6, -6, -6);
+    QCOMPARE(hasDarkPixel(shown, middle), darkText);
+    if (!darkText) QVERIFY(countColour(shown, middle, rules.pnlGas->BackColor()) > 10);
+}
+
+void TestControlRules::pictureButtonFillsItsFaceAndGreysWhenDisabled() {
+    Harness h;
+    auto& rules = openRules();
+    // A red square with a transparent border, as the print pictures are.
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 8; y < 24; ++y)
+        for (int x = 8; x < 24; ++x) picture.setPixelColor(x, y, Qt::red);
+    plat::Button3D& button = *rules.cmdPrint;
+    button.setPicture(picture);
+    button.setEnabled(false);
+    QImage shown = button.grab().toImage();
+    const QRect face = shown.rect().adjusted(5, 5, -5, -5);
+    QVERIFY2(!hasDarkPixel(shown, face), "a disabled picture must not show a black square");
+    QCOMPARE(countColour(shown, face, Qt::red), 0);
+
+    button.setEnabled(true);
+    button.setPictureFillsFace(true);
+    QImage green(4, 4, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    button.setPicture(green);
+    button.setCaption(QStringLiteral("Go"));
+    shown = button.grab().toImage();
+    QCOMPARE(shown.pixelColor(6, 6), QColor(Qt::green));
+    QCOMPARE(shown.pixelColor(shown.width() - 7, shown.height() - 7), QColor(Qt::green));
+    QVERIFY2(hasDarkPixel(shown, face), "the caption stands over the picture");
+}
+
+QTEST_MAIN(TestControlRules)
+#include "tst_controlrules.moc"
