@@ -24,8 +24,6 @@ namespace {
 
 constexpr int VidiZavezChoice = 7;
 
-QString shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
 // The program starts at the given detective level and the child presses "Vidi Zavez!".
 frmThief& openThief(Harness& h, int level = 2) {
     frmMenu* menu = h.startProgram();
@@ -68,8 +66,9 @@ void checkShowsCase(frmThief& w, qint32 number) {
     QCOMPARE(w.Case_Number, number);
     QCOMPARE(w.lblDescribe[0]->Caption(), c.Case_Title);
     QCOMPARE(w.lblDescribe[1]->Caption(), c.Case_Title);
-    QCOMPARE(w.txtCase->Text(), shown(c.Case_Text));
-    QCOMPARE(w.txtClues->Text(), shown(c.Clue_List));
+    // The boxes give the texts back with their CR LF line ends.
+    QCOMPARE(w.txtCase->Text(), c.Case_Text);
+    QCOMPARE(w.txtClues->Text(), c.Clue_List);
     for (int i = 0; i < ThiefSuspects; ++i) QCOMPARE(w.cmdSuspect[i]->Caption(), c.Suspect_Names[i]);
 }
 
@@ -293,26 +292,29 @@ void TestFrmThief::onlyDigitsCanBeTypedAndEnterChecksTheNumber() {
 
 void TestFrmThief::pastedTextIsCheckedLikeTypedText_data() {
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("boxText");  // what the key filter lets through
     QTest::addColumn<QString>("message");
     const QString sevenDigits = QStringLiteral("Case number must have seven digits.  Try again.");
-    QTest::newRow("a letter among digits") << "12a4562" << sevenDigits;
-    QTest::newRow("a blank among digits") << "1 00002" << sevenDigits;
-    QTest::newRow("a sign") << "+100002" << sevenDigits;
-    QTest::newRow("digits of another script") << QStringLiteral("١٠٠٠٠٠٢") << sevenDigits;
-    QTest::newRow("full-width digits") << QStringLiteral("１０００００２") << sevenDigits;
-    QTest::newRow("seven digits that fail a check") << "3000002" << "First digit must be a 1 or 2.  Try again.";
-    QTest::newRow("a valid number") << "2300005" << "";
+    QTest::newRow("a letter among digits") << "12a4562" << "124562" << sevenDigits;
+    QTest::newRow("a blank among digits") << "1 00002" << "100002" << sevenDigits;
+    QTest::newRow("a sign") << "+100002" << "100002" << sevenDigits;
+    QTest::newRow("digits of another script") << QStringLiteral("١٠٠٠٠٠٢") << QStringLiteral("١٠٠٠٠٠٢") << sevenDigits;
+    QTest::newRow("full-width digits") << QStringLiteral("１０００００２") << QStringLiteral("１０００００２") << sevenDigits;
+    QTest::newRow("seven digits that fail a check") << "3000002" << "3000002" << "First digit must be a 1 or 2.  Try again.";
+    QTest::newRow("a valid number") << "2300005" << "2300005" << "";
 }
 
 void TestFrmThief::pastedTextIsCheckedLikeTypedText() {
     QFETCH(QString, pasted);
+    QFETCH(QString, boxText);
     QFETCH(QString, message);
     Harness h;
     frmThief& w = openThief(h);
     Harness::click(w.cmdOld);
     QApplication::clipboard()->setText(pasted);
     Harness::pressKey(caseNumberBox(w), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.txtCNum->Text(), pasted);
+    // Pasted characters pass the key filter one by one, as typed ones do.
+    QCOMPARE(w.txtCNum->Text(), boxText);
     Harness::click(w.cmdOKCN);
     if (message.isEmpty()) {
         QVERIFY(h.messages.isEmpty());
@@ -365,7 +367,7 @@ void TestFrmThief::hintsUpToTheCasesLevel() {
         Harness::click(w.cmdHint);
         QVERIFY(w.fraHints->Visible() && !w.fraAccuse->Visible());
         QVERIFY(!w.cmdHint->isEnabled());
-        QCOMPARE(w.txtHints->Text(), hintGroup(c, k).join(QStringLiteral("\n\n")) + QStringLiteral("\n\n"));
+        QCOMPARE(w.txtHints->Text(), hintGroup(c, k).join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n"));
         QVERIFY(!w.txtHints->Text().contains(QStringLiteral("is the thief")));
         Harness::click(w.cmdHintOK);
         QVERIFY(!w.fraHints->Visible() && w.fraAccuse->Visible());
@@ -386,7 +388,7 @@ void TestFrmThief::hintsFollowTheCaseNotALevelChosenAndCancelled() {
 
     showTab(w, 2);
     Harness::click(w.cmdHint);
-    QCOMPARE(w.txtHints->Text(), hintGroup(w.Case, 1).join(QStringLiteral("\n\n")) + QStringLiteral("\n\n"));
+    QCOMPARE(w.txtHints->Text(), hintGroup(w.Case, 1).join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n"));
     Harness::click(w.cmdHintOK);
     // A Novice case has one hint group, whatever level is chosen now.
     QVERIFY(!w.cmdHint->isEnabled());
@@ -455,7 +457,7 @@ void TestFrmThief::solutionEndsTheCase() {
     QCOMPARE(w.fraSolution->Caption(), QStringLiteral("Solution-Case  1000025 (Expert Level)"));
     const ThiefCase c = makeCase(1000025);
     QString solution;
-    for (int i = 1; i <= c.Num_Hints; ++i) solution += c.Hints[i] + QStringLiteral("\n\n");
+    for (int i = 1; i <= c.Num_Hints; ++i) solution += c.Hints[i] + QStringLiteral("\r\n\r\n");
     QCOMPARE(w.txtSolution->Text(), solution);
     QVERIFY(w.txtSolution->Text().contains(QStringLiteral("By process of elimination, ") + c.Thief_Name));
     // No accusation after the solution, and the level stays.
