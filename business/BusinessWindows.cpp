@@ -1,6 +1,10 @@
 // The windows of this activity family, as the menu opens them by name.
 
 #include "Form.h"
+#include "frmLemon.h"
 
 void Register_Business_Windows() {
+    Q_INIT_RESOURCE(business);
+    plat::Forms::registerWindow(QStringLiteral("frmLemon"),
+                                [] { return static_cast<plat::Form*>(&plat::Forms::get<frmLemon>()); });
 }

@@ -129,6 +129,7 @@ void App::prepare(QApplication& app) {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Britannic Bold"), QStringLiteral("League Spartan"));
     QFont base(QStringLiteral("MS Sans Serif"));
     base.setPointSizeF(8.25);
     app.setFont(base);

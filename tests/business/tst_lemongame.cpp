@@ -4,6 +4,7 @@
 
 #include "Format.h"
 #include "LemonGame.h"
+#include "LemonTestSupport.h"
 #include "Rnd.h"
 
 #include <QFile>
@@ -32,21 +33,6 @@ QVector<float> peekDraws(int n) {
     for (int i = 0; i < n; ++i) draws << plat::Rnd();
     plat::SetRndState(state);
     return draws;
-}
-
-// The chance of rain that makes a weather code likely: none for a clear day, 99 % otherwise.
-int chanceFor(int weatherCode) { return weatherCode == LemonGame::Clear ? 0 : 99; }
-
-// A generator state from which Set_Weather, with that chance of rain, draws this code.
-std::uint32_t stateGiving(int weatherCode) {
-    for (std::uint32_t state = 1;; ++state) {
-        plat::SetRndState(state);
-        LemonGame game;
-        game.Temperature = 90;
-        game.Weather = chanceFor(weatherCode);
-        game.Set_Weather();
-        if (game.Weather == weatherCode) return state;
-    }
 }
 
 // A Saturday after Done Shopping: the store, the day's demand and best price, the price.
