@@ -168,6 +168,7 @@ void frmLemon::Build_Shopping() {
 
     cmdDone = plat::newControl<plat::CommandButton>(fraShopping, 2400, 4080, 2400, 540, QStringLiteral("&Done Shopping"));
     cmdDone->setFont(LabelFont, 10, true);
+    cmdDone->setForeColor(Black);
     cmdDone->Click = [this] { cmdDone_Click(); };
 }
 
@@ -185,6 +186,7 @@ void frmLemon::Build_Pricing() {
     spnCup->SpinDown = [this] { spnCup_SpinDown(); };
     cmdStart = plat::newControl<plat::CommandButton>(fraPricing, 2400, 3480, 2400, 540, QStringLiteral("&Start Selling"));
     cmdStart->setFont(LabelFont, 10, true);
+    cmdStart->setForeColor(Black);
     cmdStart->Click = [this] { cmdStart_Click(); };
 }
 
