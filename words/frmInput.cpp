@@ -1,5 +1,6 @@
 #include "frmInput.h"
 
+#include "Picture.h"
 #include "Settings.h"
 #include "Sound.h"
 
@@ -7,6 +8,7 @@ frmInput::frmInput() {
     setCaption(QStringLiteral("Balloon Man Word Entry"));
     setClientSize(4380, 1890);
     HelpContextID = 1;
+    setIcon(plat::LoadResourcePicture(QStringLiteral("ballinput.svg"), QSize(32, 32)));
 
     Label1 = plat::newControl<plat::Label>(this, 240, 120, 4335, 375, QStringLiteral("Enter Your Word:"));
     Label1->setFont(QStringLiteral("Arial"), 14.25, true);
@@ -15,6 +17,7 @@ frmInput::frmInput() {
     txtWord->Move(240, 600, 3975, 555);
     txtWord->setFont(QStringLiteral("Arial"), 18, true);
     txtWord->setMaxLength(15);
+    txtWord->setWindows1252Only(true);
     txtWord->KeyPress = [this](int& keyAscii) { txtWord_KeyPress(keyAscii); };
     txtWord->Change = [this] { txtWord_Change(); };
     txtWord->LostFocus = [this] { txtWord_LostFocus(); };

@@ -10,6 +10,8 @@
 #include "frmInput.h"
 #include "frmMenu.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 void Register_Words_Windows();
@@ -316,6 +318,7 @@ void TestBall::entryFilterAcceptsOnlyWordCharacters_data() {
     QTest::newRow("apostrophe") << "don't" << "DON'T" << 0;
     QTest::newRow("digit and blank") << "a1 b" << "AB" << 2;
     QTest::newRow("sixteenth letter refused") << "abcdefghijklmnop" << "ABCDEFGHIJKLMNO" << 0;
+    QTest::newRow("pasted") << "paste: ice cream 2 " << "ICECREAM" << 5;
 }
 
 void TestBall::entryFilterAcceptsOnlyWordCharacters() {
@@ -330,7 +333,13 @@ void TestBall::entryFilterAcceptsOnlyWordCharacters() {
         QCOMPARE(input.Caption(), QStringLiteral("Balloon Man Word Entry"));
         Harness::settle();
         QVERIFY(input.txtWord->focusProxy()->hasFocus());
-        Harness::typeText(input.txtWord->focusProxy(), typed);
+        if (typed.startsWith(QLatin1String("paste:"))) {
+            QApplication::clipboard()->setText(typed.mid(6));
+            Harness::pressKey(input.txtWord->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Harness::typeText(input.txtWord->focusProxy(), typed);
+        }
+        QVERIFY(!input.windowIcon().isNull());
         seen = input.txtWord->Text();
         Harness::screenshot(&input, QStringLiteral("ball-input"));
         Harness::click(input.cmdOK);
