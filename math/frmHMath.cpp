@@ -36,6 +36,15 @@ plat::OptionButton* blueOption(QWidget* parent, double left, double top, double 
     return option;
 }
 
+// A 3-D button of a blue frame: blue, with a white caption.
+plat::Button3D* blueButton(QWidget* parent, double left, double top, double width, double height,
+                           const QString& caption = QString()) {
+    auto* button = plat::newControl<plat::Button3D>(parent, left, top, width, height, caption);
+    button->setBackColor(FrameBlue);
+    button->setForeColor(plat::QBColor(15));
+    return button;
+}
+
 }  // namespace
 
 frmHMath::frmHMath() {
@@ -139,7 +148,7 @@ frmHMath::frmHMath() {
     fraChoices = blueFrame(this, 2880, 720, 3375, 3135, QStringLiteral("Choices"));
     const char* choices[4] = {nullptr, "Math Tutor", "Review Math Facts", "Practice Math Facts"};
     for (int i = 1; i <= 3; ++i) {
-        auto* button = plat::newControl<plat::Button3D>(fraChoices, 240, 720 * i, 2895, 615, QString::fromLatin1(choices[i]));
+        auto* button = blueButton(fraChoices, 240, 720 * i, 2895, 615, QString::fromLatin1(choices[i]));
         button->setFont(QStringLiteral("Arial"), 12, true);
         button->Click = [this, i] { cmdChoice_Click(i); };
         cmdChoice[i] = button;
@@ -147,9 +156,9 @@ frmHMath::frmHMath() {
 
     fraChoice = blueFrame(this, 6360, 5280, 2655, 855);
     fraChoice->setBorderStyle(0);
-    cmdHelp = plat::newControl<plat::Button3D>(fraChoice, 120, 240, 1095, 495, QStringLiteral("&Help"));
+    cmdHelp = blueButton(fraChoice, 120, 240, 1095, 495, QStringLiteral("&Help"));
     cmdHelp->Click = [this] { cmdHelp_Click(); };
-    cmdExit = plat::newControl<plat::Button3D>(fraChoice, 1440, 240, 1095, 495, QStringLiteral("E&xit"));
+    cmdExit = blueButton(fraChoice, 1440, 240, 1095, 495, QStringLiteral("E&xit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
 
     lblTitle = plat::newControl<plat::Label>(this, 240, 0, 5895, 495);
@@ -184,7 +193,7 @@ frmHMath::frmHMath() {
     fraPrint = blueFrame(this, 6360, 4320, 2655, 855);
     fraPrint->setBorderStyle(0);
     fraPrint->setVisible(false);
-    cmdPrint = plat::newControl<plat::Button3D>(fraPrint, 1680, 180, 615, 615);
+    cmdPrint = blueButton(fraPrint, 1680, 180, 615, 615);
     cmdPrint->setPicture(plat::LoadResourcePicture(QStringLiteral("printer.svg"), QSize(16, 16)));
     cmdPrint->Click = [this] { cmdPrint_Click(); };
     lblPrint = plat::newControl<plat::Label>(fraPrint, 360, 240, 1095, 495, QStringLiteral("Print Worksheet"));
