@@ -13,6 +13,7 @@
 #include "frmMenu.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -546,6 +547,14 @@ void TestHMath::practiceReadsAnswersSafely() {
     QCOMPARE(h.errors, QStringList());
     QCOMPARE(hm.Try_Count, 1);
     QCOMPARE(h.soundFiles(), QStringList({"tada.wav", "uhoh.wav"}));
+    // Pasted text keeps only its digits, with a beep for each other character.
+    const int beeps = h.beeps();
+    QApplication::clipboard()->setText(rightAnswer(hm) + QStringLiteral("zz"));
+    Harness::pressKey(answerBox(hm), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(hm.txtAnswer->Text(), rightAnswer(hm));
+    QCOMPARE(h.beeps(), beeps + 2);
+    Harness::pressKey(answerBox(hm), Qt::Key_Return);
+    QCOMPARE(hm.Points, 15);
 }
 
 void TestHMath::factorChangeGivesFreshTries() {
