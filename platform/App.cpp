@@ -20,14 +20,14 @@ QPointer<Form> home;
 bool programEnded = false;
 bool reportingError = false;
 std::function<void(const QString&)> errorObserver;
+// Handlers running now, one inside another; and whether an error has ended them.
+int handlerDepth = 0;
+bool errorEndsHandlers = false;
 
 // Every window but the home window goes; the home window is shown again.
 void returnHome() {
     for (Form* form : Forms::loadedWindows()) {
-        if (form == home) continue;
-        Forms::remove(form);
-        form->hide();
-        form->deleteLater();
+        if (form != home) Forms::retire(form);
     }
     if (home) {
         home->Show();
@@ -37,12 +37,14 @@ void returnHome() {
 }
 
 void reportError(const QString& text) {
-    if (reportingError) return;
-    reportingError = true;
-    if (errorObserver) errorObserver(text);
-    MsgBox(text, mb::Critical);
-    returnHome();
-    reportingError = false;
+    if (!reportingError) {
+        reportingError = true;
+        if (errorObserver) errorObserver(text);
+        MsgBox(text, mb::Critical);
+        returnHome();
+        reportingError = false;
+    }
+    errorEndsHandlers = true;
 }
 
 // Keys reach the windows as their design expects: F1 opens the window's help topic; the
@@ -111,13 +113,27 @@ private:
 }  // namespace
 
 void runHandler(const std::function<void()>& handler) {
+    ++handlerDepth;
     try {
         handler();
+    } catch (const HandlerEnded&) {
+        // An error inside this handler's wait, message box or modal window was shown already.
     } catch (const RuntimeError& error) {
         reportError(QStringLiteral("Run-time error '%1':\r\r%2").arg(error.number()).arg(error.description()));
     } catch (const std::exception& error) {
         reportError(QStringLiteral("Run-time error:\r\r%1").arg(QString::fromLocal8Bit(error.what())));
     }
+    --handlerDepth;
+    if (handlerDepth == 0) {
+        errorEndsHandlers = false;
+        Forms::deleteRetiredLater();
+    }
+}
+
+bool inHandler() { return handlerDepth > 0; }
+
+void endHandlerIfErrorCame() {
+    if (errorEndsHandlers && handlerDepth > 0 && !reportingError) throw HandlerEnded{};
 }
 
 void App::prepare(QApplication& app) {
@@ -147,7 +163,9 @@ void App::prepare(QApplication& app) {
         // Only controls of a live window take part: a window being destroyed (its own fields
         // already gone) hands the focus on silently.
         auto liveControl = [](QWidget* widget) -> Control* {
-            if (!widget || programEnded || !qobject_cast<Form*>(widget->window())) return nullptr;
+            if (!widget || programEnded) return nullptr;
+            auto* form = qobject_cast<Form*>(widget->window());
+            if (!form || form->retired()) return nullptr;
             return controlOf(widget);
         };
         Control* from = liveControl(old);
@@ -166,11 +184,7 @@ Form* App::homeWindow() { return home.data(); }
 
 void App::End() {
     programEnded = true;
-    for (Form* form : Forms::loadedWindows()) {
-        Forms::remove(form);
-        form->hide();
-        form->deleteLater();
-    }
+    for (Form* form : Forms::loadedWindows()) Forms::retire(form);
     if (QWidget* help = Help::window()) help->hide();
     QCoreApplication::exit(0);
 }

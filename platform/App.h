@@ -13,8 +13,19 @@ class Form;
 
 // Runs one event handler of the program. An error that escapes it never ends the program:
 // it is shown in a message box, every window but the home window is closed, and the home
-// window is shown again.
+// window is shown again. The handlers that were already running underneath it (the one that
+// opened the message box, the modal window or the wait inside which the error came) end as
+// well, when the call they are in returns: none goes on running on a closed window.
 void runHandler(const std::function<void()>& handler);
+
+// Whether an event handler of the program is running now.
+bool inHandler();
+
+// Called by every platform call inside which other handlers may have run (a wait, a message
+// box, a modal window, a window's load): after an error there, it ends the running handler
+// by throwing HandlerEnded, which its error boundary takes without a word.
+void endHandlerIfErrorCame();
+struct HandlerEnded {};
 
 class App {
 public:

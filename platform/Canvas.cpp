@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace plat {
@@ -338,6 +339,9 @@ struct SurfaceCanvas::Layers {
     QImage transient;     // drawing made with it off
     QImage picture;
     bool stretchPicture = false;
+    // Each drawing is made here first, then laid onto its layer (see mergeOnto).
+    QImage scratch;
+    QImage* target = nullptr;
     QPainter painter;
     mutable QImage persistentView;
 };
@@ -384,6 +388,7 @@ void growLayer(QImage& layer, const QSize& size) {
 
 void SurfaceCanvas::resize(const QSize& pixels) {
     if (layers_->painter.isActive()) layers_->painter.end();
+    layers_->target = nullptr;
     layers_->size = pixels.expandedTo(QSize(0, 0));
     if (!layers_->size.isEmpty()) {
         growLayer(layers_->persistent, layers_->size);
@@ -393,6 +398,11 @@ void SurfaceCanvas::resize(const QSize& pixels) {
 }
 
 void SurfaceCanvas::paintLayers(QPainter& target) const {
+    paintKept(target);
+    paintTransient(target);
+}
+
+void SurfaceCanvas::paintKept(QPainter& target) const {
     const QRect area(QPoint(0, 0), layers_->size);
     target.fillRect(area, back_);
     if (!layers_->picture.isNull()) {
@@ -403,7 +413,11 @@ void SurfaceCanvas::paintLayers(QPainter& target) const {
     }
     if (area.isEmpty()) return;
     target.drawImage(QPoint(0, 0), layers_->persistent, area);
-    target.drawImage(QPoint(0, 0), layers_->transient, area);
+}
+
+void SurfaceCanvas::paintTransient(QPainter& target) const {
+    const QRect area(QPoint(0, 0), layers_->size);
+    if (!area.isEmpty()) target.drawImage(QPoint(0, 0), layers_->transient, area);
 }
 
 void SurfaceCanvas::setPicture(const QImage& picture, bool stretch) {
@@ -413,6 +427,15 @@ void SurfaceCanvas::setPicture(const QImage& picture, bool stretch) {
 }
 
 void SurfaceCanvas::clearTransient() { layers_->transient.fill(Qt::transparent); }
+
+void SurfaceCanvas::clearTransient(const QRect& part) {
+    QImage& layer = layers_->transient;
+    const QRect cleared = part.intersected(layer.rect());
+    if (cleared.isEmpty()) return;
+    QPainter p(&layer);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.fillRect(cleared, Qt::transparent);
+}
 
 QImage SurfaceCanvas::snapshot() const {
     if (layers_->size.isEmpty()) return {};
@@ -432,14 +455,60 @@ const QImage& SurfaceCanvas::persistentLayer() const {
 bool SurfaceCanvas::readyToDraw() { return !layers_->size.isEmpty(); }
 
 QPainter& SurfaceCanvas::painter() {
-    QPainter& p = layers_->painter;
+    Layers& l = *layers_;
+    QPainter& p = l.painter;
     if (p.isActive()) p.end();
-    p.begin(AutoRedraw ? &layers_->persistent : &layers_->transient);
+    l.target = AutoRedraw ? &l.persistent : &l.transient;
+    if (l.scratch.size() != l.target->size()) l.scratch = transparentImage(l.target->size(), ScreenDpi);
+    p.begin(&l.scratch);
     return p;
 }
 
+namespace {
+// Whether two premultiplied pixels hold the same colour (at whatever strength), allowing for
+// the rounding of premultiplication.
+bool sameColour(QRgb a, QRgb b) {
+    const int aa = qAlpha(a);
+    const int ba = qAlpha(b);
+    const int slack = aa + ba;
+    return std::abs(qRed(a) * ba - qRed(b) * aa) <= slack && std::abs(qGreen(a) * ba - qGreen(b) * aa) <= slack &&
+           std::abs(qBlue(a) * ba - qBlue(b) * aa) <= slack;
+}
+
+// Lays a fresh drawing onto a layer and empties the scratch image. Where the drawing falls on
+// the same colour already there (the same shape drawn again), the stronger of the two stays,
+// so drawing a thing twice does not darken its soft edges; elsewhere it goes over the layer.
+void mergeOnto(QImage& scratch, QImage& layer) {
+    for (int y = 0; y < scratch.height(); ++y) {
+        auto* from = reinterpret_cast<QRgb*>(scratch.scanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            const QRgb s = from[x];
+            if (s == 0) continue;
+            from[x] = 0;
+            const QRgb d = to[x];
+            const int sa = qAlpha(s);
+            if (sa == 255 || qAlpha(d) == 0) {
+                to[x] = s;
+                continue;
+            }
+            if (sameColour(s, d)) {
+                if (sa > qAlpha(d)) to[x] = s;
+                continue;
+            }
+            const int keep = 255 - sa;
+            to[x] = qRgba(qRed(s) + (qRed(d) * keep + 127) / 255, qGreen(s) + (qGreen(d) * keep + 127) / 255,
+                          qBlue(s) + (qBlue(d) * keep + 127) / 255, sa + (qAlpha(d) * keep + 127) / 255);
+        }
+    }
+}
+}  // namespace
+
 void SurfaceCanvas::drawn() {
-    if (layers_->painter.isActive()) layers_->painter.end();
+    Layers& l = *layers_;
+    if (l.painter.isActive()) l.painter.end();
+    if (l.target) mergeOnto(l.scratch, *l.target);
+    l.target = nullptr;
     if (requestRepaint_) requestRepaint_();
 }
 

@@ -7,7 +7,8 @@
 //
 // A screen canvas (SurfaceCanvas) has two layers: with AutoRedraw on, drawing goes to the
 // persistent layer, which survives covering; with it off, drawing goes to a second layer that
-// the next Cls clears (and that the window's paint handler redraws on exposure).
+// the next Cls clears, and that the window loses where it is exposed (Surface.h). Drawing the
+// same thing twice leaves it as it was: soft edges do not darken.
 
 #include <QColor>
 #include <QFont>
@@ -159,11 +160,15 @@ public:
     // The owner calls these from its resize and paint events.
     void resize(const QSize& pixels);
     void paintLayers(QPainter& target) const;
+    // The background, the picture and the persistent layer; and the other layer alone.
+    void paintKept(QPainter& target) const;
+    void paintTransient(QPainter& target) const;
     // The picture shown as the background (a picture box's Picture): at its own size from the
     // top-left corner, or stretched over the whole area.
     void setPicture(const QImage& picture, bool stretch = false);
-    // Clears the non-persistent layer (exposure).
+    // Clears the non-persistent layer (exposure), everywhere or in part (pixels).
     void clearTransient();
+    void clearTransient(const QRect& part);
     // What is shown: background, picture, both layers, as one image (for tests).
     QImage snapshot() const;
     // Image of the persistent layer (the picture box's Image property), the size of the area.

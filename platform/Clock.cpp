@@ -1,5 +1,6 @@
 #include "Clock.h"
 
+#include "App.h"
 #include "Timer.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,6 @@
 namespace plat {
 namespace {
 
-constexpr std::uint32_t WaitSliceMs = 50;
-
 struct ClockState {
     bool virtualMode = false;
     std::uint32_t virtualTick = 0;
@@ -24,6 +23,9 @@ struct ClockState {
     int blockingDepth = 0;
     std::vector<Timer*> timers;
     std::function<void(std::uint32_t)> waitObserver;
+    bool deliveryPosted = false;
+    std::vector<std::function<void()>> outsideWaits;
+    QEventLoop* waitLoop = nullptr;  // the innermost real wait's loop
 };
 
 ClockState& state() {
@@ -40,13 +42,39 @@ QElapsedTimer& realClock() {
     return timer;
 }
 
-// Ticks owed by timers that fell due during a wait, delivered once the running handler returns.
-void deliverOwedTicksLater() {
-    for (Timer* timer : state().timers) {
-        QPointer<Timer> guarded(timer);
-        QMetaObject::invokeMethod(
-            timer, [guarded] { if (guarded) guarded->deliverOwedTick(); }, Qt::QueuedConnection);
+void scheduleOwedTicks();
+
+// Delivers the earliest owed tick, after the input held during the wait (which reaches its
+// windows first, whatever order the window system would give them). One tick a time: input
+// held during that tick's own waits comes before the next owed tick.
+void deliverOwedTicks() {
+    ClockState& s = state();
+    s.deliveryPosted = false;
+    if (s.blockingDepth > 0) return;  // the outermost wait schedules the delivery again
+    std::vector<std::function<void()>> jobs;
+    jobs.swap(s.outsideWaits);
+    for (const auto& job : jobs) job();
+    if (s.blockingDepth > 0) return;
+    QCoreApplication::processEvents();
+    if (s.blockingDepth > 0) return;
+    Timer* first = nullptr;
+    int owed = 0;
+    for (Timer* timer : s.timers) {
+        if (!timer->owed()) continue;
+        ++owed;
+        if (!first || timer->owedSince() < first->owedSince()) first = timer;
     }
+    if (!first) return;
+    if (owed > 1) scheduleOwedTicks();
+    first->deliverOwedTick();
+}
+
+// Ticks owed by timers that fell due during a wait, delivered once the running handler returns.
+void scheduleOwedTicks() {
+    ClockState& s = state();
+    if (s.deliveryPosted || !QCoreApplication::instance()) return;
+    s.deliveryPosted = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &deliverOwedTicks, Qt::QueuedConnection);
 }
 
 // The virtual clock moves to tick; timers falling due meanwhile owe a tick (inside a wait)
@@ -83,15 +111,25 @@ void blockVirtual(std::uint32_t ms) {
     runVirtualClockTo(s.virtualTick + ms);
 }
 
+// Sleeps in a nested loop until the wait's end, or until Clock::wake says that done() may
+// have come true; painting goes on meanwhile and input waits in the window system's queue.
 void blockReal(std::uint32_t ms, const std::function<bool()>& done) {
+    ClockState& s = state();
     const std::uint32_t start = Clock::tickCount();
     QEventLoop loop;
+    QEventLoop* outer = s.waitLoop;
+    s.waitLoop = &loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     for (;;) {
         const std::uint32_t elapsed = Clock::tickCount() - start;
         if (elapsed >= ms || (done && done())) break;
-        QTimer::singleShot(std::min(WaitSliceMs, ms - elapsed), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        deadline.start(static_cast<int>(ms - elapsed));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    s.waitLoop = outer;
 }
 
 }  // namespace
@@ -123,7 +161,17 @@ void Clock::blockUntil(std::uint32_t ms, const std::function<bool()>& done) {
         blockReal(ms, done);
     }
     --s.blockingDepth;
-    if (s.blockingDepth == 0) deliverOwedTicksLater();
+    if (s.blockingDepth == 0) scheduleOwedTicks();
+    endHandlerIfErrorCame();
+}
+
+void Clock::runOutsideWaits(std::function<void()> job) {
+    state().outsideWaits.push_back(std::move(job));
+    scheduleOwedTicks();
+}
+
+void Clock::wake() {
+    if (QEventLoop* loop = state().waitLoop) loop->quit();
 }
 
 bool Clock::blocking() { return state().blockingDepth > 0; }

@@ -4,8 +4,10 @@
 //
 // A blocking wait (Clock::block) keeps windows repainting but holds every click, key and
 // close request until it ends, then lets them through in their order; timers that fall due
-// meanwhile owe one tick, delivered after the wait. In the test harness the clock is
-// virtual: a wait advances it at once, and timers fire only when the harness advances it.
+// meanwhile owe one tick. No tick runs inside any wait, however deep: after the outermost
+// wait the held input is handled first, then each owed timer ticks once, in the order its
+// tick fell due. In the test harness the clock is virtual: a wait advances it at once, and
+// timers fire only when the harness advances it.
 
 #include <QDate>
 #include <QTime>
@@ -26,8 +28,13 @@ public:
 
     // Blocks for at least ms milliseconds as described above. A wait of 0 returns at once.
     static void block(std::uint32_t ms);
-    // Blocks until done() returns true or ms milliseconds have passed, polling gently.
+    // Blocks until done() returns true or ms milliseconds have passed. The wait sleeps until
+    // its end; whatever may make done() true early calls wake().
     static void blockUntil(std::uint32_t ms, const std::function<bool()>& done);
+    static void wake();
+    // Runs job once the running handler lets the event loop go on, or after the outermost
+    // wait if one is in progress then (a window's Paint, say).
+    static void runOutsideWaits(std::function<void()> job);
     // True while a blocking wait runs (timers then owe their tick instead of firing).
     static bool blocking();
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
@@ -34,9 +35,11 @@ QColor RGB(int red, int green, int blue) { return QColor(red & 255, green & 255,
 // ---------------------------------------------------------------- Form
 
 Form::Form()
-    : QWidget(nullptr), canvas_(std::make_unique<SurfaceCanvas>([this] {
-          if (!painting_) update();
-      })) {
+    : QWidget(nullptr), surface_(new Surface(
+                            this, [this] { return rect(); },
+                            [this] {
+                                if (!retired_) runHandler([this] { Form_Paint(); });
+                            })) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -49,11 +52,11 @@ void Form::setIcon(const QImage& picture) { setWindowIcon(QIcon(QPixmap::fromIma
 
 void Form::setClientSize(double widthTwips, double heightTwips) {
     setFixedSize(toPixels(widthTwips), toPixels(heightTwips));
-    canvas_->resize(size());
+    surface_->areaChanged();
 }
 
 void Form::setBackColor(const QColor& color) {
-    canvas_->setBackColor(color);
+    surface_->canvas().setBackColor(color);
     QPalette p = palette();
     p.setColor(QPalette::Window, color);
     setPalette(p);
@@ -82,15 +85,18 @@ void Form::runLoad() {
 }
 
 void Form::Show() {
+    if (retired_) return;
     const bool wasHidden = !isVisible();
     setWindowModality(Qt::NonModal);
     show();
     QWidget::raise();
     activateWindow();
     if (wasHidden) runHandler([this] { Form_Activate(); });
+    endHandlerIfErrorCame();
 }
 
 void Form::ShowModal() {
+    if (retired_) return;
     // The window that was active gets the keyboard back when the modal window closes.
     QPointer<QWidget> owner = QApplication::activeWindow();
     const auto giveBackActivation = [owner] {
@@ -106,6 +112,7 @@ void Form::ShowModal() {
         handler(*this);
         if (self && self->isVisible()) self->Hide();
         giveBackActivation();
+        endHandlerIfErrorCame();
         return;
     }
     if (isVisible()) {
@@ -115,6 +122,7 @@ void Form::ShowModal() {
         if (self) self->modalLoop_ = nullptr;
     }
     giveBackActivation();
+    endHandlerIfErrorCame();
 }
 
 void Form::Hide() { hide(); }
@@ -124,16 +132,13 @@ void Form::finishModal() {
 }
 
 void Form::Unload() {
-    if (unloading_) return;
+    if (unloading_ || retired_) return;
     int cancel = 0;
     unloading_ = true;
     runHandler([this, &cancel] { Form_Unload(cancel); });
     unloading_ = false;
-    if (cancel != 0) return;
-    Forms::remove(this);
-    hide();
-    finishModal();
-    deleteLater();
+    if (cancel == 0) Forms::retire(this);
+    endHandlerIfErrorCame();
 }
 
 void Form::hideEvent(QHideEvent* event) {
@@ -152,6 +157,7 @@ void Form::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    if (retired_) return;
     runHandler([this] { closeBoxPressed(); });
 }
 
@@ -161,16 +167,19 @@ void Form::mousePressEvent(QMouseEvent* event) {
 }
 
 void Form::paintEvent(QPaintEvent*) {
-    painting_ = true;
-    runHandler([this] { Form_Paint(); });
     QPainter painter(this);
-    canvas_->paintLayers(painter);
-    painting_ = false;
+    surface_->paintBackground(painter);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    canvas_->resize(size());
+    surface_->areaChanged();
+}
+
+void Form::SetFocus() {
+    if (retired_) return;
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
 }
 
 bool Form::handleKeyPress(QWidget* target, int& keyAscii) {
@@ -203,6 +212,8 @@ namespace {
 
 struct Registry {
     std::map<std::type_index, QPointer<Form>> live;
+    std::vector<QPointer<Form>> retired;
+    bool deletionPosted = false;
     std::map<QString, Forms::Factory> factories;
     std::function<void(Form&)> modalHandler;
 };
@@ -238,6 +249,35 @@ void Forms::remove(Form* form) {
     }
 }
 
+void Forms::retire(Form* form) {
+    if (form->retired_) return;
+    form->retired_ = true;
+    remove(form);
+    form->hide();
+    form->finishModal();
+    registry().retired.emplace_back(form);
+    if (!inHandler()) deleteRetiredLater();
+}
+
+// Posted rather than done at once: the window system may still be inside an event of the
+// window (the click whose handler unloaded it) when the handler returns.
+void Forms::deleteRetiredLater() {
+    Registry& r = registry();
+    if (r.retired.empty() || r.deletionPosted || !QCoreApplication::instance()) return;
+    r.deletionPosted = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            Registry& r = registry();
+            r.deletionPosted = false;
+            if (inHandler()) return;  // the outermost handler's end posts it again
+            std::vector<QPointer<Form>> retired;
+            retired.swap(r.retired);
+            for (auto& form : retired) delete form.data();
+        },
+        Qt::QueuedConnection);
+}
+
 std::vector<Form*> Forms::loadedWindows() {
     std::vector<Form*> windows;
     for (auto& [type, form] : registry().live) {
@@ -250,6 +290,9 @@ void Forms::unloadAllQuietly() {
     auto live = registry().live;
     registry().live.clear();
     for (auto& [type, form] : live) delete form.data();
+    std::vector<QPointer<Form>> retired;
+    retired.swap(registry().retired);
+    for (auto& form : retired) delete form.data();
 }
 
 void Forms::registerWindow(const QString& name, Factory factory) { registry().factories[name] = std::move(factory); }

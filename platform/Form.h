@@ -4,10 +4,13 @@
 // Form_Unload, Form_Activate, Form_Paint, Form_KeyPress and Form_KeyDown.
 //
 // Windows are created and loaded on first use through Forms::get<T>() (Form_Load runs then);
-// Unload() runs Form_Unload, hides the window, forgets it and destroys it once the running
-// handler has returned, so the next use creates it afresh.
+// Unload() runs Form_Unload, then hides and forgets the window at once, so the next use
+// creates it afresh; the window itself is destroyed only when no handler is running any more
+// (never inside a wait, a message box or a modal window that one of its handlers opened).
 
+#include "App.h"
 #include "Canvas.h"
+#include "Surface.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -45,8 +48,12 @@ public:
     void setClientSize(double widthTwips, double heightTwips);
     int HelpContextID = 0;
     bool KeyPreview = false;
+    // Whether a press on a label or image without handlers goes on to what lies under it (a
+    // card table takes presses on its rank labels as presses on the table). Off, such a press
+    // reaches nothing.
+    bool PressesPassThrough = false;
     void setBackColor(const QColor& color);
-    QColor BackColor() const { return canvas_->backColor(); }
+    QColor BackColor() const { return surface_->canvas().backColor(); }
     // The button that Enter presses and the one that Escape presses.
     void setDefaultButton(CommandButton* button) { defaultButton_ = button; }
     void setCancelButton(CommandButton* button) { cancelButton_ = button; }
@@ -73,11 +80,19 @@ public:
     void Unload();
     bool loaded() const { return loaded_; }
     void runLoad();
+    // Unloaded (or closed by an error): hidden, forgotten, and waiting to be destroyed.
+    bool retired() const { return retired_; }
 
-    // --- drawing on the window itself ---
-    SurfaceCanvas& canvas() { return *canvas_; }
-    bool AutoRedraw() const { return canvas_->AutoRedraw; }
-    void setAutoRedraw(bool on) { canvas_->AutoRedraw = on; }
+    // --- drawing on the window itself (Surface.h says what is kept) ---
+    SurfaceCanvas& canvas() { return surface_->canvas(); }
+    bool AutoRedraw() const { return surface_->canvas().AutoRedraw; }
+    void setAutoRedraw(bool on) { surface_->canvas().AutoRedraw = on; }
+    // Paints the window again at once; what was drawn without AutoRedraw is lost and
+    // Form_Paint is raised afterwards to draw it again.
+    void Refresh() { surface_->refresh(); }
+    // The window itself takes the keyboard focus (its keys reach Form_KeyPress and
+    // Form_KeyDown, with KeyPreview, and no control).
+    void SetFocus();
 
     // --- keys, for the input filter ---
     bool handleKeyPress(QWidget* target, int& keyAscii);
@@ -86,6 +101,7 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Unload(int& cancel) { (void)cancel; }
     virtual void Form_Activate() {}
+    // Raised after what was drawn without AutoRedraw was lost (Surface.h); never inside a wait.
     virtual void Form_Paint() {}
     virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
     virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
@@ -108,13 +124,14 @@ protected:
 
 private:
     void finishModal();
+    friend class Forms;
 
-    std::unique_ptr<SurfaceCanvas> canvas_;
+    Surface* surface_;
     CommandButton* defaultButton_ = nullptr;  // a child of this window
     CommandButton* cancelButton_ = nullptr;
     bool loaded_ = false;
+    bool retired_ = false;
     bool unloading_ = false;
-    bool painting_ = false;
     bool activated_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };
@@ -128,6 +145,7 @@ public:
         auto* form = new T;
         add(typeid(T), form);
         form->runLoad();
+        endHandlerIfErrorCame();
         return *form;
     }
     // Whether a window of this kind is loaded now.
@@ -151,8 +169,13 @@ public:
     static bool isLive(const Form* form);
 
     static std::vector<Form*> loadedWindows();
-    // Forgets a window (Unload calls this).
+    // Forgets a window.
     static void remove(Form* form);
+    // Forgets and hides a window, ends its modal loop, and destroys it once no handler runs
+    // (Unload, the error boundary and the program's end call this).
+    static void retire(Form* form);
+    // Destroys the retired windows when the event loop next runs, if no handler runs then.
+    static void deleteRetiredLater();
     // For the harness: forgets and destroys every window.
     static void unloadAllQuietly();
 

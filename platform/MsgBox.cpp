@@ -85,8 +85,9 @@ int defaultAnswer(int flags) {
 
 int MsgBox(const QString& text, int buttonsAndIcon, const QString& title) {
     const MsgBoxCall call{text, buttonsAndIcon, title.isEmpty() ? App::title() : title};
-    if (handler()) return handler()(call);
-    return showOnScreen(call);
+    const int answer = handler() ? handler()(call) : showOnScreen(call);
+    endHandlerIfErrorCame();
+    return answer;
 }
 
 void setMsgBoxHandler(std::function<int(const MsgBoxCall&)> h) { handler() = std::move(h); }

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "Clock.h"
+#include "Form.h"
 
 #include <QTimer>
 
@@ -39,24 +40,37 @@ void Timer::restart() {
     }
 }
 
-void Timer::onRealTimeout() {
+void Timer::onRealTimeout() { fire(); }
+
+void Timer::owe() {
+    static std::uint64_t sequence = 0;
+    if (owed_) return;
+    owed_ = true;
+    owedSince_ = ++sequence;
+}
+
+// A timer ticks while it runs, outside every wait, and only for a window still loaded.
+bool Timer::canTick() const {
+    if (!running() || !Tick || Clock::blocking()) return false;
+    for (QObject* owner = parent(); owner; owner = owner->parent()) {
+        if (auto* form = qobject_cast<Form*>(owner)) return !form->retired();
+    }
+    return true;
+}
+
+void Timer::fire() {
     if (Clock::blocking()) {
         owe();
         return;
     }
-    fire();
-}
-
-void Timer::fire() {
-    if (!running()) return;
     owed_ = false;
-    if (Tick) runHandler(Tick);
+    if (canTick()) runHandler(Tick);
 }
 
 void Timer::deliverOwedTick() {
-    if (!owed_) return;
+    if (!owed_ || Clock::blocking()) return;
     owed_ = false;
-    if (running() && Tick) runHandler(Tick);
+    if (canTick()) runHandler(Tick);
 }
 
 }  // namespace plat

@@ -1,0 +1,211 @@
+// What a window keeps of its drawing: drawing made without AutoRedraw lies over the labels and
+// pictures, is lost where the window is exposed, refreshed, or a control on it moves or hides,
+// and is drawn again by Paint, which never runs inside a wait.
+
+#include "Clock.h"
+#include "Controls.h"
+#include "Form.h"
+#include "Harness.h"
+
+#include <QTest>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Blue(0, 0, 192);
+const QColor Yellow(255, 255, 0);
+
+// A window drawing rows of round counters as a tutor picture does: Form_Paint draws every row
+// of the current picture again.
+class frmPicture : public plat::Form {
+public:
+    int rows = 0;
+    int paints = 0;
+    plat::Label* lblNote;
+    plat::CommandButton* cmdGo;
+    plat::Image* imgCar;
+
+    frmPicture() {
+        setClientSize(6000, 4500);
+        setBackColor(White);
+        lblNote = plat::newControl<plat::Label>(this, 3000, 2400, 1200, 600, QStringLiteral("Note"));
+        lblNote->setBackColor(Yellow);
+        cmdGo = plat::newControl<plat::CommandButton>(this, 4500, 2400, 1200, 600, QStringLiteral("Go"));
+        imgCar = new plat::Image(this);
+        imgCar->Move(600, 3000, 600, 600);
+        QImage car(40, 40, QImage::Format_ARGB32);
+        car.fill(QColor(255, 0, 0));
+        imgCar->setPicture(car);
+        imgCar->Stretch = true;
+    }
+
+    void drawRow(int row) {
+        plat::SurfaceCanvas& c = canvas();
+        c.FillStyle = plat::FillSolid;
+        c.FillColor = QColor(0, 255, 255);
+        c.Circle(780 + 600 * row, 780, 270, Qt::black);
+    }
+
+    void Form_Paint() override {
+        ++paints;
+        for (int r = 0; r < rows; ++r) drawRow(r);
+    }
+};
+
+frmPicture& openPicture() {
+    auto& form = plat::Forms::get<frmPicture>();
+    form.Show();
+    Harness::settle();
+    return form;
+}
+
+QColor shownAt(QWidget* widget, double x, double y) {
+    return widget->grab().toImage().pixelColor(plat::toPixels(x), plat::toPixels(y));
+}
+
+// The centres of the counters that show in a picture of the window.
+int countersShown(const QImage& shown) {
+    int count = 0;
+    for (int r = 0; r < 6; ++r) count += shown.pixelColor(plat::toPixels(780 + 600 * r), plat::toPixels(780)) == QColor(0, 255, 255);
+    return count;
+}
+
+}  // namespace
+
+class TestDrawing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paintWaitsForTheEndOfTheReveal();
+    void paintRunsOnceAfterEachLoss_data();
+    void paintRunsOnceAfterEachLoss();
+    void drawingLiesOverLabelsAndUnderButtons();
+    void aPictureMovingAwayTakesTheDrawingUnderItWithIt();
+    void drawingTwiceDoesNotDarkenSoftEdges();
+};
+
+// Three counters drawn one by one between sounds: while a sound plays the window shows only
+// the counters drawn so far, although the picture already counts three rows.
+void TestDrawing::paintWaitsForTheEndOfTheReveal() {
+    Harness h;
+    frmPicture& form = openPicture();
+    QList<int> seen;
+    plat::Clock::setWaitObserver([&](std::uint32_t) {
+        Harness::settle();
+        seen << countersShown(form.grab().toImage());
+    });
+    form.cmdGo->Click = [&form] {
+        form.rows = 3;
+        form.Refresh();
+        for (int r = 0; r < 3; ++r) {
+            form.drawRow(r);
+            plat::Clock::block(400);
+        }
+    };
+    const int paintsBefore = form.paints;
+    Harness::click(form.cmdGo);
+    plat::Clock::setWaitObserver({});
+    QCOMPARE(seen, QList<int>({1, 2, 3}));
+    // The Refresh owed one Paint, raised after the handler.
+    QCOMPARE(form.paints, paintsBefore + 1);
+    QCOMPARE(countersShown(form.grab().toImage()), 3);
+}
+
+void TestDrawing::paintRunsOnceAfterEachLoss_data() {
+    QTest::addColumn<QString>("loss");
+    QTest::addColumn<int>("paints");
+    QTest::addColumn<bool>("kept");  // whether the counter at row 0 still shows before Paint
+    QTest::newRow("refresh") << "refresh" << 1 << false;
+    QTest::newRow("shown again") << "show" << 1 << false;
+    QTest::newRow("cls") << "cls" << 0 << false;
+    QTest::newRow("label moved away from it") << "move" << 1 << false;
+    QTest::newRow("label hidden over it") << "hide" << 1 << false;
+    QTest::newRow("label elsewhere moved") << "move elsewhere" << 1 << true;
+    QTest::newRow("caption changed") << "caption" << 0 << true;
+}
+
+void TestDrawing::paintRunsOnceAfterEachLoss() {
+    QFETCH(QString, loss);
+    QFETCH(int, paints);
+    QFETCH(bool, kept);
+    Harness h;
+    frmPicture& form = openPicture();
+    form.lblNote->Move(600, 600, 900, 400);  // over the first counter
+    form.drawRow(0);
+    Harness::settle();
+    form.paints = 0;
+    if (loss == QLatin1String("refresh")) form.Refresh();
+    if (loss == QLatin1String("show")) {
+        form.Hide();
+        form.Show();
+    }
+    if (loss == QLatin1String("cls")) form.canvas().Cls();
+    if (loss == QLatin1String("move")) form.lblNote->Move(3000, 2400);
+    if (loss == QLatin1String("hide")) form.lblNote->setVisible(false);
+    if (loss == QLatin1String("move elsewhere")) {
+        form.lblNote->Move(3000, 2400);
+        form.drawRow(0);
+        form.lblNote->Move(3000, 3300);
+    }
+    if (loss == QLatin1String("caption")) form.lblNote->setCaption(QStringLiteral("Other"));
+    // The first counter, drawn over the label, shows until its place is lost.
+    QCOMPARE(shownAt(&form, 780, 780) == QColor(0, 255, 255), kept);
+    QCOMPARE(form.paints, 0);
+    Harness::settle();
+    QCOMPARE(form.paints, paints);
+}
+
+void TestDrawing::drawingLiesOverLabelsAndUnderButtons() {
+    Harness h;
+    frmPicture& form = openPicture();
+    plat::SurfaceCanvas& c = form.canvas();
+    c.Line(2900, 2300, 5800, 3100, Blue, plat::LineKind::FilledBox);
+    Harness::settle();
+    QCOMPARE(shownAt(&form, 3600, 2700), Blue);            // over the label
+    QVERIFY(shownAt(&form, 5100, 2700) != Blue);           // under the button
+    form.setAutoRedraw(true);
+    c.Line(2900, 2300, 5800, 3100, Yellow, plat::LineKind::FilledBox);
+    form.setAutoRedraw(false);
+    c.Cls();
+    Harness::settle();
+    QCOMPARE(shownAt(&form, 3100, 2350), Yellow);          // kept drawing, beside the label
+    QCOMPARE(shownAt(&form, 3600, 2700), Yellow);          // the label's own colour
+}
+
+// A marker drawn over a picture that then moves away: gone where the picture was, kept on the
+// rest of its block, and other markers stay.
+void TestDrawing::aPictureMovingAwayTakesTheDrawingUnderItWithIt() {
+    Harness h;
+    frmPicture& form = openPicture();
+    plat::SurfaceCanvas& c = form.canvas();
+    c.Line(450, 2850, 1350, 3750, Blue, plat::LineKind::FilledBox);   // under the car
+    c.Line(2400, 3000, 3000, 3600, Blue, plat::LineKind::FilledBox);  // elsewhere
+    Harness::settle();
+    QCOMPARE(shownAt(&form, 900, 3300), Blue);
+    form.imgCar->Move(4200, 3750);
+    QCOMPARE(shownAt(&form, 900, 3300), White);  // where the car was
+    QCOMPARE(shownAt(&form, 500, 2900), Blue);   // the rest of the marker
+    QCOMPARE(shownAt(&form, 2700, 3300), Blue);  // the other marker
+    QCOMPARE(shownAt(&form, 4500, 4050), QColor(255, 0, 0));
+}
+
+void TestDrawing::drawingTwiceDoesNotDarkenSoftEdges() {
+    Harness h;
+    frmPicture& form = openPicture();
+    form.drawRow(0);
+    const QImage once = form.canvas().snapshot();
+    form.drawRow(0);
+    form.drawRow(0);
+    const QImage thrice = form.canvas().snapshot();
+    QCOMPARE(thrice, once);
+    // Soft edges are there to keep: some pixel lies between the outline and the white.
+    bool soft = false;
+    for (int x = 0; x < once.width() && !soft; ++x) {
+        const QColor pixel = once.pixelColor(x, plat::toPixels(780));
+        soft = pixel != White && pixel != Qt::black && pixel != QColor(0, 255, 255);
+    }
+    QVERIFY(soft);
+}
+
+QTEST_MAIN(TestDrawing)
+#include "tst_drawing.moc"
