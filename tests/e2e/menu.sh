@@ -25,12 +25,13 @@ window_named() {
   return 1
 }
 
-# Waits (up to 10 s) for the program to end and prints its exit code.
+# Waits (up to 10 s) for the program to end and sets code to its exit code. It runs in this
+# shell, not in a subshell: only the shell that started the program can wait for it.
 ended_with() {
   local pid=$1
   for _ in $(seq 1 100); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" && echo 0 || echo $?
+      wait "$pid" && code=0 || code=$?
       return 0
     fi
     sleep 0.1
@@ -49,7 +50,7 @@ sleep 0.5
 import -window root "$shots/e2e-menu.png"
 # The Exit button: Left 1560, Top 3240, 630 x 615 twips, 15 twips to a pixel.
 xdotool mousemove --window "$menu" 125 236 click 1
-code=$(ended_with "$pid") || fail "the program did not end after Exit"
+ended_with "$pid" || fail "the program did not end after Exit"
 [ "$code" = 0 ] || fail "the program ended with $code"
 [ "$(wc -l < "$work/lumb52.ini")" = 18 ] || fail "the settings file does not hold 18 lines"
 expected=$(sed 's/^3,0\r$/1,1\r/' "$content/lumb52.ini")
@@ -63,7 +64,7 @@ box=$(window_named '^Lumbrel Learning$') || fail "the missing-file message did n
 sleep 0.3
 import -window root "$shots/e2e-missing-settings.png"
 xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
-code=$(ended_with "$pid") || fail "the program did not end after the message"
+ended_with "$pid" || fail "the program did not end after the message"
 [ "$code" != 0 ] || fail "a start without settings ended as a success"
 [ ! -e "$work/lumb52.ini" ] || fail "a settings file was created"
 xdotool search --onlyvisible --name '^Lumbrel Learning, Version 5.0$' >/dev/null 2>&1 && fail "the menu was shown"

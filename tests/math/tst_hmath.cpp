@@ -316,9 +316,9 @@ void TestHMath::revealShowsOnlyTheShapesDrawnSoFar() {
     QCOMPARE(snapshots[4], QStringList({"####.", ".....", ".....", "....."}));  // the pause
     QCOMPARE(snapshots[6], QStringList({"####.", "####.", ".....", "....."}));  // second boing
     QCOMPARE(rowLabels, QList<int>({0, 0, 0, 0, 0, 1, 2, 3}));
-    // Covered and uncovered, the whole picture comes back.
-    hm.canvas().clearTransient();
-    hm.repaint();
+    // Exposed again, the whole picture comes back.
+    hm.Refresh();
+    Harness::settle();
     QCOMPARE(filledCells(hm.grab().toImage(), fill, 4, 5),
              QStringList({"####.", "####.", "####.", "....."}));
 }
