@@ -1,6 +1,7 @@
 // The windows of this activity family, as the menu opens them by name.
 
 #include "Form.h"
+#include "frmCal.h"
 #include "frmPres.h"
 
 void Register_Quizzes_Windows() {
@@ -9,4 +10,5 @@ void Register_Quizzes_Windows() {
     Q_INIT_RESOURCE(geo);
     plat::Forms::registerWindow(QStringLiteral("frmPres"),
                                 [] { return static_cast<plat::Form*>(&plat::Forms::get<frmPres>()); });
+    plat::Forms::registerWindow(QStringLiteral("frmCal"), [] { return static_cast<plat::Form*>(&plat::Forms::get<frmCal>()); });
 }

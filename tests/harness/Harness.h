@@ -16,6 +16,8 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
@@ -68,6 +70,14 @@ public:
     QString pdfPath() const;
     // The text of the printed PDF (pdftotext -layout), pages separated by form feeds.
     QString printedText() const;
+    // The words of the printed PDF with their boxes in points from the page's top-left
+    // corner (pdftotext -bbox), and the size of the page they stand on.
+    struct PrintedWord {
+        QString text;
+        QRectF box;
+        QSizeF page;
+    };
+    QList<PrintedWord> printedWords() const;
 
     // --- time ---
     static void advance(std::uint32_t ms);

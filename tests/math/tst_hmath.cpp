@@ -92,26 +92,6 @@ QStringList filledCells(const QImage& shown, const QColor& fill, int rows, int c
     return picture;
 }
 
-struct Word {
-    QString text;
-    double xMax = 0;
-    double yMin = 0;
-};
-
-// The words of the printed PDF with their boxes (pdftotext -bbox).
-QList<Word> printedWords(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
-    QList<Word> words;
-    for (const QRegularExpressionMatch& m : word.globalMatch(html))
-        words.append({m.captured(4), m.captured(3).toDouble(), m.captured(2).toDouble()});
-    return words;
-}
-
 }  // namespace
 
 class TestHMath : public QObject {
@@ -626,10 +606,10 @@ void TestHMath::worksheetPrintsAHundredProblems() {
 
     // Every "=" of a column ends at the same place: 100 of them in five groups of 20.
     QList<double> ends;
-    for (const Word& w : printedWords(h.pdfPath())) {
-        if (w.text.endsWith(QLatin1Char('=')) && w.yMin > 80) ends.append(w.xMax);
+    for (const Harness::PrintedWord& w : h.printedWords()) {
+        if (w.text.endsWith(QLatin1Char('=')) && w.box.top() > 80) ends.append(w.box.right());
         // The header fits the letter page (612 points across, a quarter inch margin).
-        if (w.text == QLatin1String("Time_________")) QVERIFY(w.xMax < 612 - 18);
+        if (w.text == QLatin1String("Time_________")) QVERIFY(w.box.right() < 612 - 18);
     }
     QCOMPARE(ends.size(), 100);
     std::sort(ends.begin(), ends.end());

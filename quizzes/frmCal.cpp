@@ -1,0 +1,394 @@
+#include "frmCal.h"
+
+#include "CalPrint.h"
+#include "Clock.h"
+#include "Format.h"
+#include "MsgBox.h"
+#include "Picture.h"
+#include "Printer.h"
+#include "Rnd.h"
+#include "Routines.h"
+#include "RuntimeError.h"
+#include "frmMenu.h"
+
+#include <QStringBuilder>
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+const QString CalendarFont = QStringLiteral("Times New Roman");
+const QColor WindowColour = plat::RGB(0, 255, 255);
+const QColor FrameBlue = plat::QBColor(1);
+const QColor FrameYellow = plat::QBColor(14);
+const QColor ShapeBlue = plat::QBColor(9);
+const QColor ButtonGrey = plat::QBColor(7);
+// Each size of the 3-D buttons' pictures, in pixels.
+const QSize ButtonPicture(28, 28);
+const QSize ArrowPicture(24, 24);
+
+// A control without a caption, placed in twips in its container.
+template <class T>
+T* place(QWidget* parent, double left, double top, double width, double height) {
+    auto* control = new T(parent);
+    control->Move(left, top, width, height);
+    return control;
+}
+
+template <class Control>
+Control* bold(Control* control) {
+    control->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    return control;
+}
+
+plat::Frame* frame(QWidget* parent, double left, double top, double width, double height, const QColor& back,
+                   const QString& caption = QString()) {
+    auto* f = bold(plat::newControl<plat::Frame>(parent, left, top, width, height, caption));
+    f->setBackColor(back);
+    return f;
+}
+
+// A rounded blue panel standing behind a frame.
+plat::Shape* panel(QWidget* parent, double left, double top, double width, double height) {
+    auto* shape = place<plat::Shape>(parent, left, top, width, height);
+    shape->setShape(plat::Shape::RoundedRectangle);
+    shape->setBackStyle(1);
+    shape->setBackColor(ShapeBlue);
+    shape->setBorderColor(FrameBlue);
+    shape->setBorderWidth(2);
+    return shape;
+}
+
+// Buttons keep the grey of buttons and black captions inside the coloured frames.
+plat::CommandButton* button(QWidget* parent, double left, double top, double width, double height,
+                            const QString& caption) {
+    auto* b = bold(plat::newControl<plat::CommandButton>(parent, left, top, width, height, caption));
+    b->setBackColor(ButtonGrey);
+    b->setForeColor(plat::QBColor(0));
+    return b;
+}
+
+plat::Button3D* pictureButton(QWidget* parent, double left, double top, double width, double height,
+                              const QString& picture, QSize pixels, const QString& caption = QString()) {
+    auto* b = button(parent, left, top, width, height, caption);
+    b->setPicture(plat::LoadResourcePicture(picture, pixels));
+    return b;
+}
+
+plat::Label* label(QWidget* parent, double left, double top, double width, double height, const QString& caption,
+                   const QString& font, double points) {
+    auto* l = plat::newControl<plat::Label>(parent, left, top, width, height, caption);
+    l->setFont(font, points, font != CalendarFont);
+    return l;
+}
+
+}  // namespace
+
+frmCal::frmCal() {
+    setCaption(QStringLiteral("Calendar"));
+    setClientSize(9495, 6510);
+    setBackColor(WindowColour);
+    HelpContextID = 9;
+
+    Build_Menu();
+    Build_Picture();
+    Build_Parts_Frame();
+    Build_Draw_Frame();
+    Build_Question_Lines();
+    for (auto& [index, help] : cmdHelp) help->Click = [this, index] { cmdHelp_Click(index); };
+    for (auto& [index, stop] : cmdStop) stop->Click = [this, index] { cmdStop_Click(index); };
+}
+
+void frmCal::Build_Menu() {
+    shpMenu = panel(this, 2760, 600, 4575, 4335);
+    fraMenu = frame(this, 3120, 960, 3855, 3615, FrameBlue, QStringLiteral("Calendar Choices"));
+    fraMenu->setForeColor(FrameYellow);
+    const QStringList parts{"Calendar Parts", "Calendar Parts Quiz", "Calendar Reading", "Calendar Reading Quiz",
+                            "Calendar Display"};
+    for (int i = 0; i < parts.size(); ++i) {
+        plat::CommandButton* choice = button(fraMenu, 240, 480 + 600 * i, 3375, 495, parts[i]);
+        choice->setFont(QStringLiteral("Arial"), 12, true);
+        choice->Click = [this, i] { cmdMenu_Click(i); };
+        cmdMenu[i] = choice;
+    }
+    // The lessons, the Parts Quiz and the reading review and quiz are not in this version.
+    for (int i = 0; i < 4; ++i) cmdMenu[i]->setEnabled(false);
+
+    fraHelp = frame(this, 3720, 5400, 2655, 855, FrameBlue);
+    cmdHelp[0] = button(fraHelp, 120, 240, 1095, 495, QStringLiteral("&Help"));
+    cmdExit = button(fraHelp, 1440, 240, 1095, 495, QStringLiteral("E&xit"));
+    cmdExit->Click = [this] { cmdExit_Click(); };
+}
+
+void frmCal::Build_Picture() {
+    picCalendar = place<plat::PictureBox>(this, 120, 120, 6855, 4815);
+    picCalendar->setBackColor(plat::QBColor(15));
+    // The month stays drawn when the window is covered and uncovered.
+    picCalendar->setAutoRedraw(true);
+    picCalendar->canvas().FontName = CalendarFont;
+    picCalendar->canvas().FontSize = 16;
+    picCalendar->setVisible(false);
+
+    shpQuiz = place<plat::Shape>(picCalendar, 720, 240, 5415, 2175);
+    shpQuiz->setShape(plat::Shape::RoundedRectangle);
+    shpQuiz->setBorderColor(FrameBlue);
+    shpQuiz->setBorderWidth(3);
+    shpQuiz->setVisible(false);
+    lblQuiz = label(picCalendar, 960, 480, 4935, 1695, QString(), QStringLiteral("Arial"), 18);
+    lblQuiz->setBackColor(plat::QBColor(9));
+    lblQuiz->setForeColor(plat::QBColor(15));
+    lblQuiz->setAlignment(plat::AlignCenter);
+    lblQuiz->setWordWrap(true);
+    lblQuiz->setVisible(false);
+    txtQAnswer = place<plat::TextBox>(picCalendar, 2280, 2640, 2295, 525);
+    txtQAnswer->setFont(QStringLiteral("Arial"), 18);
+    txtQAnswer->setVisible(false);
+    cmdQOK = button(picCalendar, 3000, 3240, 855, 495, QStringLiteral("&OK"));
+    cmdQOK->setVisible(false);
+}
+
+void frmCal::Build_Parts_Frame() {
+    shpParts = panel(this, 7080, 120, 2295, 1455);
+    shpParts->setVisible(false);
+    fraParts = frame(this, 7200, 240, 2055, 1215, FrameYellow);
+    fraParts->setVisible(false);
+    cmdHelp[1] = pictureButton(fraParts, 360, 480, 615, 615, QStringLiteral("calhelp.svg"), ButtonPicture);
+    cmdHelp[1]->setToolTip(QStringLiteral("Help"));
+    cmdStop[0] = pictureButton(fraParts, 1080, 480, 615, 615, QStringLiteral("calstop.svg"), ButtonPicture);
+}
+
+void frmCal::Build_Draw_Frame() {
+    shpDraw = panel(this, 7080, 120, 2295, 3735);
+    shpDraw->setVisible(false);
+    fraDraw = frame(this, 7200, 240, 2055, 3495, FrameYellow);
+    fraDraw->setVisible(false);
+    Label1[0] = label(fraDraw, 120, 360, 1575, 375, QStringLiteral("Month"), QStringLiteral("MS Sans Serif"), 8.25);
+    lblMonth = label(fraDraw, 120, 600, 1575, 375, QString(), CalendarFont, 14);
+    lblMonth->setAlignment(plat::AlignCenter);
+    Label1[1] = label(fraDraw, 360, 1080, 1335, 375, QStringLiteral("Year"), QStringLiteral("MS Sans Serif"), 8.25);
+    lblYear = label(fraDraw, 360, 1320, 1335, 375, QString(), CalendarFont, 14);
+    lblYear->setAlignment(plat::AlignCenter);
+    for (plat::Label* l : {Label1[0], Label1[1], lblMonth, lblYear}) l->setBackColor(FrameYellow);
+    for (plat::Label* l : {Label1[0], Label1[1]}) l->setAlignment(plat::AlignCenter);
+
+    hsbYear = place<plat::HScrollBar>(fraDraw, 360, 1680, 1335, 255);
+    hsbYear->setMin(CalFirstYear);
+    hsbYear->setMax(CalLastYear);
+    hsbYear->setSmallChange(1);
+    hsbYear->setLargeChange(10);
+    // Bound after the range is set, so setting the range draws nothing.
+    hsbYear->Change = [this] { hsbYear_Change(); };
+    hsbYear->Scroll = [this] { hsbYear_Change(); };
+
+    cmdStart = button(fraDraw, 360, 2160, 1335, 495, QString());
+    cmdStart->setVisible(false);
+    cmdPrint = pictureButton(fraDraw, 720, 2040, 615, 615, QStringLiteral("calprint.svg"), QSize(22, 22),
+                             QStringLiteral("&Print"));
+    cmdPrint->setVisible(false);
+    cmdPrint->Click = [this] { cmdPrint_Click(); };
+    cmdHelp[2] = pictureButton(fraDraw, 360, 2760, 615, 615, QStringLiteral("calhelp.svg"), ButtonPicture);
+    cmdHelp[2]->setToolTip(QStringLiteral("Help"));
+    cmdStop[1] = pictureButton(fraDraw, 1080, 2760, 615, 615, QStringLiteral("calstop.svg"), ButtonPicture);
+}
+
+void frmCal::Build_Question_Lines() {
+    for (int i : {1, 0}) {
+        lblQuestion[i] = label(this, 120, i == 1 ? 4965 : 5400, 6855, 495, QString(), QStringLiteral("Arial"), 18);
+        lblQuestion[i]->setBackStyle(0);
+        lblQuestion[i]->setVisible(false);
+    }
+    txtAnswer = place<plat::TextBox>(this, 2400, 5880, 2295, 525);
+    txtAnswer->setFont(QStringLiteral("Arial"), 18);
+    txtAnswer->setVisible(false);
+    cmdOK = button(this, 5040, 5880, 855, 495, QStringLiteral("&OK"));
+    cmdOK->setVisible(false);
+    lblNext[0] = label(this, 960, 6000, 1695, 495, QStringLiteral("Previous"), QStringLiteral("MS Sans Serif"), 8.25);
+    lblNext[0]->setAlignment(plat::AlignRight);
+    cmdNext[0] = pictureButton(this, 2760, 5880, 615, 495, QStringLiteral("arrowleft.svg"), ArrowPicture);
+    cmdNext[1] = pictureButton(this, 3600, 5880, 615, 495, QStringLiteral("arrowright.svg"), ArrowPicture);
+    lblNext[1] = label(this, 4320, 6000, 975, 495, QStringLiteral("Next"), QStringLiteral("MS Sans Serif"), 8.25);
+    for (int i : {0, 1}) {
+        lblNext[i]->setBackStyle(0);
+        lblNext[i]->setVisible(false);
+        cmdNext[i]->setVisible(false);
+    }
+}
+
+// ---------------------------------------------------------------- load
+
+void frmCal::Form_Load() {
+    plat::Randomize();
+    Loading = 1;
+    Uhoh_Wav = Full_Path(QStringLiteral("uhoh.wav"));
+    Tada_Wav = Full_Path(QStringLiteral("tada.wav"));
+    try {
+        Data = loadCalData(Full_Path(QStringLiteral("calendar.dat")));
+    } catch (const plat::RuntimeError& error) {
+        plat::MsgBox(QStringLiteral("Calendar cannot read its calendar file.") % CR % CR % error.description() % CR % CR %
+                         QStringLiteral("Please reinstall the program."),
+                     plat::mb::Critical, QStringLiteral("Calendar"));
+        Unload();
+        plat::Forms::get<frmMenu>().Show();
+        return;
+    }
+
+    const QDate today = plat::Clock::today();
+    const MonthYear start = Start_Month(today.month(), today.year());
+    Show_Month = start.month;
+    Show_Year = start.year;
+    lblMonth->setCaption(Data.Cal_Name[Show_Month]);
+    hsbYear->setValue(Show_Year);
+    lblYear->setCaption(plat::Format(Show_Year, QStringLiteral("####")));
+
+    // The cell size comes from the picture box's design size; later height changes keep it.
+    Cell_Height = plat::RoundHalfEven(picCalendar->Height() / 8);
+    Cell_Width = plat::RoundHalfEven(picCalendar->Width() / 7);
+    CentreOnScreen();
+    Loading = 0;
+}
+
+// ---------------------------------------------------------------- the month drawing
+
+void frmCal::Draw_Calendar(int month, int year) {
+    plat::SurfaceCanvas& pic = picCalendar->canvas();
+    pic.Cls();
+    pic.ForeColor = plat::QBColor(0);
+    Shown = Make_Month(month, year, Data.Cal_Count[month]);
+    picCalendar->setHeight((Shown.Week_Rows + 2) * Cell_Height);
+    const double width = picCalendar->Width();
+    const double height = picCalendar->Height();
+
+    // The picture box's border closes the outer edges.
+    for (int i = 1; i <= 6; ++i) pic.Line(Cell_Width * i, Cell_Height, Cell_Width * i, height);
+    for (int i = 1; i <= Shown.Week_Rows + 1; ++i) pic.Line(0, Cell_Height * i, width, Cell_Height * i);
+
+    const QString title = Data.Cal_Name[month] % QLatin1Char(' ') % QString::number(year);
+    pic.CurrentX = (width - pic.TextWidth(title)) / 2;
+    pic.CurrentY = (Cell_Height - pic.TextHeight(title)) / 2;
+    pic.Print(title);
+
+    pic.FontSize = 8;
+    for (int i = 0; i < 7; ++i) {
+        const QString& name = Data.Cal_Word[i];
+        pic.CurrentX = Cell_Width * i + (Cell_Width - pic.TextWidth(name)) / 2;
+        pic.CurrentY = Cell_Height + (Cell_Height - pic.TextHeight(name)) / 2;
+        pic.Print(name);
+    }
+
+    pic.FontSize = 16;
+    int col = Shown.First_Day;
+    int row = 3;
+    for (int day = 1; day <= Shown.Month_Days; ++day) {
+        const QString digits = plat::Format(day, QStringLiteral("#0"));
+        pic.CurrentX = Cell_Width * col - (Cell_Width + pic.TextWidth(digits)) / 2;
+        pic.CurrentY = Cell_Height * row - (Cell_Height + pic.TextHeight(digits)) / 2;
+        pic.Print(digits);
+        if (++col > 7) {
+            col = 1;
+            ++row;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- month and year
+
+void frmCal::Show_Month_Name() {
+    lblMonth->setCaption(Data.Cal_Name[Show_Month]);
+    lblMonth->Refresh();
+}
+
+void frmCal::spnMonth_SpinUp() {
+    ++Show_Month;
+    if (Show_Month > 12) {
+        Show_Month = 1;
+        // December of the last year goes round to January of the same year.
+        if (Show_Year < CalLastYear) ++Show_Year;
+        hsbYear->setValue(Show_Year);
+    }
+    Show_Month_Name();
+    Draw_Calendar(Show_Month, Show_Year);
+}
+
+void frmCal::spnMonth_SpinDown() {
+    --Show_Month;
+    if (Show_Month < 1) {
+        Show_Month = 12;
+        if (Show_Year > CalFirstYear) --Show_Year;
+        hsbYear->setValue(Show_Year);
+    }
+    Show_Month_Name();
+    Draw_Calendar(Show_Month, Show_Year);
+}
+
+void frmCal::hsbYear_Change() {
+    if (Loading == 1) return;
+    Show_Year = hsbYear->Value();
+    lblYear->setCaption(plat::Format(Show_Year, QStringLiteral("####")));
+    lblYear->Refresh();
+    Draw_Calendar(Show_Month, Show_Year);
+}
+
+// ---------------------------------------------------------------- choices, stop, help, exit
+
+void frmCal::cmdMenu_Click(int index) {
+    Mode = index;
+    shpMenu->setVisible(false);
+    fraMenu->setVisible(false);
+    fraHelp->setVisible(false);
+    picCalendar->canvas().Cls();
+    picCalendar->setVisible(true);
+    if (index == 4) {
+        fraDraw->setCaption(QStringLiteral("Display"));
+        fraDraw->setVisible(true);
+        shpDraw->setVisible(true);
+        hsbYear->setEnabled(true);
+        cmdStart->setVisible(false);
+        cmdPrint->setVisible(true);
+        Draw_Calendar(Show_Month, Show_Year);
+    }
+}
+
+void frmCal::cmdStop_Click(int index) {
+    (void)index;
+    picCalendar->setBackColor(plat::QBColor(15));
+    for (QWidget* shown : std::initializer_list<QWidget*>{cmdOK, fraParts, shpParts, fraDraw, shpDraw, picCalendar,
+                                                          lblQuestion[0], lblQuestion[1], lblNext[0], lblNext[1],
+                                                          cmdNext[0], cmdNext[1]})
+        shown->setVisible(false);
+    hsbYear->setEnabled(true);
+    txtAnswer->setLocked(false);
+    txtAnswer->setVisible(false);
+    lblQuiz->setVisible(false);
+    shpQuiz->setVisible(false);
+    txtQAnswer->setVisible(false);
+    txtQAnswer->setLocked(false);
+    cmdQOK->setVisible(false);
+    shpMenu->setVisible(true);
+    fraMenu->setVisible(true);
+    fraHelp->setVisible(true);
+}
+
+void frmCal::cmdHelp_Click(int index) {
+    (void)index;
+    Show_Help(HelpContextID);
+    if (txtAnswer->Visible()) txtAnswer->SetFocus();
+    if (txtQAnswer->Visible()) txtQAnswer->SetFocus();
+}
+
+void frmCal::cmdExit_Click() {
+    Unload();
+    plat::Forms::get<frmMenu>().Show();
+}
+
+void frmCal::closeBoxPressed() {
+    if (!fraMenu->Visible()) cmdStop_Click(0);
+    cmdExit_Click();
+}
+
+// ---------------------------------------------------------------- printing
+
+void frmCal::cmdPrint_Click() {
+    if (plat::MsgBox(QStringLiteral("Make sure printer is on-line and ready."),
+                     plat::mb::OkCancel | plat::mb::Information, QStringLiteral("Print Calendar")) != plat::mb::Ok)
+        return;
+    Print_Calendar(plat::ThePrinter(), Data, Shown, Show_Month, Show_Year);
+}

@@ -1,0 +1,429 @@
+// The Calendar window as a child uses it: the choices, Calendar Display with its month and
+// year controls, the drawing that stays when the window is covered, the printed month read
+// back from the PDF, Help, Stop, Exit and the close box, and the way back to the menu when
+// calendar.dat cannot be read.
+
+#include "Clock.h"
+#include "Harness.h"
+#include "Printer.h"
+#include "frmCal.h"
+#include "frmMenu.h"
+
+#include <QFile>
+#include <QTest>
+
+void Register_Quizzes_Windows();
+
+namespace {
+
+constexpr int CalendarChoice = 9;
+constexpr int DisplayChoice = 4;
+
+// On the given day the child presses "Calendar" (the program starts first if it has not).
+frmCal& openCalendar(Harness& h, QDate today = QDate(2026, 12, 14)) {
+    plat::Clock::setVirtualTimeOfDay(QTime(10, 0), today);
+    frmMenu* menu = plat::Forms::isLoaded<frmMenu>() ? &plat::Forms::get<frmMenu>() : h.startProgram();
+    Harness::click(menu->cmdChoice[CalendarChoice]);
+    return plat::Forms::get<frmCal>();
+}
+
+// Calendar Display on the month of the given day.
+frmCal& openDisplay(Harness& h, QDate today) {
+    frmCal& w = openCalendar(h, today);
+    Harness::click(w.cmdMenu[DisplayChoice]);
+    return w;
+}
+
+// A click in the scroll bar's track beside the thumb: one large step.
+void pageRight(plat::HScrollBar* bar) {
+    Harness::clickAt(bar, QPoint(bar->width() - bar->height() - 3, bar->height() / 2));
+}
+
+QImage drawing(frmCal& w) { return w.picCalendar->canvas().snapshot(); }
+
+bool dark(const QImage& image, int x, int y) { return image.pixelColor(x, y).lightness() < 128; }
+
+// Where a row or column of the picture crosses drawn lines, in pixels.
+QList<int> darkColumns(const QImage& image, int y) {
+    QList<int> found;
+    for (int x = 0; x < image.width(); ++x)
+        if (dark(image, x, y)) found << x;
+    return found;
+}
+QList<int> darkRows(const QImage& image, int x) {
+    QList<int> found;
+    for (int y = 0; y < image.height(); ++y)
+        if (dark(image, x, y)) found << y;
+    return found;
+}
+
+// Where a printed word stands: the centre of its box on the printout's scale, the landscape
+// letter page less quarter-inch margins taken as 1100 by 850.
+QPointF onPrintScale(const Harness::PrintedWord& word) {
+    const double margin = 18;  // a quarter inch in points
+    const QPointF centre = word.box.center() - QPointF(margin, margin);
+    return {centre.x() * 1100 / (word.page.width() - 2 * margin), centre.y() * 850 / (word.page.height() - 2 * margin)};
+}
+
+}  // namespace
+
+class TestFrmCal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Register_Quizzes_Windows(); }
+    void opensAtTheChoicesOnTodaysMonth();
+    void yearsOutsideTheCalendarStartIn1997_data();
+    void yearsOutsideTheCalendarStartIn1997();
+    void displayShowsTheMonthAndStopReturnsToTheChoices();
+    void pictureHeightFollowsTheWeekRows_data();
+    void pictureHeightFollowsTheWeekRows();
+    void gridLinesStandOnTheCellEdgesAndStayWhenCovered();
+    void largeYearStepKeepsTheMonth();
+    void scrollBarStaysWithinTheYears();
+    void helpButtonsOpenTheCalendarTopic();
+    void exitReturnsToTheMenuAndTheNextVisitStartsFromToday();
+    void closeBoxStopsAndReturnsToTheMenu();
+    void brokenCalendarFileReturnsToTheMenu_data();
+    void brokenCalendarFileReturnsToTheMenu();
+    void printsTheMonthAsALandscapeWallCalendar();
+    void eachPrintedDayIsCentredInItsCell();
+    void cancelPrintsNothing();
+    void missingPrinterIsToldOnceAndTheWindowGoesOn();
+    void screenshots();
+};
+
+void TestFrmCal::opensAtTheChoicesOnTodaysMonth() {
+    Harness h;
+    QVERIFY(plat::Forms::isRegistered(QStringLiteral("frmCal")));
+    frmCal& w = openCalendar(h);
+    QVERIFY(w.Visible());
+    QVERIFY(!plat::Forms::get<frmMenu>().Visible());
+    QCOMPARE(w.Caption(), QStringLiteral("Calendar"));
+    QCOMPARE(w.HelpContextID, 9);
+    QCOMPARE(w.BackColor(), QColor(0, 255, 255));
+    QCOMPARE(w.fraMenu->Caption(), QStringLiteral("Calendar Choices"));
+    QVERIFY(w.fraMenu->Visible() && w.shpMenu->Visible() && w.fraHelp->Visible());
+    const QStringList captions{"Calendar Parts", "Calendar Parts Quiz", "Calendar Reading", "Calendar Reading Quiz",
+                               "Calendar Display"};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(w.cmdMenu[i]->Caption(), captions[i]);
+        QCOMPARE(w.cmdMenu[i]->isEnabled(), i == DisplayChoice);
+    }
+    QCOMPARE(w.cmdHelp[0]->Caption(), QStringLiteral("&Help"));
+    QCOMPARE(w.cmdExit->Caption(), QStringLiteral("E&xit"));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{w.picCalendar, w.fraParts, w.shpParts, w.fraDraw, w.shpDraw,
+                                                           w.lblQuestion[0], w.lblQuestion[1], w.txtAnswer, w.cmdOK,
+                                                           w.lblNext[0], w.lblNext[1], w.cmdNext[0], w.cmdNext[1]})
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->metaObject()->className()));
+
+    QCOMPARE(w.Show_Month, 12);
+    QCOMPARE(w.Show_Year, 2026);
+    QCOMPARE(w.lblMonth->Caption(), QStringLiteral("December"));
+    QCOMPARE(w.lblYear->Caption(), QStringLiteral("2026"));
+    QCOMPARE(w.hsbYear->Value(), 2026);
+    QCOMPARE(w.Cell_Width, 979);
+    QCOMPARE(w.Cell_Height, 602);
+    // Setting the scroll bar during the load drew nothing.
+    QCOMPARE(w.Shown.Month_Days, 0);
+    QCOMPARE(w.picCalendar->Height(), 4815.0);
+    const QImage picture = drawing(w);
+    QCOMPARE(darkRows(picture, picture.width() / 2), QList<int>{});
+}
+
+void TestFrmCal::yearsOutsideTheCalendarStartIn1997_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("month");
+    QTest::newRow("2200") << QDate(2200, 3, 1) << "March";
+    QTest::newRow("1500") << QDate(1500, 7, 4) << "July";
+}
+
+void TestFrmCal::yearsOutsideTheCalendarStartIn1997() {
+    QFETCH(QDate, today);
+    QFETCH(QString, month);
+    Harness h;
+    frmCal& w = openCalendar(h, today);
+    QCOMPARE(w.Show_Month, today.month());
+    QCOMPARE(w.Show_Year, 1997);
+    QCOMPARE(w.lblMonth->Caption(), month);
+    QCOMPARE(w.lblYear->Caption(), QStringLiteral("1997"));
+    QCOMPARE(w.hsbYear->Value(), 1997);
+}
+
+void TestFrmCal::displayShowsTheMonthAndStopReturnsToTheChoices() {
+    Harness h;
+    frmCal& w = openDisplay(h, QDate(2026, 12, 14));
+    QVERIFY(w.fraMenu->isHidden() && w.shpMenu->isHidden() && w.fraHelp->isHidden());
+    QVERIFY(w.picCalendar->Visible() && w.fraDraw->Visible() && w.shpDraw->Visible());
+    QCOMPARE(w.fraDraw->Caption(), QStringLiteral("Display"));
+    QVERIFY(w.cmdPrint->Visible());
+    QCOMPARE(w.cmdPrint->Caption(), QStringLiteral("&Print"));
+    QVERIFY(w.cmdStart->isHidden());
+    QVERIFY(w.hsbYear->isEnabled());
+    QVERIFY(w.fraParts->isHidden() && w.lblQuestion[0]->isHidden() && w.cmdNext[1]->isHidden());
+    QCOMPARE(w.Mode, DisplayChoice);
+    // December 2026 starts on a Tuesday and needs five week rows.
+    QCOMPARE(w.Shown.First_Day, 3);
+    QCOMPARE(w.Shown.Month_Days, 31);
+    QCOMPARE(w.Shown.Week_Rows, 5);
+    QCOMPARE(w.Shown.Day_Grid[4][4], 31);
+
+    Harness::click(w.cmdStop[1]);
+    QVERIFY(w.fraMenu->Visible() && w.shpMenu->Visible() && w.fraHelp->Visible());
+    QVERIFY(w.picCalendar->isHidden() && w.fraDraw->isHidden() && w.shpDraw->isHidden());
+    QVERIFY(w.hsbYear->isEnabled());
+    QCOMPARE(w.picCalendar->BackColor(), QColor(255, 255, 255));
+    // Print keeps its place inside the hidden frame; the month stays chosen.
+    QVERIFY(!w.cmdPrint->isHidden());
+    QCOMPARE(w.Show_Month, 12);
+    QVERIFY(w.Visible());
+}
+
+void TestFrmCal::pictureHeightFollowsTheWeekRows_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("height");
+    QTest::newRow("February 2015") << QDate(2015, 2, 1) << 4 << 3612.0;
+    QTest::newRow("September 1997") << QDate(1997, 9, 1) << 5 << 4214.0;
+    QTest::newRow("August 2015") << QDate(2015, 8, 1) << 6 << 4816.0;
+}
+
+void TestFrmCal::pictureHeightFollowsTheWeekRows() {
+    QFETCH(QDate, today);
+    QFETCH(int, rows);
+    QFETCH(double, height);
+    Harness h;
+    frmCal& w = openDisplay(h, today);
+    QCOMPARE(w.Shown.Week_Rows, rows);
+    QCOMPARE(w.picCalendar->Height(), height);
+}
+
+void TestFrmCal::gridLinesStandOnTheCellEdgesAndStayWhenCovered() {
+    Harness h;
+    frmCal& w = openDisplay(h, QDate(2015, 8, 1));
+    const QImage picture = drawing(w);
+    // Across the top of the weekday row, above the names: the six lines between the columns.
+    const int weekdayRow = plat::toPixels(602 + 45);
+    QList<int> columns;
+    for (int i = 1; i <= 6; ++i) columns << plat::toPixels(979 * i);
+    QCOMPARE(darkColumns(picture, weekdayRow), columns);
+    // Down the left of the first column, beside the title and the Sunday numbers: the lines
+    // under the title row, the weekday row and the six week rows but the last, which the
+    // border closes.
+    QList<int> rows;
+    for (int i = 1; i <= 7; ++i) rows << plat::toPixels(602 * i);
+    QCOMPARE(darkRows(picture, plat::toPixels(45)), rows);
+    // Nothing above the weekday row but the title.
+    QCOMPARE(darkColumns(picture, plat::toPixels(45)), QList<int>{});
+
+    // Covering and uncovering the window leaves the month as it was.
+    w.picCalendar->canvas().clearTransient();
+    w.picCalendar->repaint();
+    QCOMPARE(drawing(w), picture);
+    QVERIFY(dark(w.picCalendar->grab().toImage(), w.picCalendar->clientOrigin().x() + columns[0],
+                 w.picCalendar->clientOrigin().y() + weekdayRow));
+}
+
+void TestFrmCal::largeYearStepKeepsTheMonth() {
+    Harness h;
+    frmCal& w = openDisplay(h, QDate(1997, 2, 10));
+    pageRight(w.hsbYear);
+    QCOMPARE(w.hsbYear->Value(), 2007);
+    QCOMPARE(w.Show_Year, 2007);
+    QCOMPARE(w.Show_Month, 2);
+    QCOMPARE(w.lblYear->Caption(), QStringLiteral("2007"));
+    QCOMPARE(w.lblMonth->Caption(), QStringLiteral("February"));
+    const QImage stepped = drawing(w);
+    QCOMPARE(w.Shown.First_Day, 5);
+
+    // The same month chosen from the choices draws the same.
+    Harness::click(w.cmdStop[1]);
+    Harness::click(w.cmdExit);
+    frmCal& again = openDisplay(h, QDate(2007, 2, 20));
+    QCOMPARE(drawing(again), stepped);
+}
+
+void TestFrmCal::scrollBarStaysWithinTheYears() {
+    Harness h;
+    frmCal& w = openDisplay(h, QDate(2195, 5, 1));
+    // Six clicks on the right arrow.
+    plat::HScrollBar* bar = w.hsbYear;
+    for (int i = 0; i < 6; ++i) Harness::clickAt(bar, QPoint(bar->width() - bar->height() / 2, bar->height() / 2));
+    QCOMPARE(w.Show_Year, 2199);
+    QCOMPARE(w.lblYear->Caption(), QStringLiteral("2199"));
+    Harness::pressKey(bar, Qt::Key_Home);
+    QCOMPARE(w.Show_Year, 1583);
+    QCOMPARE(w.Shown.First_Day, 1);  // 1 May 1583 was a Sunday
+}
+
+void TestFrmCal::helpButtonsOpenTheCalendarTopic() {
+    Harness h;
+    frmCal& w = openCalendar(h);
+    Harness::click(w.cmdHelp[0]);
+    Harness::click(w.cmdMenu[DisplayChoice]);
+    Harness::click(w.cmdHelp[2]);
+    QCOMPARE(h.helpCalls.size(), 2);
+    for (const plat::Help::Call& call : h.helpCalls) QCOMPARE(call.contextId, 9);
+    QVERIFY(w.fraDraw->Visible());
+}
+
+void TestFrmCal::exitReturnsToTheMenuAndTheNextVisitStartsFromToday() {
+    Harness h;
+    frmCal& w = openDisplay(h, QDate(2026, 12, 14));
+    pageRight(w.hsbYear);
+    QCOMPARE(w.Show_Year, 2036);
+    Harness::click(w.cmdStop[1]);
+    Harness::click(w.cmdExit);
+    Harness::settle();
+    QVERIFY(!plat::Forms::isLoaded<frmCal>());
+    frmMenu& menu = plat::Forms::get<frmMenu>();
+    QVERIFY(menu.Visible());
+
+    Harness::click(menu.cmdChoice[CalendarChoice]);
+    frmCal& again = plat::Forms::get<frmCal>();
+    QCOMPARE(again.Show_Year, 2026);
+    QCOMPARE(again.hsbYear->Value(), 2026);
+    QVERIFY(again.fraMenu->Visible());
+}
+
+void TestFrmCal::closeBoxStopsAndReturnsToTheMenu() {
+    Harness h;
+    frmCal& w = openDisplay(h, QDate(2026, 12, 14));
+    w.close();
+    Harness::settle();
+    QVERIFY(!plat::Forms::isLoaded<frmCal>());
+    QVERIFY(plat::Forms::get<frmMenu>().Visible());
+    QVERIFY(h.errors.isEmpty());
+}
+
+void TestFrmCal::brokenCalendarFileReturnsToTheMenu_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing") << QByteArray() << "calendar.dat";
+    QTest::newRow("short") << QByteArray("\"days\",\"January\",31\r\n") << "calendar.dat: incomplete";
+    QTest::newRow("a count in words") << QByteArray("\"days\",\"January\",thirty-one\r\n")
+                                      << "calendar.dat: the count of record 1 is not a whole number";
+}
+
+void TestFrmCal::brokenCalendarFileReturnsToTheMenu() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    Harness h;
+    QFile::remove(h.file(QStringLiteral("calendar.dat")));
+    if (!bytes.isEmpty()) h.writeFile(QStringLiteral("calendar.dat"), bytes);
+    frmMenu* menu = h.startProgram();
+    Harness::click(menu->cmdChoice[CalendarChoice]);
+
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(h.messages[0].text.startsWith(QStringLiteral("Calendar cannot read its calendar file.")));
+    QVERIFY2(h.messages[0].text.contains(problem), qPrintable(h.messages[0].text));
+    QCOMPARE(h.messages[0].title, QStringLiteral("Calendar"));
+    QCOMPARE(h.messages[0].flags, plat::mb::Critical);
+    QVERIFY(h.errors.isEmpty());
+    Harness::settle();
+    QVERIFY(!plat::Forms::isLoaded<frmCal>());
+    QVERIFY(menu->Visible());
+}
+
+void TestFrmCal::printsTheMonthAsALandscapeWallCalendar() {
+    Harness h;
+    frmCal& w = openDisplay(h, QDate(2024, 2, 14));
+    Harness::click(w.cmdPrint);
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(h.messages[0].text, QStringLiteral("Make sure printer is on-line and ready."));
+    QCOMPARE(h.messages[0].title, QStringLiteral("Print Calendar"));
+    QCOMPARE(h.messages[0].flags, 65);
+    QCOMPARE(plat::Printer::pagesPrinted(), 1);
+    QCOMPARE(plat::ThePrinter().orientation(), plat::Printer::Portrait);
+
+    const QString text = h.printedText();
+    QVERIFY2(text.contains(QStringLiteral("Lumbrel Learning - Calendar")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("February 2024")));
+    const QString weekdays = text.simplified();
+    QVERIFY2(weekdays.contains(QStringLiteral("Sunday Monday Tuesday Wednesday Thursday Friday Saturday")),
+             qPrintable(weekdays));
+    QStringList numbers;
+    for (const QString& word : weekdays.split(QLatin1Char(' ')))
+        if (word.toInt() > 0 && word.size() <= 2) numbers << word;
+    QStringList days;
+    for (int d = 1; d <= 29; ++d) days << QString::number(d);
+    QCOMPARE(numbers, days);
+
+    // The page is a letter page in landscape.
+    QCOMPARE(h.printedWords().first().page, QSizeF(792, 612));
+    QVERIFY(w.Visible());
+}
+
+void TestFrmCal::eachPrintedDayIsCentredInItsCell() {
+    Harness h;
+    // August 2015: from a Saturday, six week rows.
+    frmCal& w = openDisplay(h, QDate(2015, 8, 3));
+    Harness::click(w.cmdPrint);
+    int col = 7;
+    int row = 3;
+    int found = 0;
+    for (const Harness::PrintedWord& word : h.printedWords()) {
+        if (word.text.toInt() < 1 || word.text.size() > 2) continue;
+        ++found;
+        QCOMPARE(word.text.toInt(), found);
+        const QPointF at = onPrintScale(word);
+        const double x = 125 * col + 62.5;
+        const double y = 80 * row + 60;
+        QVERIFY2(qAbs(at.x() - x) < 3 && qAbs(at.y() - y) < 6,
+                 qPrintable(QStringLiteral("%1 at %2, %3; cell centre %4, %5").arg(word.text).arg(at.x()).arg(at.y()).arg(x).arg(y)));
+        if (++col > 7) {
+            col = 1;
+            ++row;
+        }
+    }
+    QCOMPARE(found, 31);
+    QCOMPARE(row, 8);  // 30 and 31 stand in the sixth week row
+}
+
+void TestFrmCal::cancelPrintsNothing() {
+    Harness h;
+    frmCal& w = openDisplay(h, QDate(2024, 2, 14));
+    h.answerNextMessage(plat::mb::Cancel);
+    Harness::click(w.cmdPrint);
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(plat::Printer::pagesPrinted(), 0);
+    QVERIFY(!QFile::exists(h.pdfPath()));
+    QCOMPARE(plat::ThePrinter().orientation(), plat::Printer::Portrait);
+    QVERIFY(w.fraDraw->Visible());
+}
+
+void TestFrmCal::missingPrinterIsToldOnceAndTheWindowGoesOn() {
+    Harness h;
+    frmCal& w = openDisplay(h, QDate(2024, 2, 14));
+    plat::Printer::simulateMissingPrinter();
+    Harness::click(w.cmdPrint);
+    QCOMPARE(h.messages.size(), 2);
+    QCOMPARE(h.messages[1].text, QStringLiteral("No printer is available. Please install a printer and try again."));
+    QCOMPARE(plat::Printer::pagesPrinted(), 0);
+    QCOMPARE(plat::ThePrinter().orientation(), plat::Printer::Portrait);
+    QVERIFY(h.errors.isEmpty());
+    QVERIFY(w.Visible() && w.fraDraw->Visible());
+
+    plat::Printer::setPdfOutput(h.pdfPath());
+    Harness::click(w.cmdPrint);
+    QCOMPARE(h.messages.size(), 3);
+    QCOMPARE(plat::Printer::pagesPrinted(), 1);
+}
+
+void TestFrmCal::screenshots() {
+    Harness h;
+    frmCal* w = &openCalendar(h);
+    Harness::screenshot(w, QStringLiteral("calendar-choices"));
+    for (const QDate& day : {QDate(2015, 2, 1), QDate(1997, 9, 1), QDate(2015, 8, 1)}) {
+        Harness::click(w->cmdExit);
+        Harness::settle();
+        w = &openDisplay(h, day);
+        QCOMPARE(w->Show_Month, day.month());
+        Harness::screenshot(w, QStringLiteral("calendar-display-%1").arg(day.toString(QStringLiteral("yyyy-MM"))));
+        Harness::click(w->cmdStop[1]);
+        QVERIFY(w->fraMenu->Visible());
+    }
+}
+
+QTEST_MAIN(TestFrmCal)
+#include "tst_frmcal.moc"
