@@ -164,6 +164,9 @@ void frmCal::Build_Draw_Frame() {
     Label1[0] = label(fraDraw, 120, 360, 1575, 375, QStringLiteral("Month"), QStringLiteral("MS Sans Serif"), 8.25);
     lblMonth = label(fraDraw, 120, 600, 1575, 375, QString(), CalendarFont, 14);
     lblMonth->setAlignment(plat::AlignCenter);
+    spnMonth = place<plat::SpinButton>(fraDraw, 1680, 600, 255, 375);
+    spnMonth->SpinUp = [this] { spnMonth_SpinUp(); };
+    spnMonth->SpinDown = [this] { spnMonth_SpinDown(); };
     Label1[1] = label(fraDraw, 360, 1080, 1335, 375, QStringLiteral("Year"), QStringLiteral("MS Sans Serif"), 8.25);
     lblYear = label(fraDraw, 360, 1320, 1335, 375, QString(), CalendarFont, 14);
     lblYear->setAlignment(plat::AlignCenter);
@@ -341,6 +344,7 @@ void frmCal::cmdMenu_Click(int index) {
         fraDraw->setVisible(true);
         shpDraw->setVisible(true);
         hsbYear->setEnabled(true);
+        spnMonth->setEnabled(true);
         cmdStart->setVisible(false);
         cmdPrint->setVisible(true);
         Draw_Calendar(Show_Month, Show_Year);
@@ -354,6 +358,7 @@ void frmCal::cmdStop_Click(int index) {
                                                           lblQuestion[0], lblQuestion[1], lblNext[0], lblNext[1],
                                                           cmdNext[0], cmdNext[1]})
         shown->setVisible(false);
+    spnMonth->setEnabled(true);
     hsbYear->setEnabled(true);
     txtAnswer->setLocked(false);
     txtAnswer->setVisible(false);

@@ -35,6 +35,7 @@ public:
     plat::Frame* fraDraw;
     std::map<int, plat::Label*> Label1;
     plat::Label* lblMonth;
+    plat::SpinButton* spnMonth;
     plat::Label* lblYear;
     plat::HScrollBar* hsbYear;
     plat::CommandButton* cmdStart;

@@ -39,6 +39,10 @@ void pageRight(plat::HScrollBar* bar) {
     Harness::clickAt(bar, QPoint(bar->width() - bar->height() - 3, bar->height() / 2));
 }
 
+// A click on the upper or lower half of the month spin button.
+void spinUp(frmCal& w) { Harness::clickAt(w.spnMonth, QPoint(w.spnMonth->width() / 2, w.spnMonth->height() / 4)); }
+void spinDown(frmCal& w) { Harness::clickAt(w.spnMonth, QPoint(w.spnMonth->width() / 2, w.spnMonth->height() * 3 / 4)); }
+
 QImage drawing(frmCal& w) { return w.picCalendar->canvas().snapshot(); }
 
 bool dark(const QImage& image, int x, int y) { return image.pixelColor(x, y).lightness() < 128; }
@@ -79,6 +83,9 @@ private slots:
     void pictureHeightFollowsTheWeekRows_data();
     void pictureHeightFollowsTheWeekRows();
     void gridLinesStandOnTheCellEdgesAndStayWhenCovered();
+    void spinButtonStepsAcrossYearEnds_data();
+    void spinButtonStepsAcrossYearEnds();
+    void monthReachedBySpinOrChoiceDrawsTheSame();
     void largeYearStepKeepsTheMonth();
     void scrollBarStaysWithinTheYears();
     void helpButtonsOpenTheCalendarTopic();
@@ -222,6 +229,53 @@ void TestFrmCal::gridLinesStandOnTheCellEdgesAndStayWhenCovered() {
     QCOMPARE(drawing(w), picture);
     QVERIFY(dark(w.picCalendar->grab().toImage(), w.picCalendar->clientOrigin().x() + columns[0],
                  w.picCalendar->clientOrigin().y() + weekdayRow));
+}
+
+void TestFrmCal::spinButtonStepsAcrossYearEnds_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("year");
+    QTest::newRow("December 1997 up") << QDate(1997, 12, 5) << true << "January" << 1998;
+    QTest::newRow("January 1998 down") << QDate(1998, 1, 5) << false << "December" << 1997;
+    QTest::newRow("December 2199 up stays in 2199") << QDate(2199, 12, 5) << true << "January" << 2199;
+    QTest::newRow("January 1583 down stays in 1583") << QDate(1583, 1, 5) << false << "December" << 1583;
+    QTest::newRow("within the year") << QDate(2026, 12, 14) << false << "November" << 2026;
+}
+
+void TestFrmCal::spinButtonStepsAcrossYearEnds() {
+    QFETCH(QDate, today);
+    QFETCH(bool, up);
+    QFETCH(QString, month);
+    QFETCH(int, year);
+    Harness h;
+    frmCal& w = openDisplay(h, today);
+    QVERIFY(w.spnMonth->Visible() && w.spnMonth->isEnabled());
+    if (up) {
+        spinUp(w);
+    } else {
+        spinDown(w);
+    }
+    QCOMPARE(w.lblMonth->Caption(), month);
+    QCOMPARE(w.Show_Year, year);
+    QCOMPARE(w.lblYear->Caption(), QString::number(year));
+    QCOMPARE(w.hsbYear->Value(), year);
+    const CalMonth expected = Make_Month(w.Show_Month, year, NormalMonthLengths[w.Show_Month - 1]);
+    QCOMPARE(w.Shown.First_Day, expected.First_Day);
+    QCOMPARE(w.Shown.Month_Days, expected.Month_Days);
+}
+
+void TestFrmCal::monthReachedBySpinOrChoiceDrawsTheSame() {
+    Harness h;
+    frmCal& w = openDisplay(h, QDate(2026, 12, 14));
+    spinUp(w);
+    QCOMPARE(w.Show_Year, 2027);
+    const QImage spun = drawing(w);
+    Harness::click(w.cmdStop[1]);
+    Harness::click(w.cmdExit);
+    Harness::settle();
+    frmCal& chosen = openDisplay(h, QDate(2027, 1, 20));
+    QCOMPARE(drawing(chosen), spun);
 }
 
 void TestFrmCal::largeYearStepKeepsTheMonth() {
