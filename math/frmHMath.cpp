@@ -358,6 +358,7 @@ void frmHMath::Tutor_Start() {
     Rows_Shown = 0;
     Shapes_Shown = 0;
     canvas().Cls();
+    Refresh();
     for (int i = 0; i <= 3; ++i) lblTutor[i]->setCaption(QString());
     for (int i = 0; i <= 4; ++i) lblTutor[i]->setVisible(true);
     cmdAnswer->setCaption(QStringLiteral("&Next Problem"));
@@ -402,6 +403,7 @@ void frmHMath::New_Tutor_Problem() {
     Rows_Shown = 0;
     Shapes_Shown = 0;
     canvas().Cls();
+    Refresh();
     for (int i = 0; i <= 11; ++i) lblFact[i]->setVisible(false);
     for (int i = 0; i <= 3; ++i) Set_Tutor_Label(i, QString());
     Problem_Open = 1;
@@ -439,7 +441,9 @@ void frmHMath::New_Tutor_Problem() {
     Digit_Pos = 1;
     Answer_Digits = hmath::answerDigits(Answer);
     cmdAnswer->setCaption(QStringLiteral("&See Answer"));
-    setFocus();
+    // No control has the keyboard: digits reach only Form_KeyPress, and Enter or Space
+    // cannot press a button.
+    SetFocus();
 }
 
 void frmHMath::Draw_Row(int row, int sound) {
