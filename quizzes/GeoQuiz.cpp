@@ -1,0 +1,168 @@
+#include "GeoQuiz.h"
+
+#include "Files.h"
+#include "Format.h"
+#include "Rnd.h"
+#include "Routines.h"
+#include "RuntimeError.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+[[noreturn]] void failRecord(const QString& file, int record, const QString& problem) {
+    throw plat::RuntimeError(plat::err::InvalidData,
+                             QStringLiteral("%1, record %2: %3").arg(file).arg(record).arg(problem));
+}
+
+}  // namespace
+
+const GeoFileLayout& UsGeoLayout() {
+    static const GeoFileLayout layout{50,
+                                      {6, 4, 3, 2},
+                                      {1, 2, 3},
+                                      {QStringLiteral("abbreviation"), QStringLiteral("name"), QStringLiteral("capital")},
+                                      14};
+    return layout;
+}
+
+bool Map_Centre(const QString& text, int* value) {
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    const double read = match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+    const double rounded = std::nearbyint(read);  // the default rounding takes a half to even
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) return false;
+    *value = static_cast<int>(rounded);
+    return true;
+}
+
+GeoFile loadGeoFile(const QString& path, const GeoFileLayout& layout) {
+    const QString file = QFileInfo(path).fileName();
+    int fields = 0;
+    for (int n : layout.Reads) fields += n;
+    GeoFile data;
+    data.Data.fill(QVector<QString>(fields + 1), layout.Records + 1);
+    data.Map_X.fill(0, layout.Records + 1);
+    data.Map_Y.fill(0, layout.Records + 1);
+    plat::SeqReader in(path);  // a missing file raises "file not found" naming it
+    for (int i = 1; i <= layout.Records; ++i) {
+        QVector<QString>& record = data.Data[i];
+        for (int j = 1; j <= fields; ++j) {
+            try {
+                record[j] = in.readString();
+            } catch (const plat::RuntimeError&) {
+                failRecord(file, i, QStringLiteral("the file ends after %1 of its %2 values.").arg(j - 1).arg(fields));
+            }
+        }
+        for (int k = 0; k < layout.Required.size(); ++k) {
+            if (record[layout.Required[k]].trimmed().isEmpty())
+                failRecord(file, i, QStringLiteral("the %1 is empty.").arg(layout.Required_Names.value(k)));
+        }
+        const int y = layout.X_Field + 1;
+        if (!Map_Centre(record[layout.X_Field], &data.Map_X[i]) || !Map_Centre(record[y], &data.Map_Y[i]))
+            failRecord(file, i, QStringLiteral("the map centre \"%1\", \"%2\" lies outside the map's range.")
+                                    .arg(record[layout.X_Field], record[y]));
+    }
+    data.Count = layout.Records;
+    return data;
+}
+
+int Find_Nearest(float x, float y, int current, const QVector<int>& mapX, const QVector<int>& mapY, int count) {
+    int best = current;
+    float dMin = 1000000.0f;
+    for (int i = 1; i <= count; ++i) {
+        const double dx = double(x) - mapX.at(i);
+        const double dy = double(y) - mapY.at(i);
+        const float d = static_cast<float>(dx * dx + dy * dy);
+        if (d < dMin) {
+            best = i;
+            dMin = d;
+        }
+    }
+    return best;
+}
+
+bool Typed_Right(const QString& text, const QString& expected) {
+    return text == expected || Soundex_Code(text) == Soundex_Code(expected);
+}
+
+QString State_Ordinal(const QString& order) {
+    int n = 0;
+    if (!Map_Centre(order, &n) || n < 1 || n > 50) return QString();
+    QString suffix = QStringLiteral("th");
+    if (n < 4 || n > 20) {
+        switch (n % 10) {
+            case 1: suffix = QStringLiteral("st"); break;
+            case 2: suffix = QStringLiteral("nd"); break;
+            case 3: suffix = QStringLiteral("rd"); break;
+            default: break;
+        }
+    }
+    return plat::Format(n, QStringLiteral("#0")) + suffix + QStringLiteral(" State");
+}
+
+GeoQuiz::GeoQuiz(int count)
+    : Count(count),
+      Choice_Num(count + 1),
+      Capital_Order(5),
+      Clue_Order(GeoClues + 1),
+      Question_Order(count + 1) {}
+
+void GeoQuiz::Draw_State() { State_Num = 1 + static_cast<int>(std::floor(plat::Rnd() * Count)); }
+
+void GeoQuiz::Start_Series() {
+    Question_Count = 0;
+    Shuffle_Numbers(Count, Question_Order);
+}
+
+bool GeoQuiz::Next_In_Series() {
+    ++Question_Count;
+    if (Question_Count > Count) return false;
+    State_Num = Question_Order.at(Question_Count);
+    return true;
+}
+
+void GeoQuiz::Pick_Places() {
+    Shuffle_Numbers(Count, Choice_Num);
+    Correct_Choice = 0;
+    for (int k = 1; k <= 4; ++k) {
+        if (Choice_Num.at(k) == State_Num) Correct_Choice = k;
+    }
+    if (Correct_Choice == 0) {
+        Correct_Choice = 1 + static_cast<int>(std::floor(plat::Rnd() * 4));
+        Choice_Num[Correct_Choice] = State_Num;
+    }
+}
+
+void GeoQuiz::Pick_Capitals() {
+    Shuffle_Numbers(4, Capital_Order);
+    for (int k = 1; k <= 4; ++k) {
+        if (Capital_Order.at(k) == 1) Correct_Choice = k;
+    }
+}
+
+void GeoQuiz::New_Clue_Question() {
+    Draw_State();
+    Pick_Places();
+    Shuffle_Numbers(GeoClues, Clue_Order);
+    Clue_Count = 1;
+}
+
+GeoStep GeoQuiz::Wrong_Try(int mode, int way, bool typed) {
+    if (Clue_Count < GeoMostTries) ++Clue_Count;
+    switch (mode) {
+        case GeoCapitals:
+            if (way == 1 && Clue_Count == 2) return GeoStep::Show_Map;
+            return typed && Clue_Count == 4 ? GeoStep::Reveal : GeoStep::Nothing;
+        case GeoName:
+            return Clue_Count <= GeoClues ? GeoStep::Show_Clue : GeoStep::Reveal;
+        case GeoFind:
+            if (way == 0) return Clue_Count == 2 ? GeoStep::Show_Region : GeoStep::Nothing;
+            return typed && Clue_Count == 4 ? GeoStep::Reveal : GeoStep::Nothing;
+        default:
+            return GeoStep::Nothing;
+    }
+}

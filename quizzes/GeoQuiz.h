@@ -1,0 +1,112 @@
+#pragma once
+// The geography quizzes without their windows: reading a states or countries file, the hit
+// test on the map, picking the four choices, judging a typed answer, and what a wrong try
+// leads to. US Geography uses all of it; World Geography reads its own file through the same
+// check and uses the same hit test, choices and judging.
+//
+// Every draw comes from the shared generator, in a fixed order: a series starts with the
+// n - 1 draws of shuffling its n places; Pick_Places makes n - 1 draws and one more when the
+// place asked about is not among the first four; Pick_Capitals makes 3; a clue game's
+// question makes one draw for the place, those of Pick_Places, then 10 for the clue order.
+
+#include <QString>
+#include <QVector>
+
+// How a content file of the geography quizzes is laid out: Records records, each read as
+// groups of values (so many values to a line), every value a text. The centre's two fields
+// are turned into whole map units when read; the required fields may not be empty.
+struct GeoFileLayout {
+    int Records = 0;
+    QVector<int> Reads;           // values per read, e.g. 6, 4, 3, 2
+    QVector<int> Required;        // fields (1-based) that may not be empty
+    QVector<QString> Required_Names;  // how the message names each required field
+    int X_Field = 0;              // the centre's X; its Y is the field after it
+};
+
+struct GeoFile {
+    // Data(i, j): field j of record i; row 0 and field 0 are not used.
+    QVector<QVector<QString>> Data;
+    // Map_X(i), Map_Y(i): the centre of record i in map units (element 0 not used).
+    QVector<int> Map_X;
+    QVector<int> Map_Y;
+    int Count = 0;
+
+    const QString& field(int i, int j) const { return Data.at(i).at(j); }
+};
+
+// Reads the file. A missing file, a record cut short, an empty required field or a centre
+// outside the 16-bit range raises a plat::RuntimeError whose description names the file and
+// the record. Values after the last record are not read.
+GeoFile loadGeoFile(const QString& path, const GeoFileLayout& layout);
+
+// The layout of usgeo.dat: 50 records of 15 values (6, 4, 3, 2); abbreviation, name and
+// capital required; the centre in fields 14 and 15.
+const GeoFileLayout& UsGeoLayout();
+
+// A centre from its text: the number the text starts with (0 when it starts with none),
+// rounded half to even. Returns false when the result does not fit a 16-bit Integer.
+bool Map_Centre(const QString& text, int* value);
+
+// The record whose centre is nearest to (x, y) in map units; a tie goes to the lower record,
+// and when no centre lies closer than 1000 units the current record is the result.
+int Find_Nearest(float x, float y, int current, const QVector<int>& mapX, const QVector<int>& mapY, int count);
+
+// A typed answer is right when it is the expected text exactly or has its Soundex code.
+bool Typed_Right(const QString& text, const QString& expected);
+
+// Clue item 5 of a state: "1st State", "22nd State", "50th State" for an admission order of
+// 1 to 50; a null text for anything else (the label keeps what it shows).
+QString State_Ordinal(const QString& order);
+
+// The modes, numbered as the mode buttons.
+constexpr int GeoReview = 1;
+constexpr int GeoCapitals = 2;
+constexpr int GeoName = 3;
+constexpr int GeoFind = 4;
+constexpr int GeoFlags = 5;
+
+// The clue items of a state: 1 map, 2 flag, 3 abbreviation, 4 nickname, 5 ordinal,
+// 6 admission date, 7 capital, 8 region, 9 to 11 the facts.
+constexpr int GeoClues = 11;
+
+// Wrong tries stop being counted here; nothing shown depends on higher counts.
+constexpr int GeoMostTries = 1000;
+
+// What the window does after a wrong try.
+enum class GeoStep {
+    Nothing,      // the question stays as it is
+    Show_Map,     // highlight the place on the map (clue item 1)
+    Show_Clue,    // show clue item Clue_Order(Clue_Count)
+    Show_Region,  // show the region under the map
+    Reveal        // show the answer
+};
+
+struct GeoQuiz {
+    int Count = 50;                    // places in the file
+    int State_Num = 1;                 // the place asked about or shown
+    int Correct_Choice = 1;            // 1 to 4
+    QVector<int> Choice_Num;           // 1 to 4: the places on offer (1 to Count shuffled)
+    QVector<int> Capital_Order;        // 1 to 4: field Capital_Order(k) + 2 is choice k
+    QVector<int> Clue_Order;           // 1 to 11
+    QVector<int> Question_Order;       // 1 to Count
+    int Question_Count = 0;
+    int Clue_Count = 1;
+
+    explicit GeoQuiz(int count = 50);
+
+    // State_Num = 1 plus the whole part of (Count times a draw).
+    void Draw_State();
+    // A new series: Question_Count = 0 and a fresh order of all places.
+    void Start_Series();
+    // The next place of the series; false once every place has been asked.
+    bool Next_In_Series();
+    // Four different places on offer, State_Num among them at Correct_Choice.
+    void Pick_Places();
+    // The capital and the three wrong capitals in a random order.
+    void Pick_Capitals();
+    // A clue game's question: a random place, its choices and a fresh clue order.
+    void New_Clue_Question();
+
+    // A wrong try: Clue_Count goes up (to GeoMostTries at most), then the mode's rule.
+    GeoStep Wrong_Try(int mode, int way, bool typed);
+};
