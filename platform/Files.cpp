@@ -101,7 +101,10 @@ SeqReader::SeqReader(const QString& path) : name_(path) {
     const QString resolved = resolvePath(path);
     QFile file(resolved);
     if (QFileInfo(resolved).isDir() || !file.open(QIODevice::ReadOnly)) failToOpen(name_, resolved);
-    text_ = fromWin1252(file.readAll());
+    QByteArray bytes = file.readAll();
+    // An editor that saves in UTF-8 may put its byte-order mark in front: no field holds it.
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    text_ = fromWin1252(bytes);
 }
 
 bool SeqReader::eof() const { return pos_ >= text_.size(); }
@@ -218,8 +221,12 @@ void SeqWriter::printLine(const QString& text) { write(text + QStringLiteral("\r
 
 void SeqWriter::close() {
     if (!file_) return;
-    const bool committed = file_->commit();
-    file_.reset();
+    // Every byte must be on disk before the new file takes the old one's place. The last
+    // bytes wait in a buffer until now, and a refusal of them (a full disk) would be lost
+    // inside commit(), which would then put the cut file in place: flush them first.
+    const bool written = file_->flush() && file_->error() == QFileDevice::NoError;
+    const bool committed = written && file_->commit();
+    file_.reset();  // an uncommitted file removes its temporary file
     if (!committed) throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot write file %1").arg(name_));
 }
 

@@ -29,7 +29,8 @@ QByteArray toWin1252(const QString& text);
 //   the closing quote and the next comma or line end is skipped;
 // - blanks around an unquoted field are dropped; an empty line is one empty field;
 // - a number field must hold a number ("12", "-3", "2.5", "1E3"); an empty one reads as 0.
-// Reading past the last field is an error.
+// Reading past the last field is an error. A UTF-8 byte-order mark at the start of the file
+// is skipped.
 class SeqReader {
 public:
     explicit SeqReader(const QString& path);

@@ -6,6 +6,7 @@
 #include "Printer.h"
 #include "Rnd.h"
 #include "Routines.h"
+#include "Settings.h"
 #include "frmMenu.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ Harness::Harness() : dir_(std::make_unique<QTemporaryDir>()) {
     plat::Clock::setVirtualTimeOfDay(QTime(10, 0));
     plat::SetRndState(12345);
     plat::App::resetEnded();
+    Default_Settings();  // no test sees the choices an earlier test made
 
     plat::setMsgBoxHandler([this](const plat::MsgBoxCall& call) {
         messages.append(call);

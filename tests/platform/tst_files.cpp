@@ -1,6 +1,7 @@
 // Sequential files and record files: what is read back from the bytes on disk, what bytes
 // land on disk, and the errors a broken file gives.
 
+#include "FileSizeLimit.h"
 #include "Files.h"
 #include "RuntimeError.h"
 
@@ -9,10 +10,8 @@
 #include <QPoint>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -58,11 +57,13 @@ private slots:
     void readErrors_data();
     void readErrors();
     void namesFoundWithoutCaseAndBackslashes();
+    void byteOrderMarkSkipped();
 
     void writerBytesExact();
     void win1252RoundTrip();
     void win1252Table();
     void printLineAndAppend();
+    void failedWriteLeavesOldFile_data();
     void failedWriteLeavesOldFile();
     void abandonedWriteLeavesOldFile();
     void writeIntoMissingFolderFails();
@@ -175,6 +176,18 @@ void TestFiles::namesFoundWithoutCaseAndBackslashes() {
     QVERIFY(description.contains(QStringLiteral("nothing.dat")));
 }
 
+void TestFiles::byteOrderMarkSkipped() {
+    writeBytes(path("marked.dat"), "\xEF\xBB\xBF" "12,\"Adam\"\r\n");
+    writeBytes(path("marked2.dat"), "\xEF\xBB\xBF" "\"Adam\",\"Ann\"\r\n");
+    plat::SeqReader numberFirst(path("marked.dat"));
+    QCOMPARE(numberFirst.readInteger(), 12);
+    QCOMPARE(numberFirst.readString(), QStringLiteral("Adam"));
+    plat::SeqReader textFirst(path("marked2.dat"));
+    QCOMPARE(textFirst.readString(), QStringLiteral("Adam"));
+    QCOMPARE(textFirst.readString(), QStringLiteral("Ann"));
+    QVERIFY(textFirst.eof());
+}
+
 void TestFiles::writerBytesExact() {
     {
         plat::SeqWriter out(path("lumb52.ini"));
@@ -240,23 +253,33 @@ void TestFiles::printLineAndAppend() {
     QCOMPARE(fileBytes(path("p.txt")), QByteArray("first\r\nsecond, with \"quotes\"\r\n"));
 }
 
-void TestFiles::failedWriteLeavesOldFile() {
-    writeBytes(path("keep.ini"), "old contents\r\n");
-    // A file size limit makes the disk refuse the write part way (also for the root user).
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{64 * 1024, limit.rlim_max};
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString description;
-    const int error = errorOf([&] {
-        plat::SeqWriter out(path("keep.ini"));
-        for (int i = 0; i < 200; ++i) out.printLine(QString(1000, QLatin1Char('x')));
-        out.close();
-    }, &description);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, oldHandler);
+void TestFiles::failedWriteLeavesOldFile_data() {
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<qint64>("limit");
+    // Small texts stay in the writer's buffer until close(): the disk refuses them only then.
+    QTest::newRow("new file, refused while writing") << false << 200 << qint64(64 * 1024);
+    QTest::newRow("new file, refused at close") << false << 3 << qint64(100);
+    QTest::newRow("appended, refused while writing") << true << 200 << qint64(64 * 1024);
+    QTest::newRow("appended, refused at close") << true << 3 << qint64(100);
+}
 
+void TestFiles::failedWriteLeavesOldFile() {
+    QFETCH(bool, append);
+    QFETCH(int, lines);
+    QFETCH(qint64, limit);
+    writeBytes(path("keep.ini"), "old contents\r\n");
+    QString description;
+    int error = 0;
+    {
+        FileSizeLimit full(static_cast<rlim_t>(limit));
+        QVERIFY(full.active());
+        error = errorOf([&] {
+            plat::SeqWriter out(path("keep.ini"), append);
+            for (int i = 0; i < lines; ++i) out.printLine(QString(1000, QLatin1Char('x')));
+            out.close();
+        }, &description);
+    }
     QCOMPARE(error, plat::err::PathFileAccess);
     QVERIFY(description.contains(QStringLiteral("keep.ini")));
     QCOMPARE(fileBytes(path("keep.ini")), QByteArray("old contents\r\n"));

@@ -1,5 +1,6 @@
 // The settings file: what is read, what lands on disk, and a broken file at start-up.
 
+#include "FileSizeLimit.h"
 #include "Harness.h"
 #include "MsgBox.h"
 #include "RuntimeError.h"
@@ -16,6 +17,7 @@ class TestSettings : public QObject {
 
 private slots:
     void newFileReadsTheDefaults();
+    void everyTestStartsFromTheDefaults();
     void roundTripKeepsEveryValue();
     void fieldsSpreadOverLinesDifferentlyReadTheSame();
     void brokenFileStopsTheStart_data();
@@ -24,6 +26,7 @@ private slots:
     void valuesOutOfRangeFallBack();
     void doubleQuoteInANameCannotCorruptTheFile();
     void failedWriteKeepsTheOldFileAndSaysSo();
+    void fullDiskKeepsTheOldFileAndSaysSo();
     void exitWritesTheChoicesOfThisRun();
 };
 
@@ -42,6 +45,20 @@ void TestSettings::newFileReadsTheDefaults() {
     const QByteArray original = h.readFile(QStringLiteral("lumb52.ini"));
     Write_Settings(h.file(QStringLiteral("lumb52.ini")));
     QCOMPARE(h.readFile(QStringLiteral("lumb52.ini")), original);
+}
+
+void TestSettings::everyTestStartsFromTheDefaults() {
+    {
+        Harness earlier;
+        Thief_Level = 5;
+        MRace_Name[1] = QStringLiteral("Ann");
+        Type_Rows[3] = 1;
+        Graph_Type = 2;
+    }
+    Harness h;
+    // The shared settings are the default file's, value for value.
+    Write_Settings(h.file(QStringLiteral("now.ini")));
+    QCOMPARE(h.readFile(QStringLiteral("now.ini")), h.readFile(QStringLiteral("lumb52.ini")));
 }
 
 void TestSettings::roundTripKeepsEveryValue() {
@@ -170,6 +187,29 @@ void TestSettings::failedWriteKeepsTheOldFileAndSaysSo() {
     QVERIFY(plat::App::ended());
     QVERIFY(QFileInfo(h.file(QStringLiteral("lumb52.ini"))).isDir());
     QCOMPARE(QDir(h.folder()).entryList({QStringLiteral("*.tmp"), QStringLiteral("lumb52.ini.*")}, QDir::Files).size(), 0);
+}
+
+void TestSettings::fullDiskKeepsTheOldFileAndSaysSo() {
+    Harness h;
+    frmMenu* menu = h.startProgram();
+    QVERIFY(menu);
+    const QByteArray before = h.readFile(QStringLiteral("lumb52.ini"));
+    QVERIFY(before.size() > 100);
+    Thief_Level = 5;  // a change, so the file would be new
+    {
+        // The disk fills up part way through the settings.
+        FileSizeLimit full(100);
+        QVERIFY(full.active());
+        Harness::click(menu->cmdExit);
+    }
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(h.messages[0].text.startsWith(QStringLiteral("Your choices could not be saved:\r")));
+    QVERIFY(h.messages[0].text.contains(QStringLiteral("lumb52.ini")));
+    QCOMPARE(h.messages[0].flags, plat::mb::Exclamation);
+    QVERIFY(plat::App::ended());
+    QCOMPARE(h.readFile(QStringLiteral("lumb52.ini")), before);
+    QCOMPARE(QDir(h.folder()).entryList({QStringLiteral("*.tmp"), QStringLiteral("lumb52.ini*")}, QDir::Files),
+             QStringList{QStringLiteral("lumb52.ini")});
 }
 
 void TestSettings::exitWritesTheChoicesOfThisRun() {
