@@ -8,6 +8,10 @@ namespace plat {
 namespace {
 
 constexpr quint16 FormatPcm = 1;
+// The sample rates real sounds are recorded at, from the slowest speech recordings to studio
+// sound. A header outside them is broken: at 1 Hz a short beep would last for hours.
+constexpr quint32 LowestRate = 4000;
+constexpr quint32 HighestRate = 192000;
 constexpr quint16 FormatExtensible = 0xFFFE;
 
 quint16 le16(const QByteArray& b, qsizetype at) {
@@ -29,11 +33,20 @@ QString readFormat(const QByteArray& body, WavSound& sound) {
     const bool extensiblePcm = tag == FormatExtensible && body.size() >= 26 && le16(body, 24) == FormatPcm;
     if (tag != FormatPcm && !extensiblePcm) return QStringLiteral("the samples are not PCM (format %1)").arg(tag);
     sound.channels = le16(body, 2);
-    sound.sampleRate = static_cast<int>(qMin<quint32>(le32(body, 4), 1'000'000));
+    const quint32 rate = le32(body, 4);
+    const quint32 bytesPerSecond = le32(body, 8);
+    const quint16 blockAlign = le16(body, 12);
     sound.bitsPerSample = le16(body, 14);
     if (sound.channels != 1 && sound.channels != 2) return QStringLiteral("%1 channels").arg(sound.channels);
     if (sound.bitsPerSample != 8 && sound.bitsPerSample != 16) return QStringLiteral("%1-bit samples").arg(sound.bitsPerSample);
-    if (sound.sampleRate < 1) return QStringLiteral("a sample rate of 0");
+    if (rate < LowestRate || rate > HighestRate) return QStringLiteral("a sample rate of %1 Hz").arg(rate);
+    sound.sampleRate = static_cast<int>(rate);
+    // The frame size and the bytes per second follow from the rest; a header whose sizes
+    // disagree with them is not a sound's.
+    if (blockAlign != sound.bytesPerFrame())
+        return QStringLiteral("frames of %1 bytes for %2-bit samples on %3 channels").arg(blockAlign).arg(sound.bitsPerSample).arg(sound.channels);
+    if (bytesPerSecond != rate * blockAlign)
+        return QStringLiteral("%1 bytes a second at %2 Hz").arg(bytesPerSecond).arg(rate);
     return {};
 }
 

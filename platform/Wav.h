@@ -1,6 +1,7 @@
 #pragma once
 // Our reader of wave sound files: RIFF/WAVE with PCM samples of 8 or 16 bits, mono or stereo,
-// at any sample rate. Chunks other than "fmt " and "data" are skipped. A file that is not
+// at a sample rate real sounds have (4000 to 192000 Hz), with the frame size and bytes per
+// second that follow from those. Chunks other than "fmt " and "data" are skipped. A file that is not
 // such a sound gives no sound and a reason, never a crash.
 
 #include <QByteArray>

@@ -112,6 +112,14 @@ void TestSound::unplayableFilesPlayNothing_data() {
     QTest::addColumn<QByteArray>("contents");  // empty: no file at all
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not a sound") << QByteArray("this is text, not a wave file");
+    // ding.wav with a header that claims 1 Hz: its half second would block for three hours.
+    QFile file(ding);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray slow = file.readAll();
+    const qsizetype format = slow.indexOf("fmt ") + 8;
+    QVERIFY(format > 8);
+    slow.replace(format + 4, 8, QByteArray::fromHex("0100000002000000"));  // 1 frame, 2 bytes a second
+    QTest::newRow("a header claiming 1 Hz") << slow;
 }
 
 void TestSound::unplayableFilesPlayNothing() {

@@ -74,6 +74,8 @@ void TestWav::goodFiles_data() {
     QTest::newRow("8-bit stereo 8000") << makeWav(2, 8000, 8, 12000) << 2 << 8000 << 8 << 12000 << 1500u;
     QTest::newRow("16-bit stereo 44100") << makeWav(2, 44100, 16, 441) << 2 << 44100 << 16 << 441 << 10u;
     QTest::newRow("11025, rounded ms") << makeWav(1, 11025, 8, 1000) << 1 << 11025 << 8 << 1000 << 91u;
+    QTest::newRow("slowest rate") << makeWav(1, 4000, 8, 2000) << 1 << 4000 << 8 << 2000 << 500u;
+    QTest::newRow("fastest rate") << makeWav(2, 192000, 16, 19200) << 2 << 192000 << 16 << 19200 << 100u;
     QTest::newRow("odd unknown chunk skipped")
         << makeWav(1, 22050, 16, 2205, chunk("LIST", "INFOabc") + chunk("fact", le32(2205)))
         << 1 << 22050 << 16 << 2205 << 100u;
@@ -99,12 +101,12 @@ void TestWav::goodFiles() {
 }
 
 void TestWav::partialLastFrameDropped() {
-    QByteArray samples(4 * 10 + 3, '\x01');  // 10 stereo 16-bit frames and 3 stray bytes
-    const QByteArray body = "WAVE" + chunk("fmt ", fmtBody(1, 2, 1000, 16)) + chunk("data", samples);
+    QByteArray samples(4 * 80 + 3, '\x01');  // 80 stereo 16-bit frames and 3 stray bytes
+    const QByteArray body = "WAVE" + chunk("fmt ", fmtBody(1, 2, 8000, 16)) + chunk("data", samples);
     const auto sound = plat::parseWav("RIFF" + le32(static_cast<quint32>(body.size())) + body);
     QVERIFY(sound.has_value());
-    QCOMPARE(sound->frameCount(), qint64(10));
-    QCOMPARE(sound->samples.size(), qsizetype(40));
+    QCOMPARE(sound->frameCount(), qint64(80));
+    QCOMPARE(sound->samples.size(), qsizetype(320));
     QCOMPARE(sound->durationMs(), 10u);
 }
 
@@ -127,6 +129,17 @@ void TestWav::badFiles_data() {
     QTest::newRow("six channels") << riff("WAVE" + chunk("fmt ", fmtBody(1, 6, 22050, 16)) + data);
     QTest::newRow("no channels") << riff("WAVE" + chunk("fmt ", fmtBody(1, 0, 22050, 16)) + data);
     QTest::newRow("rate 0") << riff("WAVE" + chunk("fmt ", fmtBody(1, 1, 0, 16)) + data);
+    // Rates and sizes no real sound has: at 1 Hz a beep of 100 frames would last 100 s.
+    QTest::newRow("rate 1 Hz") << riff("WAVE" + chunk("fmt ", fmtBody(1, 1, 1, 16)) + data);
+    QTest::newRow("rate 3999 Hz") << riff("WAVE" + chunk("fmt ", fmtBody(1, 1, 3999, 16)) + data);
+    QTest::newRow("rate 192001 Hz") << riff("WAVE" + chunk("fmt ", fmtBody(1, 1, 192001, 16)) + data);
+    QTest::newRow("rate 4 GHz") << riff("WAVE" + chunk("fmt ", fmtBody(1, 1, 0xFFFFFFF0u, 16)) + data);
+    QByteArray oddFrames = fmtBody(1, 1, 22050, 16);
+    oddFrames.replace(12, 2, le16(3));  // 3-byte frames of one 16-bit sample
+    QTest::newRow("frame size disagrees") << riff("WAVE" + chunk("fmt ", oddFrames) + data);
+    QByteArray slowBytes = fmtBody(1, 1, 22050, 16);
+    slowBytes.replace(8, 4, le32(2));  // 2 bytes a second
+    QTest::newRow("bytes a second disagree") << riff("WAVE" + chunk("fmt ", slowBytes) + data);
     QTest::newRow("chunk size beyond 2 GB") << riff("WAVE" + fmt + QByteArray("data") + le32(0xFFFFFFFFu) + "abcd");
 }
 
