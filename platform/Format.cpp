@@ -45,10 +45,11 @@ Decimal toDecimal(const QString& digits, int exponent) {
     return trimmed(d);
 }
 
-Decimal toDecimal(double value, int significant) {
+// scale10 moves the decimal point: 2 gives a hundred times the value, digit for digit.
+Decimal toDecimal(double value, int significant, int scale10 = 0) {
     int exponent = 0;
     const QString digits = significantDigits(value, significant, &exponent);
-    return toDecimal(digits, exponent);
+    return toDecimal(digits, exponent + scale10);
 }
 
 // Adds one to the last digit of a digit string, carrying leftwards.
@@ -133,7 +134,9 @@ QString formatWith(double value, int significant, const QString& patternText) {
     if (!std::isfinite(value)) return QString::number(value);
     const Pattern p = parsePattern(patternText);
     if (p.wholePlaces == 0 && p.maxDecimals == 0 && !p.hasPoint) return patternText;  // no place for a digit
-    const Decimal d = roundedHalfEven(toDecimal(value, significant), p.maxDecimals);
+    // A percent sign shows the value as a percentage: 0.92 with "##0%" is "92%".
+    const int scale10 = patternText.contains(QLatin1Char('%')) ? 2 : 0;
+    const Decimal d = roundedHalfEven(toDecimal(value, significant, scale10), p.maxDecimals);
 
     QString whole = d.whole.rightJustified(p.minWhole, QLatin1Char('0'));
     if (p.grouping) whole = groupedInThrees(whole);

@@ -15,10 +15,11 @@ namespace plat {
 // A pattern: "0" a digit always shown (leading zeros included), "#" a digit shown only when
 // needed, "." the decimal point (the value is rounded to the decimals that follow it; a "#"
 // after the last "0" of the decimals drops a trailing zero), "," between digit places groups
-// the whole part in threes; every other character is copied. A negative value gets its
+// the whole part in threes, "%" shows the value multiplied by 100 (the sign itself is copied);
+// every other character is copied. A negative value gets its
 // minus sign in front of everything ("-$5"); a value that rounds to zero has no sign.
 // Examples: Format(7, "000") = "007", Format(0, "#") = "", Format(1234.5, "$#,##0") = "$1,234",
-// Format(0.4, "0.#0") = "0.40".
+// Format(0.4, "0.#0") = "0.40", Format(0.92, "##0%") = "92%".
 QString Format(double value, const QString& pattern);
 QString Format(float value, const QString& pattern);
 template <std::integral T>

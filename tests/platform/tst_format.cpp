@@ -68,6 +68,15 @@ void TestFormat::format_data() {
     QTest::newRow("money sum with binary noise") << 0.1 + 0.2 << "$##0.00" << "$0.30";
     QTest::newRow("just above half") << 2.5000001 << "0" << "3";
     QTest::newRow("no digit places") << 5.0 << "Cents" << "Cents";
+    QTest::newRow("percent") << 0.92 << "##0%" << "92%";
+    QTest::newRow("percent, all") << 1.0 << "##0%" << "100%";
+    QTest::newRow("percent, none") << 0.0 << "##0%" << "0%";
+    QTest::newRow("percent, one digit") << 0.07 << "##0%" << "7%";
+    QTest::newRow("percent with decimals") << 0.925 << "0.0%" << "92.5%";
+    QTest::newRow("percent, half to even") << 0.125 << "0%" << "12%";
+    QTest::newRow("percent, decimal not binary") << 0.29 << "0%" << "29%";
+    QTest::newRow("percent, negative") << -0.5 << "##0%" << "-50%";
+    QTest::newRow("percent sign in front") << 0.5 << "%##0" << "%50";
 }
 
 void TestFormat::format() {
@@ -87,6 +96,7 @@ void TestFormat::formatSingle_data() {
     QTest::newRow("single half cent") << 0.125f << "$##0.00" << "$0.12";
     QTest::newRow("single 1.005") << 1.005f << "0.00" << "1.00";
     QTest::newRow("single 2.675") << 2.675f << "0.00" << "2.68";
+    QTest::newRow("single percent") << 0.45f << "##0%" << "45%";
 }
 
 void TestFormat::formatSingle() {
