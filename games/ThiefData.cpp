@@ -4,6 +4,7 @@
 #include "RuntimeError.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -16,6 +17,7 @@ const AttributeNames girlsAttributes = {"",       "Hair",  "Blouse", "Stereo", "
 QString groupWord(int groupIndex) { return groupIndex == 0 ? QStringLiteral("boys'") : QStringLiteral("girls'"); }
 
 // Where field `index` (0 to 231) of the file belongs, for instance "the boys' Shirt row, field 7".
+// Fields are counted from 1 in every message, within the file as within a row.
 QString fieldPlace(int index) {
     const int group = index / ThiefGroupFields;
     const int inGroup = index % ThiefGroupFields;
@@ -30,19 +32,20 @@ QString fieldPlace(int index) {
     const QString rowName = row == 0   ? QStringLiteral("first-name")
                             : row == 1 ? QStringLiteral("last-name")
                                        : attributeNames(group + 1)[row - 1];
-    return QStringLiteral("the %1 %2 row, field %3").arg(who, rowName).arg(field);
+    return QStringLiteral("the %1 %2 row, field %3").arg(who, rowName).arg(field + 1);
 }
 
 [[noreturn]] void fail(int number, const QString& fileName, const QString& what) {
     throw plat::RuntimeError(number, fileName + QStringLiteral(": ") + what);
 }
 
-// Every field of the file in order. Blank lines after the last field are allowed.
+// Every field of the file in order, without blanks around it ("Adam " is "Adam"). Blank lines
+// after the last field are allowed.
 QStringList readFields(const QString& path, const QString& fileName) {
     plat::SeqReader reader(path);
     QStringList fields;
     while (!reader.eof()) {
-        const QString field = reader.readString();
+        const QString field = reader.readString().trimmed();
         if (fields.size() >= ThiefFileFields) {
             if (!field.isEmpty())
                 fail(plat::err::InvalidData, fileName,
@@ -66,7 +69,7 @@ QStringList readFields(const QString& path, const QString& fileName) {
 
 void checkNoneEmpty(const QStringList& fields, const QString& fileName) {
     for (int i = 0; i < fields.size(); ++i)
-        if (fields[i].trimmed().isEmpty())
+        if (fields[i].isEmpty())
             fail(plat::err::InvalidData, fileName,
                  QStringLiteral("field %1 of %2 is empty (%3).").arg(i + 1).arg(ThiefFileFields).arg(fieldPlace(i)));
 }
@@ -82,6 +85,28 @@ void checkAllDifferent(const QStringList& fields, int first, int count, const QS
                          .arg(fields[a], fieldPlace(a), fieldPlace(b)));
 }
 
+// A suspect is known by first and last name together, and the case may pair any first name
+// with any last name: "Mary Ann" "Lee" and "Mary" "Ann Lee" would be two suspects of one name.
+void checkFullNamesDiffer(const QStringList& fields, int start, const QString& fileName) {
+    QHash<QString, int> pairOf;  // full name -> first * fields + last
+    for (int first = 0; first < ThiefRowFields; ++first) {
+        for (int last = 0; last < ThiefRowFields; ++last) {
+            const int firstAt = start + first;
+            const int lastAt = start + ThiefRowFields + last;
+            const QString name = fields[firstAt] + QLatin1Char(' ') + fields[lastAt];
+            const auto seen = pairOf.constFind(name);
+            if (seen != pairOf.constEnd()) {
+                const int otherFirst = start + *seen / ThiefRowFields;
+                const int otherLast = start + ThiefRowFields + *seen % ThiefRowFields;
+                fail(plat::err::InvalidData, fileName,
+                     QStringLiteral("two suspects could both be called \"%1\": %2 with %3, and %4 with %5.")
+                         .arg(name, fieldPlace(otherFirst), fieldPlace(otherLast), fieldPlace(firstAt), fieldPlace(lastAt)));
+            }
+            pairOf.insert(name, first * ThiefRowFields + last);
+        }
+    }
+}
+
 void checkGroupsDiffer(const QStringList& fields, const QString& fileName) {
     for (int group = 0; group < ThiefGroups; ++group) {
         const int start = group * ThiefGroupFields;
@@ -89,6 +114,7 @@ void checkGroupsDiffer(const QStringList& fields, const QString& fileName) {
         const int places = start + ThiefRows * ThiefRowFields;
         checkAllDifferent(fields, places, ThiefPlaces, fileName);
         checkAllDifferent(fields, places + ThiefPlaces, ThiefStolenItems, fileName);
+        checkFullNamesDiffer(fields, start, fileName);
     }
 }
 

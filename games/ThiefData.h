@@ -36,7 +36,9 @@ struct ThiefData {
     std::array<std::array<QString, ThiefStolenItems>, ThiefGroups> Stolen_Items;
 };
 
-// Reads and checks thief.dat. A missing or unreadable file, fewer or more than 232 fields, an
-// empty field, or a value that appears twice in one row (or twice among a group's places or
-// stolen things) raises a plat::RuntimeError whose description says what is wrong and where.
+// Reads and checks thief.dat. Blanks around a field are dropped. A missing or unreadable file,
+// fewer or more than 232 fields, an empty field, a value that appears twice in one row (or
+// twice among a group's places or stolen things), or a first and last name that together
+// give the full name of another pairing raises a plat::RuntimeError whose description says
+// what is wrong and where (fields counted from 1).
 ThiefData loadThiefData(const QString& path);

@@ -49,6 +49,19 @@ private slots:
 
     // Only the order of the fields counts: one field per line, or trailing empty lines, read
     // the same as one row per line.
+    // A byte-order mark that an editor put in front, and blanks around a field, are no part
+    // of any field.
+    void markAndBlanksAreDropped() {
+        QString padded = contentText();
+        padded.replace(QStringLiteral("\"Adam\""), QStringLiteral(" \"Adam \""));
+        padded.replace(QStringLiteral("\"Whitlock\""), QStringLiteral("\"  Whitlock\t\""));
+        const QString withMark = QString::fromLatin1("\xEF\xBB\xBF") + padded;
+        const ThiefData data = loadThiefData(writeFile(withMark));
+        QCOMPARE(data.Thief_Data[0][0][0], QStringLiteral("Adam"));
+        QCOMPARE(data.Thief_Data[1][1][10], QStringLiteral("Whitlock"));
+        QVERIFY(sameData(data, content()));
+    }
+
     void layoutDoesNotMatter() {
         QString oneFieldPerLine = contentText();
         oneFieldPerLine.replace(QStringLiteral("\",\""), QStringLiteral("\"\n\""));
@@ -72,6 +85,12 @@ private slots:
         repeatedName.replace(QStringLiteral("\"Ivy\""), QStringLiteral("\"Alice\""));
         QString repeatedPlace = full;
         repeatedPlace.replace(QStringLiteral("\"the lunchroom\""), QStringLiteral("\"the music room\""));
+        QString sameNameWithABlank = full;
+        sameNameWithABlank.replace(QStringLiteral("\"Brian\",\"Carlos\""), QStringLiteral("\"Adam \",\"Carlos\""));
+        // "Adam" "Lee Abbott" and "Adam Lee" "Abbott": two suspects of one full name.
+        QString sameFullName = full;
+        sameFullName.replace(QStringLiteral("\"Brian\",\"Carlos\""), QStringLiteral("\"Adam Lee\",\"Carlos\""));
+        sameFullName.replace(QStringLiteral("\"Barker\",\"Colvin\""), QStringLiteral("\"Lee Abbott\",\"Colvin\""));
         QString missingValue = full;
         missingValue.replace(QStringLiteral("\"a gold stereo\","), QString());
 
@@ -88,15 +107,24 @@ private slots:
                                             << "thief.dat: more than 232 fields; the file must hold exactly 116 for "
                                                "the boys, then 116 for the girls.";
         QTest::newRow("empty field") << emptyField << int(plat::err::InvalidData)
-                                     << "thief.dat: field 119 of 232 is empty (the girls' first-name row, field 2).";
+                                     << "thief.dat: field 119 of 232 is empty (the girls' first-name row, field 3).";
         QTest::newRow("blank field") << blankField << int(plat::err::InvalidData)
-                                     << "thief.dat: field 103 of 232 is empty (the boys' Jacket row, field 3).";
+                                     << "thief.dat: field 103 of 232 is empty (the boys' Jacket row, field 4).";
         QTest::newRow("repeated value") << repeatedValue << int(plat::err::InvalidData)
-                                        << "thief.dat: \"a red bike\" appears twice: as the boys' Bike row, field 1 "
-                                           "and as the boys' Bike row, field 4.";
+                                        << "thief.dat: \"a red bike\" appears twice: as the boys' Bike row, field 2 "
+                                           "and as the boys' Bike row, field 5.";
         QTest::newRow("repeated name") << repeatedName << int(plat::err::InvalidData)
                                        << "thief.dat: \"Alice\" appears twice: as the girls' first-name row, field "
-                                          "0 and as the girls' first-name row, field 8.";
+                                          "1 and as the girls' first-name row, field 9.";
+        QTest::newRow("the same name but for a blank")
+            << sameNameWithABlank << int(plat::err::InvalidData)
+            << "thief.dat: \"Adam\" appears twice: as the boys' first-name row, field 1 and as the boys' first-name "
+               "row, field 2.";
+        QTest::newRow("two suspects of one full name")
+            << sameFullName << int(plat::err::InvalidData)
+            << "thief.dat: two suspects could both be called \"Adam Lee Abbott\": the boys' first-name row, field 1 "
+               "with the boys' last-name row, field 2, and the boys' first-name row, field 2 with the boys' "
+               "last-name row, field 1.";
         QTest::newRow("repeated place") << repeatedPlace << int(plat::err::InvalidData)
                                         << "thief.dat: \"the music room\" appears twice: as the girls' place 1 and "
                                            "as the girls' place 3.";
