@@ -188,7 +188,7 @@ void frmThief::Build_Tab_Solve(QWidget* page) {
     cmdPrintSoln->Click = [this] { cmdPrintSoln_Click(); };
     Label3 = printLabel(fraSolution, 7140, 1980, QStringLiteral("&Print Solution"), cmdPrintSoln);
 
-    for (auto& [index, help] : cmdHelp) help->Click = [this, index] { cmdHelp_Click(index); };
+    for (auto& [index, help] : cmdHelp) help->Click = [this, index = index] { cmdHelp_Click(index); };
 }
 
 // ---------------------------------------------------------------- load
@@ -393,19 +393,22 @@ bool frmThief::Printer_Ready(const QString& title) {
 
 void frmThief::cmdPrintCase_Click() {
     if (!Printer_Ready(QStringLiteral("Print Case"))) return;
-    Print_Case_Sheet(plat::ThePrinter(), Case);
+    plat::PrintJob job;
+    Print_Case_Sheet(job.printer(), Case);
 }
 
 void frmThief::cmdPrintClues_Click() {
     // Nothing to print before the first case.
     if (Case.Clues[0].isEmpty()) return;
     if (!Printer_Ready(QStringLiteral("Print Clues"))) return;
-    Print_Clue_Sheet(plat::ThePrinter(), Case);
+    plat::PrintJob job;
+    Print_Clue_Sheet(job.printer(), Case);
 }
 
 void frmThief::cmdPrintSoln_Click() {
     if (!Printer_Ready(QStringLiteral("Print Solution"))) return;
-    Print_Solution_Sheet(plat::ThePrinter(), Case);
+    plat::PrintJob job;
+    Print_Solution_Sheet(job.printer(), Case);
 }
 
 // ---------------------------------------------------------------- help and exit

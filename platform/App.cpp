@@ -5,6 +5,7 @@
 #include "Help.h"
 #include "Keys.h"
 #include "MsgBox.h"
+#include "Printer.h"
 #include "RuntimeError.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@ void returnHome() {
 void reportError(const QString& text) {
     if (!reportingError) {
         reportingError = true;
+        // A printout the failed handler had begun is thrown away, not left open for the next one.
+        Printer::discardOpenDocument();
         if (errorObserver) errorObserver(text);
         MsgBox(text, mb::Critical);
         returnHome();

@@ -158,6 +158,12 @@ void Printer::KillDoc() {
     finish(0);
 }
 
+bool Printer::documentOpen() const { return job_->state != Job::State::Idle; }
+
+void Printer::discardOpenDocument() {
+    if (instance && instance->documentOpen()) instance->KillDoc();
+}
+
 void Printer::finish(int pages) {
     lastDocumentPages = pages;
     job_->state = Job::State::Idle;
@@ -182,6 +188,13 @@ void Printer::simulateMissingPrinter() {
 }
 
 int Printer::pagesPrinted() { return lastDocumentPages; }
+
+PrintJob::PrintJob(Printer& printer) : printer_(printer), orientation_(printer.orientation()) {}
+
+PrintJob::~PrintJob() {
+    if (printer_.documentOpen()) printer_.KillDoc();
+    if (printer_.orientation() != orientation_) printer_.setOrientation(orientation_);
+}
 
 Printer& ThePrinter() {
     if (!instance) {

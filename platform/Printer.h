@@ -33,6 +33,13 @@ public:
     void NewPage();
     void EndDoc();
     void KillDoc();
+    // True from the first drawing of a document until EndDoc or KillDoc (also while a
+    // document is refused for want of a printer).
+    bool documentOpen() const;
+
+    // Throws away the document in hand of the program's printer, if there is one: what
+    // the error boundary does when a handler fails part way through a printout.
+    static void discardOpenDocument();
 
     // For tests: documents go to this PDF file (US Letter, quarter-inch margins, 600 dpi)
     // instead of the printer; an empty path means the system's default printer again.
@@ -62,5 +69,25 @@ private:
 
 // The one printer of the program.
 Printer& ThePrinter();
+
+// A printout in hand. Every printout runs under one:
+//     plat::PrintJob job;
+//     ... draw on job.printer(), then job.printer().EndDoc();
+// Whatever way the printout ends (an error part way, a forgotten EndDoc), the guard throws
+// away a document still open and puts the orientation back as it found it, so the next
+// printout starts on a fresh page.
+class PrintJob {
+public:
+    explicit PrintJob(Printer& printer = ThePrinter());
+    ~PrintJob();
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    Printer& printer() const { return printer_; }
+
+private:
+    Printer& printer_;
+    int orientation_;
+};
 
 }  // namespace plat

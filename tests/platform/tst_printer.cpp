@@ -1,8 +1,10 @@
 // What lands on paper: documents printed to a PDF file and read back with the poppler tools,
 // and the printer that is not there.
 
+#include "App.h"
 #include "MsgBox.h"
 #include "Printer.h"
+#include "RuntimeError.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -246,6 +248,71 @@ private slots:
         printer.EndDoc();
         QCOMPARE(Printer::pagesPrinted(), 1);
         QVERIFY(pageText(pdf, 1).contains(QStringLiteral("Kept")));
+    }
+
+    // A printout that stops part way (an error, or an EndDoc never reached) leaves no document
+    // open: the next printout starts on a fresh first page, in the orientation of before.
+    void guardThrowsAwayAHalfMadeDocument_data() {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("error part way") << true;
+        QTest::newRow("no EndDoc") << false;
+    }
+
+    void guardThrowsAwayAHalfMadeDocument() {
+        QFETCH(bool, fails);
+        try {
+            plat::PrintJob job;
+            job.printer().setOrientation(Printer::Landscape);
+            job.printer().Print(QStringLiteral("Half"));
+            job.printer().NewPage();
+            job.printer().Print(QStringLiteral("Made"));
+            if (fails) throw plat::RuntimeError(plat::err::Overflow, QStringLiteral("Overflow"));
+        } catch (const plat::RuntimeError&) {
+        }
+        Printer& printer = ThePrinter();
+        QVERIFY(!printer.documentOpen());
+        QCOMPARE(printer.orientation(), Printer::Portrait);
+        QCOMPARE(Printer::pagesPrinted(), 0);
+        QVERIFY(!QFile::exists(pdf));
+
+        printer.Print(QStringLiteral("Next"));
+        printer.EndDoc();
+        QCOMPARE(Printer::pagesPrinted(), 1);
+        const QString text = pageText(pdf, 1);
+        QVERIFY2(text.contains(QStringLiteral("Next")) && !text.contains(QStringLiteral("Half")), qPrintable(text));
+        QVERIFY2(pdfInfo(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792")),
+                 qPrintable(pdfInfo(pdf, QStringLiteral("Page size"))));
+    }
+
+    void guardKeepsAFinishedPrintout() {
+        {
+            plat::PrintJob job;
+            job.printer().setOrientation(Printer::Landscape);
+            job.printer().Print(QStringLiteral("Whole"));
+            job.printer().EndDoc();
+        }
+        QCOMPARE(Printer::pagesPrinted(), 1);
+        QVERIFY(pageText(pdf, 1).contains(QStringLiteral("Whole")));
+        QVERIFY(pdfInfo(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("792 x 612")));
+        QCOMPARE(ThePrinter().orientation(), Printer::Portrait);
+    }
+
+    // An error that escapes a handler in the middle of a printout: the error boundary throws
+    // the document away before the next activity prints.
+    void errorBoundaryThrowsAwayTheDocument() {
+        plat::runHandler([] {
+            ThePrinter().Print(QStringLiteral("Broken"));
+            throw plat::RuntimeError(plat::err::Overflow, QStringLiteral("Overflow"));
+        });
+        plat::App::resetEnded();
+        QVERIFY(!ThePrinter().documentOpen());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].text.contains(QStringLiteral("Overflow")));
+        QVERIFY(!QFile::exists(pdf));
+        ThePrinter().Print(QStringLiteral("Clean"));
+        ThePrinter().EndDoc();
+        const QString text = pageText(pdf, 1);
+        QVERIFY2(text.contains(QStringLiteral("Clean")) && !text.contains(QStringLiteral("Broken")), qPrintable(text));
     }
 
     void changingTheOutputStartsAfresh() {
