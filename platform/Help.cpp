@@ -4,11 +4,13 @@
 #include "Form.h"
 #include "Paths.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace plat {
 namespace {
@@ -16,10 +18,21 @@ namespace {
 QString helpFilePath;
 std::function<void(const Help::Call&)> recorder;
 
+QString helpTitle() { return App::title() + QStringLiteral(" Help"); }
+
+// "Lumbrel Learning Help - Math Race"; the contents page, whose heading is the help's own
+// name, says it once.
+QString windowTitleFor(const QString& topicTitle) {
+    if (topicTitle.isEmpty() || topicTitle == helpTitle()) return helpTitle();
+    return helpTitle() + QStringLiteral(" - ") + topicTitle;
+}
+
 class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-        setWindowTitle(QStringLiteral("Lumbrel Learning Help"));
+        setWindowTitle(helpTitle());
+        // Help opens beside the window the child works in, which keeps the keyboard.
+        setAttribute(Qt::WA_ShowWithoutActivating);
         resize(560, 480);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -39,17 +52,18 @@ public:
     void showKey(const QString& key) {
         for (const HelpTopic& topic : topics_) {
             if (topic.key == key) {
-                setWindowTitle(topic.title.isEmpty() ? QStringLiteral("Lumbrel Learning Help")
-                                                     : QStringLiteral("Lumbrel Learning Help - ") + topic.title);
+                setWindowTitle(windowTitleFor(topic.title));
                 browser_->setHtml(topic.html + backLink(key));
                 return;
             }
         }
         if (topics_.isEmpty()) {
+            setWindowTitle(windowTitleFor(QStringLiteral("Help is missing")));
             browser_->setHtml(QStringLiteral("<h1>Help is missing</h1><p>The help file %1 cannot be read. "
                                              "Please install the program again.</p>")
                                   .arg(file_.toHtmlEscaped()));
         } else {
+            setWindowTitle(windowTitleFor(QStringLiteral("Not in this version")));
             browser_->setHtml(QStringLiteral("<h1>Not in this version</h1><p>There is no help for this "
                                              "part yet.</p>") + backLink(key));
         }
@@ -74,11 +88,19 @@ void show(const QString& file, const QString& key) {
         delete helpWindow.data();
         helpWindow = new HelpWindow(owner);
     }
+    QPointer<QWidget> active = QApplication::activeWindow();
     helpWindow->load(file);
     helpWindow->showKey(key);
+    // Opened from a modal dialog, help belongs to that dialog for the window system, so the
+    // dialog does not block it: the child can scroll and close it while the dialog is open.
+    helpWindow->winId();
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* above = modal ? modal : owner;
+    helpWindow->windowHandle()->setTransientParent(above ? above->window()->windowHandle() : nullptr);
     helpWindow->show();
     helpWindow->raise();
-    helpWindow->activateWindow();
+    // The keyboard stays where it was: digits typed next still go to the race's answer box.
+    if (active && active != helpWindow && active->isVisible()) active->activateWindow();
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "frmResults.h"
 #include "optMRace.h"
 
+#include <QApplication>
 #include <QRegularExpression>
+#include <qpa/qwindowsysteminterface.h>
 #include <QTest>
 
 void Register_Math_Windows();
@@ -549,9 +551,23 @@ void TestMRace::helpOpensTheMathRaceTopic() {
     QCOMPARE(h.helpCalls.size(), 1);
     QCOMPARE(h.helpCalls[0].contextId, 4);
     QCOMPARE(race.focusWidget(), answerBox(race));
+    // Help opened beside the race without taking the keyboard.
+    QVERIFY(plat::Help::window() && plat::Help::window()->isVisible());
+    QCOMPARE(QApplication::activeWindow(), &race);
+    QCOMPARE(QApplication::focusWidget(), answerBox(race));
     // The clock kept running meanwhile.
     Harness::advance(2000);
     QCOMPARE(race.pnlGas->FloodPercent(), 90);
+    // Digits typed on the keyboard reach the answer box and win the points.
+    const QString answer = QString::number(solve(race.lblProblem->Caption()));
+    for (const QChar digit : answer) {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            nullptr, QEvent::KeyPress, Qt::Key_0 + digit.digitValue(), Qt::NoModifier, QString(digit));
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            nullptr, QEvent::KeyRelease, Qt::Key_0 + digit.digitValue(), Qt::NoModifier, QString(digit));
+        Harness::settle();
+    }
+    QCOMPARE(race.txtAnswer->Text(), answer);
 }
 
 QTEST_MAIN(TestMRace)

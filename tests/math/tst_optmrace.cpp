@@ -6,7 +6,14 @@
 #include "frmMRace.h"
 #include "optMRace.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextBrowser>
+#include <QWindow>
+#include <private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QStyleOptionSlider>
 #include <QTest>
 
@@ -52,6 +59,7 @@ private slots:
     void draggingTheThumbUpdatesTheLabel();
     void arrowsStepByOneAndAClickBesideTheThumbByTen();
     void aNameLeftByTheCloseBoxIsKept();
+    void helpOverTheDialogCanBeScrolledAndClosed();
 };
 
 void TestOptMRace::showsTheStoredChoices() {
@@ -182,3 +190,48 @@ void TestOptMRace::aNameLeftByTheCloseBoxIsKept() {
 
 QTEST_MAIN(TestOptMRace)
 #include "tst_optmrace.moc"
+
+// F1 in the open dialog: the help window that opens is not blocked by the dialog; the wheel
+// scrolls it and its close box closes it, through the window system as a child's input comes.
+void TestOptMRace::helpOverTheDialogCanBeScrolledAndClosed() {
+    Harness h;
+    withOptions(h, [&](optMRace& options) {
+        QCOMPARE(options.windowModality(), Qt::ApplicationModal);
+        // F1 where the keyboard is, as the child presses it.
+        options.cmdOK->SetFocus();
+        QVERIFY(QApplication::focusWidget());
+        Harness::pressKey(QApplication::focusWidget(), Qt::Key_F1);
+        QWidget* help = plat::Help::window();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Lumbrel Learning Help - Math Race"));
+        QVERIFY(!QGuiApplicationPrivate::instance()->isWindowBlocked(help->windowHandle()));
+
+        auto* browser = help->findChild<QTextBrowser*>();
+        QVERIFY(browser);
+        QScrollBar* bar = browser->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        const QPoint inside = browser->viewport()->mapTo(help, browser->viewport()->rect().center());
+        for (int turn = 0; turn < 3; ++turn) {
+            QWindowSystemInterface::handleWheelEvent(
+                help->windowHandle(), QPointF(inside), QPointF(help->mapToGlobal(inside)), QPoint(), QPoint(0, -120));
+        }
+        Harness::settle();
+        QVERIFY2(bar->value() > 0, "the wheel did not scroll the help");
+
+        // The dialog and the help over it, as the child sees them.
+        const QRect scene = options.frameGeometry().united(help->frameGeometry());
+        QImage picture(scene.size(), QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QPainter painter(&picture);
+        painter.drawPixmap(options.geometry().topLeft() - scene.topLeft(), options.grab());
+        painter.drawPixmap(help->geometry().topLeft() - scene.topLeft(), help->grab());
+        painter.end();
+        picture.save(QFileInfo(Harness::screenshot(help, QStringLiteral("help-over-options"))).filePath());
+
+        QWindowSystemInterface::handleCloseEvent(help->windowHandle());
+        Harness::settle();
+        QVERIFY(!help->isVisible());
+        QVERIFY(options.isVisible());
+        Harness::click(options.cmdOK);
+    });
+}
