@@ -6,6 +6,10 @@
 #include "frmMenu.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
 
 // Each activity family registers its windows by name, for the menu to open them.
 void Register_Math_Windows();
@@ -22,6 +26,27 @@ static void Register_Activity_Windows() {
     Register_Games_Windows();
 }
 
+namespace {
+
+// For the start-up benchmark (tools/bench/startup.sh) only: with LUMBREL_FIRST_PAINT set, the
+// program prints "first paint <ms since 1970>" once the menu's first paint is done.
+class FirstPaintStamp : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the whole window has painted and gone to the screen.
+            QTimer::singleShot(0, [] {
+                std::printf("first paint %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+                std::fflush(stdout);
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     plat::App::prepare(app);
@@ -30,6 +55,8 @@ int main(int argc, char* argv[]) {
     auto& menu = plat::Forms::get<frmMenu>();
     if (plat::App::ended()) return 1;
     plat::App::setHomeWindow(&menu);
+    FirstPaintStamp firstPaint;
+    if (qEnvironmentVariableIsSet("LUMBREL_FIRST_PAINT")) menu.installEventFilter(&firstPaint);
     menu.Show();
     return app.exec();
 }
