@@ -13,8 +13,9 @@ const char* const Pages[LessonPages][4] = {
      "see what percentages make up certain groups. In this program, we learn about and build line graphs, bar "
      "charts, and pie charts.",
      "Before drawing any graph or chart, you need a table of your data. The table lists a label and value for each "
-     "point to be graphed. Shown is a table for the attendance at Seattle Mariners baseball games for the last 10 "
-     "years. The Year is the data label and the Attendance is the data value. Let's draw a line graph of this data.",
+     "point to be graphed. Shown is a table for the attendance at Seattle Mariners baseball games for the ten years "
+     "from 1989 to 1998. The Year is the data label and the Attendance is the data value. Let's draw a line graph "
+     "of this data.",
      nullptr, nullptr},
     {"Here is a line graph of the Mariners attendance data. Let's look at its parts and how it was created.",
      "The graph has a graph title (Seattle Mariners Yearly Attendance), a horizontal title describing the labels "

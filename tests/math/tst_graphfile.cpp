@@ -207,6 +207,13 @@ void TestGraphFile::lessonGraphsFitTheirPages() {
     }
     QCOMPARE(line.points[0].label, QStringLiteral("1989"));
     QCOMPARE(line.points[9].label, QStringLiteral("1998"));
+    // The first page names the years of the table it shows: these years are long past, never "the last 10 years".
+    QVERIFY(graphs::lessonText(1).contains(line.points[0].label + QStringLiteral(" to ") + line.points[9].label));
+    QVERIFY(!graphs::lessonText(1).contains(QStringLiteral("last 10")));
+    // The figures, in millions rounded to a tenth, that the sources in content/LICENSES.md give.
+    QStringList figures;
+    for (const graphs::Point& p : line.points) figures << QString::number(p.value, 'f', 1);
+    QCOMPARE(figures.join(QLatin1Char(' ')), QStringLiteral("1.3 1.5 2.1 1.7 2.1 1.1 1.6 2.7 3.2 2.7"));
     // Attendance rose after 1995: every later year above every earlier one.
     for (const graphs::Point& p : line.points)
         if (p.label.toInt() > 1995) QVERIFY(p.value > before1996);
