@@ -390,9 +390,10 @@ void SurfaceCanvas::resize(const QSize& pixels) {
     if (layers_->painter.isActive()) layers_->painter.end();
     layers_->target = nullptr;
     layers_->size = pixels.expandedTo(QSize(0, 0));
+    // A layer is made at the first drawing on it (most windows never draw on both).
     if (!layers_->size.isEmpty()) {
-        growLayer(layers_->persistent, layers_->size);
-        growLayer(layers_->transient, layers_->size);
+        if (!layers_->persistent.isNull()) growLayer(layers_->persistent, layers_->size);
+        if (!layers_->transient.isNull()) growLayer(layers_->transient, layers_->size);
     }
     deviceResized();
 }
@@ -411,13 +412,13 @@ void SurfaceCanvas::paintKept(QPainter& target) const {
         else
             target.drawImage(QPoint(0, 0), layers_->picture);
     }
-    if (area.isEmpty()) return;
+    if (area.isEmpty() || layers_->persistent.isNull()) return;
     target.drawImage(QPoint(0, 0), layers_->persistent, area);
 }
 
 void SurfaceCanvas::paintTransient(QPainter& target) const {
     const QRect area(QPoint(0, 0), layers_->size);
-    if (!area.isEmpty()) target.drawImage(QPoint(0, 0), layers_->transient, area);
+    if (!area.isEmpty() && !layers_->transient.isNull()) target.drawImage(QPoint(0, 0), layers_->transient, area);
 }
 
 void SurfaceCanvas::setPicture(const QImage& picture, bool stretch) {
@@ -447,6 +448,10 @@ QImage SurfaceCanvas::snapshot() const {
 
 const QImage& SurfaceCanvas::persistentLayer() const {
     const QImage& layer = layers_->persistent;
+    if (layer.isNull()) {
+        layers_->persistentView = transparentImage(layers_->size, ScreenDpi);
+        return layers_->persistentView;
+    }
     if (layer.size() == layers_->size) return layer;
     layers_->persistentView = layer.copy(QRect(QPoint(0, 0), layers_->size));
     return layers_->persistentView;
@@ -459,6 +464,7 @@ QPainter& SurfaceCanvas::painter() {
     QPainter& p = l.painter;
     if (p.isActive()) p.end();
     l.target = AutoRedraw ? &l.persistent : &l.transient;
+    growLayer(*l.target, l.size);
     if (l.scratch.size() != l.target->size()) l.scratch = transparentImage(l.target->size(), ScreenDpi);
     p.begin(&l.scratch);
     return p;

@@ -3,13 +3,15 @@
 #include "Clock.h"
 #include "Wav.h"
 
+#include "audio/AudioOutput.h"
+
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
-#include <QPointer>
+#include <QDir>
+#include <QLibrary>
+
+#ifndef LUMBREL_AUDIO_MODULE_DIR
+#define LUMBREL_AUDIO_MODULE_DIR ""
+#endif
 
 namespace plat {
 namespace {
@@ -22,10 +24,6 @@ struct SoundState {
     bool audioEnabled = true;
     int beeps = 0;
     std::function<void(const SoundEvent&)> recorder;
-
-    // Made on the first play that reaches a device; owned by the application object.
-    QPointer<QAudioSink> sink;
-    QPointer<QBuffer> buffer;
 };
 
 SoundState& state() {
@@ -37,36 +35,60 @@ void record(SoundEvent::Kind kind, const QString& file = {}, bool wait = false) 
     if (state().recorder) state().recorder(SoundEvent{kind, file, wait, Clock::tickCount()});
 }
 
-void stopOutput() {
-    SoundState& s = state();
-    if (s.sink) s.sink->stop();
-    delete s.buffer;
-}
+// The audio output module, looked for beside the program and then where the build made it;
+// loaded at the first sound played aloud and kept until the program ends. Without it every
+// sound is silent.
+class AudioModule {
+public:
+    static AudioModule& instance() {
+        static AudioModule module;
+        return module;
+    }
 
-QAudioFormat formatOf(const WavSound& sound) {
-    QAudioFormat format;
-    format.setSampleRate(sound.sampleRate);
-    format.setChannelCount(sound.channels);
-    format.setSampleFormat(sound.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return format;
-}
+    bool loaded() const { return play_ && stop_; }
+
+    void load() {
+        if (tried_) return;
+        tried_ = true;
+        const QString name = QStringLiteral("lumbrel_audio.so");
+        for (const QString& folder : {QCoreApplication::applicationDirPath(), QStringLiteral(LUMBREL_AUDIO_MODULE_DIR)}) {
+            if (folder.isEmpty()) continue;
+            library_.setFileName(QDir(folder).filePath(name));
+            if (!library_.load()) continue;
+            play_ = reinterpret_cast<audio::PlayFunction>(library_.resolve(audio::PlayEntry));
+            stop_ = reinterpret_cast<audio::StopFunction>(library_.resolve(audio::StopEntry));
+            if (loaded()) return;
+            library_.unload();
+        }
+        play_ = nullptr;
+        stop_ = nullptr;
+    }
+
+    void play(const WavSound& sound) {
+        if (loaded())
+            play_(sound.sampleRate, sound.channels, sound.bitsPerSample, sound.samples.constData(),
+                  sound.samples.size());
+    }
+
+    void stop() {
+        if (loaded()) stop_();
+    }
+
+private:
+    bool tried_ = false;
+    QLibrary library_;
+    audio::PlayFunction play_ = nullptr;
+    audio::StopFunction stop_ = nullptr;
+};
+
+void stopOutput() { AudioModule::instance().stop(); }
 
 // Sends the samples to the default audio output, if there is one that takes their format.
 void playThroughOutput(const WavSound& sound) {
-    SoundState& s = state();
-    if (!s.audioEnabled || !QCoreApplication::instance()) return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    const QAudioFormat format = formatOf(sound);
-    if (device.isNull() || !device.isFormatSupported(format)) return;
-
-    if (!s.sink || s.sink->format() != format) {
-        delete s.sink;
-        s.sink = new QAudioSink(device, format, QCoreApplication::instance());
-    }
-    s.buffer = new QBuffer(QCoreApplication::instance());
-    s.buffer->setData(sound.samples);
-    s.buffer->open(QIODevice::ReadOnly);
-    s.sink->start(s.buffer);
+    if (!state().audioEnabled || !QCoreApplication::instance()) return;
+    AudioModule& module = AudioModule::instance();
+    module.load();
+    module.play(sound);
 }
 
 bool canBeepAloud() {
