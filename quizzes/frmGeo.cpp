@@ -1,19 +1,14 @@
 #include "frmGeo.h"
 
 #include "GeoWindow.h"
-#include "MsgBox.h"
 #include "Picture.h"
-#include "Rnd.h"
 #include "Routines.h"
-#include "RuntimeError.h"
 #include "Settings.h"
-#include "frmMenu.h"
 
 #include <QStringBuilder>
 
 namespace {
 
-const QString Title = QStringLiteral("US Geography");
 const QColor FormColour = plat::RGB(255, 255, 192);  // light yellow
 const QColor LightBlue = plat::QBColor(9);
 const QColor TextBlue = plat::QBColor(1);
@@ -32,48 +27,25 @@ constexpr int Hawaii = 11;
 constexpr double MapWidth = 6615;
 constexpr double MapHeight = 4335;
 constexpr double InsetWidth = 1935;
-
-
 }  // namespace
 
-frmGeo::frmGeo() : Quiz(50) {
-    setCaption(Title);
+frmGeo::frmGeo()
+    : GeoWindow(GeoQuiz(50), QStringLiteral("US Geography"),
+                {QString(), QStringLiteral("Review States"), QStringLiteral("State Capitals"),
+                 QStringLiteral("Name the State"), QStringLiteral("Find the State"), QStringLiteral("State Flags")},
+                GeoWays{Geo_Answer_Type, Geo_Capital_Way, Geo_Find_Way, Geo_Flag_Way}, Name, Capital) {
     setClientSize(9060, 6840);
     setBackColor(FormColour);
     HelpContextID = 10;
+    Answer_Fills_Hidden_Box = true;
 
-    Shape2 = Geo_Place<plat::Shape>(this, 2640, 480, 3855, 4935);
-    Shape2->setFillStyle(plat::FillSolid);
-    Shape2->setFillColor(LightBlue);
-    Shape2->setBorderColor(LightBlue);
-    fraChoices = plat::newControl<plat::Frame>(this, 2880, 720, 3375, 4455, QStringLiteral("Choices"));
-    fraChoices->setFont(QStringLiteral("Times New Roman"), 24);
-    fraChoices->setBackColor(FormColour);
-    const std::pair<int, const char*> modes[] = {{1, "Review States"},
-                                                 {3, "Name the State"},
-                                                 {4, "Find the State"},
-                                                 {2, "State Capitals"},
-                                                 {5, "State Flags"}};
-    for (int row = 0; row < 5; ++row) {
-        const auto [index, caption] = modes[row];
-        auto* button = plat::newControl<plat::Button3D>(fraChoices, 240, 720 + 720 * row, 2895, 615,
-                                                        QString::fromLatin1(caption));
-        button->setFont(QStringLiteral("Arial"), 12, true);
-        button->Click = [this, index] { cmdChoice_Click(index); };
-        cmdChoice[index] = button;
-    }
-
-    fraChoice = plat::newControl<plat::Frame>(this, 5880, 5880, 2535, 855);
-    fraChoice->setBackColor(FormColour);
-    cmdHelp = plat::newControl<plat::Button3D>(fraChoice, 120, 240, 1095, 495, QStringLiteral("&Help"));
-    cmdHelp->Click = [this] { cmdHelp_Click(); };
-    cmdExit = plat::newControl<plat::Button3D>(fraChoice, 1320, 240, 1095, 495, QStringLiteral("E&xit"));
-    cmdExit->Click = [this] { cmdExit_Click(); };
-
+    Build_Choices(2880, 720, LightBlue, FormColour);
+    Build_Help_Exit(5880, 5880, FormColour);
     Build_Map();
     Build_Clues();
-    Build_Answers();
-    Build_Options();
+    Build_Answers(120, 3360, 2055, QRectF(120, 3600, 2055, 390), 5040, 495, TextBlue);
+    Build_Options(QRectF(120, 5640, 2055, 1095), QRectF(2280, 5640, 1935, 1095), QStringLiteral("Name State"),
+                  QStringLiteral("Find State"), 300, 360);
 }
 
 void frmGeo::Build_Map() {
@@ -109,23 +81,7 @@ void frmGeo::Build_Map() {
     picAK->MouseDown = [this](int b, int s, double x, double y) { picAK_MouseDown(b, s, x, y); };
     picHI->Click = [this] { picHI_Click(); };
 
-    fraNext = plat::newControl<plat::Frame>(this, 120, 5160, 2055, 1575);
-    fraNext->setBackColor(FormColour);
-    fraNext->setVisible(false);
-    Label1 = plat::newControl<plat::Label>(fraNext, 120, 240, 1815, 615);
-    Label1->setBackColor(FormColour);
-    Label1->setForeColor(TextBlue);
-    Label1->setFont(QStringLiteral("Arial"), 9.75, true);
-    Label1->setAlignment(plat::AlignCenter);
-    Label1->setWordWrap(true);
-    Label1->setCaption(QStringLiteral("Click on state or use arrows."));
-    const QSize arrow(plat::toPixels(375), plat::toPixels(375));
-    cmdPrevious = plat::newControl<plat::Button3D>(fraNext, 240, 960, 615, 495);
-    cmdPrevious->setPicture(plat::LoadResourcePicture(QStringLiteral("arrowleft.svg"), arrow));
-    cmdPrevious->Click = [this] { cmdPrevious_Click(); };
-    cmdNext = plat::newControl<plat::Button3D>(fraNext, 1200, 960, 615, 495);
-    cmdNext->setPicture(plat::LoadResourcePicture(QStringLiteral("arrowright.svg"), arrow));
-    cmdNext->Click = [this] { cmdNext_Click(); };
+    Build_Arrows(120, 5160, 2055, QStringLiteral("Click on state or use arrows."), 1200, FormColour, TextBlue);
 }
 
 void frmGeo::Build_Clues() {
@@ -136,72 +92,18 @@ void frmGeo::Build_Clues() {
         lblFact[i] = Geo_Label(this, 5400, 4560 + 360 * i, 3495, 375, FormColour, plat::QBColor(0), 12);
         lblFact[i]->setAlignment(plat::AlignLeft);
     }
-    const double lefts[] = {840, 840, 5040, 5040};
-    const double flagTops[] = {120, 2520, 120, 2520};
-    for (int k = 0; k < 4; ++k) {
-        auto* flag = Geo_Place<plat::Image>(this, lefts[k], flagTops[k], 3255, 2295);
-        flag->Stretch = true;
-        flag->setVisible(false);
-        flag->Click = [this, k] { imgFlagGame_Click(k); };
-        imgFlagGame[k] = flag;
-    }
-}
-
-void frmGeo::Build_Answers() {
-    for (int i = 1; i <= 4; ++i) {
-        plat::Label* answer = Geo_Label(this, 120, 3360 + 360 * (i - 1), 2055, 375, plat::QBColor(15), TextBlue, 11.25);
-        answer->Click = [this, i] { lblanswer_Click(i); };
-        lblanswer[i] = answer;
-    }
-    txtAnswer = Geo_Place<plat::TextBox>(this, 120, 3600, 2055, 390);
-    txtAnswer->setFont(QStringLiteral("Arial"), 12);
-    txtAnswer->setVisible(false);
-    txtAnswer->KeyPress = [this](int& keyAscii) { txtAnswer_KeyPress(keyAscii); };
-    cmdClue = plat::newControl<plat::CommandButton>(this, 120, 5040, 975, 495, QStringLiteral("&Clue"));
-    cmdClue->setVisible(false);
-    cmdClue->Click = [this] { cmdClue_Click(); };
-    cmdSee = plat::newControl<plat::CommandButton>(this, 1200, 5040, 975, 495, QStringLiteral("&Answer"));
-    cmdSee->setVisible(false);
-    cmdSee->Click = [this] { cmdSee_Click(); };
-}
-
-void frmGeo::Build_Options() {
-    fraType = Geo_Option_Frame(this, 120, 5640, 2055, 1095, QStringLiteral("Answer Type"), optType,
-                               QStringLiteral("Multiple Choice"), QStringLiteral("Type-In"), 300, 360,
-                               [this](int i) { optType_Click(i); });
-    const QString choose = QStringLiteral("Choose");
-    const QString nameState = QStringLiteral("Name State");
-    fraWhich = Geo_Option_Frame(this, 2280, 5640, 1935, 1095, choose, optWhich1, QStringLiteral("Name Capital"),
-                                nameState, 300, 360, [this](int i) { optWhich1_Click(i); });
-    fraWhich2 = Geo_Option_Frame(this, 2280, 5640, 1935, 1095, choose, optWhich2, QStringLiteral("Find State"),
-                                 nameState, 300, 360, [this](int i) { optWhich2_Click(i); });
-    fraWhich3 = Geo_Option_Frame(this, 2280, 5640, 1935, 1095, choose, optWhich3, QStringLiteral("Pick Flag"),
-                                 nameState, 300, 360, [this](int i) { optWhich3_Click(i); });
+    Build_Flag_Game({840, 840, 5040, 5040}, {120, 2520, 120, 2520}, 3255, 2295);
 }
 
 // ---------------------------------------------------------------- load
 
 void frmGeo::Form_Load() {
-    plat::Randomize();
-    CentreOnScreen();
-    Capital_Left = lblCapital->Left();
-    Capital_Top = lblCapital->Top();
-    See_Left = cmdSee->Left();
+    Load_Window();
     Nick_Left = lblNick->Left();
-    Flag_Top = imgFlagGame[0]->Top();
-    Flag_Left = imgFlagGame[0]->Left();
-    Tada_Wav = Full_Path(QStringLiteral("tada.wav"));
-    Uhoh_Wav = Full_Path(QStringLiteral("uhoh.wav"));
-    Ding_Wav = Full_Path(QStringLiteral("ding.wav"));
-    Playing = 0;
     AK_Lit = 0;
     HI_Lit = 0;
     picAK->setPicture(Geo_Picture(QStringLiteral("akblue.bmp"), InsetWidth, picAK->Height()));
     picHI->setPicture(Geo_Picture(QStringLiteral("hiblue.bmp"), InsetWidth, picHI->Height()));
-    Choice_Left = fraChoice->Left();
-    Choice_Top = fraChoice->Top();
-    fraChoice->setLeft((ScaleWidth() - fraChoice->Width()) / 2);
-    Map_Active = 0;
     Load_Geo_File(*this, QStringLiteral("usgeo.dat"), UsGeoLayout(), Title, State_Data);
 }
 
@@ -224,7 +126,7 @@ void frmGeo::Show_Clue(int item) {
                 picMap->setPicture(Geo_Picture(Field(Abbr) % QStringLiteral("map.wmf"), MapWidth, MapHeight));
             }
             break;
-        case 2: imgFlag->setPicture(Geo_Picture(Field(Abbr) % QStringLiteral("flag.wmf"), 1455 * 2, 975 * 2)); break;
+        case 2: imgFlag->setPicture(Geo_Picture(Flag_File(Quiz.State_Num), 1455 * 2, 975 * 2)); break;
         case 3: lblAbbr->setCaption(Field(Abbr)); break;
         case 4: lblNick->setCaption(Field(Nickname)); break;
         case 5: {
@@ -287,143 +189,52 @@ void frmGeo::Map_Pressed(int state) {
     }
 }
 
-// ---------------------------------------------------------------- modes
+// ---------------------------------------------------------------- what this window does in the modes
 
-void frmGeo::Hide_Mode_Controls() {
-    for (plat::Control* c : std::initializer_list<plat::Control*>{
-             fraNext, Shape1, lblName, lblAbbr, lblNick, lblNumber, lblAdmit, lblCapital, lblRegion, imgFlag, picMap,
-             picAK, picHI, fraType, fraWhich, fraWhich2, fraWhich3, cmdClue, cmdSee, txtAnswer})
-        c->setVisible(false);
-    for (auto& [i, fact] : lblFact) fact->setVisible(false);
-    for (auto& [i, answer] : lblanswer) answer->setVisible(false);
-    for (auto& [i, flag] : imgFlagGame) flag->setVisible(false);
-}
-
-void frmGeo::cmdChoice_Click(int index) {
-    Mode = index;
-    fraChoices->setVisible(false);
-    Shape2->setVisible(false);
-    cmdExit->setCaption(QStringLiteral("&Stop"));
-    Playing = 1;
-    const QString captions[] = {QString(), QStringLiteral("Review States"), QStringLiteral("State Capitals"),
-                                QStringLiteral("Name the State"), QStringLiteral("Find the State"),
-                                QStringLiteral("State Flags")};
-    setCaption(Title % QLatin1Char('-') % captions[Mode]);
-    Refresh();
-
-    const double underMap = picMap->Left() + (picMap->Width() - fraChoice->Width()) * 0.5;
-    const double underChoice = lblanswer[1]->Left() + (lblanswer[1]->Width() - cmdSee->Width()) * 0.5;
-    fraChoice->setLeft(Mode == GeoReview || Mode == GeoName ? Choice_Left : underMap);
-    if (Mode == GeoReview || Mode == GeoName) {
-        for (plat::Control* c : std::initializer_list<plat::Control*>{Shape1, lblName, lblAbbr, lblNick, lblNumber,
-                                                                       lblAdmit, lblCapital, lblRegion, imgFlag})
+void frmGeo::Lay_Out_Mode() {
+    const bool review = Mode == GeoReview || Mode == GeoName;
+    fraChoice->setLeft(review ? Choice_Left : picMap->Left() + (picMap->Width() - fraChoice->Width()) * 0.5);
+    if (review) {
+        for (plat::Control* c : std::initializer_list<plat::Control*>{lblAbbr, lblNick, lblNumber, lblAdmit})
             c->setVisible(true);
-        for (auto& [i, fact] : lblFact) fact->setVisible(true);
         lblNick->setLeft(Nick_Left);
-        lblCapital->Move(Capital_Left, Capital_Top);
     }
-    if (Mode != GeoReview) {
-        Answer_Shown = 0;
-        cmdSee->setCaption(QStringLiteral("&Answer"));
-        cmdSee->setLeft(Mode == GeoName ? See_Left : underChoice);
-        cmdSee->setVisible(true);
-        fraType->setVisible(true);
-    }
-    const int typed = Geo_Answer_Type;
     switch (Mode) {
-        case GeoReview:
-            fraNext->setVisible(true);
-            Reset_Insets();
-            Quiz.Draw_State();
-            Show_State();
-            Map_Active = 1;
-            break;
         case GeoCapitals:
-            Shape1->setVisible(true);
-            lblName->setVisible(true);
             lblCapital->Move(picMap->Left() + (picMap->Width() - lblCapital->Width()) * 0.5,
                              picMap->Top() + picMap->Height() + 100);
             lblCapital->setVisible(true);
-            for (auto& [i, option] : optType) option->setEnabled(true);
-            fraWhich->setVisible(true);
-            Reset_Insets();
-            Quiz.Start_Series();
-            optType[typed]->setValueSilently(true);
-            optWhich1[Geo_Capital_Way]->setValueSilently(true);
-            optType_Click(typed);
-            New_Question();
-            break;
-        case GeoName:
-            cmdClue->setVisible(true);
-            for (auto& [i, option] : optType) option->setEnabled(true);
-            Reset_Insets();
-            optType[typed]->setValueSilently(true);
-            optType_Click(typed);
-            New_Question();
             break;
         case GeoFind:
-            Shape1->setVisible(true);
-            lblName->setVisible(true);
+            // lblNick carries the region hint, under the map.
             lblNick->setLeft(picMap->Left() + (picMap->Width() - lblNick->Width()) * 0.5);
-            for (auto& [i, option] : optType) option->setEnabled(Geo_Find_Way == 1);
-            fraWhich2->setVisible(true);
-            Reset_Insets();
-            Quiz.Start_Series();
-            optType[typed]->setValueSilently(true);
-            if (Geo_Find_Way == 1) optType_Click(typed);
-            optWhich2[Geo_Find_Way]->setValueSilently(true);
-            optWhich2_Click(Geo_Find_Way);
             break;
         case GeoFlags:
-            for (auto& [i, option] : optType) option->setEnabled(Geo_Flag_Way == 1);
             lblCapital->Move((Width() - lblCapital->Width()) * 0.5,
                              imgFlagGame[1]->Top() + imgFlagGame[1]->Height() + 150);
             lblCapital->setVisible(true);
-            fraWhich3->setVisible(true);
-            Quiz.Start_Series();
-            optType[typed]->setValueSilently(true);
-            if (Geo_Flag_Way == 1) optType_Click(typed);
-            optWhich3[Geo_Flag_Way]->setValueSilently(true);
-            optWhich3_Click(Geo_Flag_Way);
-            return;  // the map stays hidden
+            return;  // the insets keep what they show
         default: break;
     }
+    Reset_Insets();
+}
+
+void frmGeo::Show_Map() {
     picMap->setVisible(true);
     picAK->setVisible(true);
     picHI->setVisible(true);
 }
 
-void frmGeo::cmdExit_Click() {
-    if (Playing != 0) {
-        Playing = 0;
-        Map_Active = 0;
-        setCaption(Title);
-        Refresh();
-        Hide_Mode_Controls();
-        cmdExit->setCaption(QStringLiteral("E&xit"));
-        fraChoice->Move((ScaleWidth() - fraChoice->Width()) / 2, Choice_Top);
-        fraChoices->setVisible(true);
-        Shape2->setVisible(true);
+void frmGeo::Hide_Own_Controls() {
+    for (plat::Control* c : std::initializer_list<plat::Control*>{lblAbbr, lblNick, lblNumber, lblAdmit, picAK, picHI})
+        c->setVisible(false);
+}
+
+void frmGeo::Leave_Place(bool forward) {
+    if (forward) {
+        Reset_Insets();
         return;
     }
-    Unload();
-    plat::Forms::get<frmMenu>().Show();
-}
-
-void frmGeo::closeBoxPressed() {
-    if (Playing != 0) cmdExit_Click();
-    cmdExit_Click();
-}
-
-void frmGeo::cmdHelp_Click() { Show_Help(HelpContextID); }
-
-void frmGeo::cmdNext_Click() {
-    Reset_Insets();
-    Quiz.State_Num = Quiz.State_Num >= State_Data.Count ? 1 : Quiz.State_Num + 1;
-    Show_State();
-}
-
-void frmGeo::cmdPrevious_Click() {
     if (Quiz.State_Num == Alaska && AK_Lit != 0) {
         picAK->setPicture(Geo_Picture(QStringLiteral("akblue.bmp"), InsetWidth, picAK->Height()));
         AK_Lit = 0;
@@ -432,268 +243,31 @@ void frmGeo::cmdPrevious_Click() {
         picHI->setPicture(Geo_Picture(QStringLiteral("hiblue.bmp"), InsetWidth, picHI->Height()));
         HI_Lit = 0;
     }
-    Quiz.State_Num = Quiz.State_Num <= 1 ? State_Data.Count : Quiz.State_Num - 1;
-    Show_State();
 }
 
-void frmGeo::optType_Click(int index) {
-    Geo_Answer_Type = index;
-    const bool typed = index == 1;
-    if (typed) txtAnswer->setText(QString());
-    txtAnswer->setVisible(typed);
-    for (auto& [i, answer] : lblanswer) answer->setVisible(!typed);
-    if (typed) txtAnswer->SetFocus();
+void frmGeo::Clear_Map() {
+    Plain_Map();
+    Reset_Insets();
 }
 
-void frmGeo::optWhich1_Click(int index) {
-    if (Quiz.Question_Count == 0) return;
-    if (index != Geo_Capital_Way) {
-        Geo_Capital_Way = index;
-        Answer_Shown = 1;  // moves on as Next does
-    } else {
-        Answer_Shown = 0;  // shows the answer
-    }
-    cmdSee_Click();
+void frmGeo::Clear_Own_Clues() {
+    for (plat::Label* l : {lblAbbr, lblNick, lblNumber, lblAdmit}) l->setCaption(QString());
 }
 
-void frmGeo::optWhich2_Click(int index) {
-    Geo_Find_Way = index;
-    Answer_Shown = 0;
-    cmdSee->setCaption(QStringLiteral("&Answer"));
-    lblNick->setVisible(false);
-    if (index == 0) {
-        Map_Active = 1;
-        for (auto& [i, option] : optType) option->setEnabled(false);
-        txtAnswer->setVisible(false);
-        for (auto& [i, answer] : lblanswer) answer->setVisible(false);
-    } else {
-        Map_Active = 0;
-        for (auto& [i, option] : optType) option->setEnabled(true);
-        optType_Click(Geo_Answer_Type);
-    }
-    New_Question();
+void frmGeo::Hide_Find_Hint() { lblNick->setVisible(false); }
+
+void frmGeo::Before_Next() {
+    if (Mode == GeoFind) lblNick->setVisible(false);
 }
 
-void frmGeo::optWhich3_Click(int index) {
-    Geo_Flag_Way = index;
-    Answer_Shown = 0;
-    cmdSee->setCaption(QStringLiteral("&Answer"));
-    lblNick->setVisible(false);
-    if (index == 0) {
-        for (auto& [i, option] : optType) option->setEnabled(false);
-        txtAnswer->setVisible(false);
-        imgFlagGame[0]->Move(Flag_Left, Flag_Top);
-        for (int k = 1; k <= 4; ++k) {
-            lblanswer[k]->setVisible(false);
-            imgFlagGame[k - 1]->setVisible(true);
-        }
-    } else {
-        imgFlagGame[0]->Move((Width() - imgFlagGame[0]->Width()) * 0.5, picMap->Top() + picMap->Height() * 0.3);
-        imgFlagGame[0]->setVisible(true);
-        for (int k = 1; k <= 3; ++k) imgFlagGame[k]->setVisible(false);
-        for (auto& [i, option] : optType) option->setEnabled(true);
-        optType_Click(Geo_Answer_Type);
-    }
-    New_Question();
+void frmGeo::Show_Region() {
+    lblNick->setCaption(Field(Region) % QStringLiteral(" Region"));
+    lblNick->setVisible(true);
 }
 
-// ---------------------------------------------------------------- questions
+double frmGeo::Big_Flag_Left() const { return (Width() - imgFlagGame.at(0)->Width()) * 0.5; }
 
-void frmGeo::New_Question() {
-    if (Mode == GeoCapitals || Mode == GeoFind || Mode == GeoFlags) {
-        if (!Quiz.Next_In_Series()) {
-            cmdExit_Click();
-            return;
-        }
-    }
-    auto namesOnOffer = [this] {
-        Quiz.Pick_Places();
-        for (int k = 1; k <= 4; ++k) lblanswer[k]->setCaption(State_Data.field(Quiz.Choice_Num[k], Name));
-    };
-    bool focusBox = Geo_Answer_Type == 1;
-    switch (Mode) {
-        case GeoCapitals:
-            Plain_Map();
-            Reset_Insets();
-            if (Geo_Capital_Way == 0) {
-                lblName->setCaption(Field(Name));
-                lblCapital->setCaption(QString());
-                Quiz.Pick_Capitals();
-                for (int k = 1; k <= 4; ++k) lblanswer[k]->setCaption(Field(Quiz.Capital_Order[k] + 2));
-                Show_Clue(1);
-            } else {
-                lblName->setCaption(QString());
-                lblCapital->setCaption(QStringLiteral("Capital-") % Field(Capital));
-                namesOnOffer();
-            }
-            Quiz.Clue_Count = 1;
-            break;
-        case GeoName:
-            Quiz.New_Clue_Question();
-            Plain_Map();
-            Reset_Insets();
-            imgFlag->setPicture(QImage());
-            for (plat::Label* l : {lblName, lblAbbr, lblNick, lblNumber, lblAdmit, lblCapital, lblRegion})
-                l->setCaption(QString());
-            for (auto& [i, fact] : lblFact) fact->setCaption(QString());
-            for (int k = 1; k <= 4; ++k) lblanswer[k]->setCaption(State_Data.field(Quiz.Choice_Num[k], Name));
-            Show_Clue(Quiz.Clue_Order[1]);
-            Quiz.Clue_Count = 1;
-            break;
-        case GeoFind:
-            Plain_Map();
-            Reset_Insets();
-            Quiz.Clue_Count = 1;
-            if (Geo_Find_Way == 0) {
-                lblName->setCaption(Field(Name));
-                Map_Active = 1;
-                focusBox = false;
-            } else {
-                lblName->setCaption(QString());
-                namesOnOffer();
-                Show_Clue(1);
-            }
-            break;
-        case GeoFlags:
-            namesOnOffer();
-            Quiz.Clue_Count = 1;
-            if (Geo_Flag_Way == 0) {
-                for (int k = 1; k <= 4; ++k) {
-                    const QString abbr = State_Data.field(Quiz.Choice_Num[k], Abbr);
-                    imgFlagGame[k - 1]->setPicture(Geo_Picture(abbr % QStringLiteral("flag.wmf"), 3255 * 2, 2295 * 2));
-                }
-                lblCapital->setCaption(Field(Name));
-                focusBox = false;
-            } else {
-                lblCapital->setCaption(QString());
-                imgFlagGame[0]->setPicture(Geo_Picture(Field(Abbr) % QStringLiteral("flag.wmf"), 3255 * 2, 2295 * 2));
-            }
-            break;
-        default: return;
-    }
-    if (focusBox) {
-        txtAnswer->setText(QString());
-        txtAnswer->SetFocus();
-    }
-}
+QString frmGeo::Flag_File(int record) const { return State_Data.field(record, Abbr) % QStringLiteral("flag.wmf"); }
 
-void frmGeo::lblanswer_Click(int index) {
-    if (Answer_Shown != 0) return;
-    Play_Sound(Ding_Wav, SoundWait);
-    if (index == Quiz.Correct_Choice) {
-        Play_Sound(Tada_Wav, SoundBackground);
-        cmdSee_Click();
-        return;
-    }
-    Play_Sound(Uhoh_Wav, SoundWait);
-    After_Wrong_Try(false);
-}
-
-void frmGeo::imgFlagGame_Click(int index) {
-    if (Geo_Flag_Way != 1) lblanswer_Click(index + 1);
-}
-
-void frmGeo::txtAnswer_KeyPress(int& keyAscii) {
-    if (keyAscii == 13 && Answer_Shown == 0) Judge_Typed();
-}
-
-void frmGeo::Judge_Typed() {
-    const QString& expected = Mode == GeoCapitals && Geo_Capital_Way == 0 ? Field(Capital) : Field(Name);
-    Play_Sound(Ding_Wav, SoundWait);
-    if (Typed_Right(txtAnswer->Text(), expected)) {
-        Play_Sound(Tada_Wav, SoundBackground);
-        cmdSee_Click();
-        Map_Active = 0;
-        return;
-    }
-    Play_Sound(Uhoh_Wav, SoundWait);
-    txtAnswer->setText(QString());
-    After_Wrong_Try(Geo_Answer_Type == 1);
-}
-
-void frmGeo::After_Wrong_Try(bool typed) {
-    const int way = Mode == GeoCapitals ? Geo_Capital_Way : Mode == GeoFind ? Geo_Find_Way : Geo_Flag_Way;
-    switch (Quiz.Wrong_Try(Mode, way, typed)) {
-        case GeoStep::Show_Map: Show_Clue(1); break;
-        case GeoStep::Show_Clue: Show_Clue(Quiz.Clue_Order[Quiz.Clue_Count]); break;
-        case GeoStep::Show_Region:
-            lblNick->setCaption(Field(Region) % QStringLiteral(" Region"));
-            lblNick->setVisible(true);
-            break;
-        case GeoStep::Reveal: cmdSee_Click(); break;
-        case GeoStep::Nothing: break;
-    }
-}
-
-void frmGeo::cmdClue_Click() {
-    const bool last = Quiz.Clue_Pressed();
-    Play_Sound(Ding_Wav, SoundWait);
-    if (last) {
-        lblName->setCaption(Field(Name));
-        if (Geo_Answer_Type == 1) txtAnswer->setText(Field(Name));
-        Answer_Shown = 1;
-        cmdClue->setVisible(false);
-        cmdSee->setCaption(QStringLiteral("&Next"));
-        cmdSee->SetFocus();
-        return;
-    }
-    Show_Clue(Quiz.Clue_Order[Quiz.Clue_Count]);
-    if (Geo_Answer_Type == 1) txtAnswer->SetFocus();
-}
-
-void frmGeo::cmdSee_Click() {
-    if (Answer_Shown != 0) {
-        Answer_Shown = 0;
-        cmdSee->setCaption(QStringLiteral("&Answer"));
-        if (Mode == GeoName) cmdClue->setVisible(true);
-        if (Mode == GeoFind) lblNick->setVisible(false);
-        New_Question();
-        return;
-    }
-    Show_Answer();
-}
-
-void frmGeo::Show_Answer() {
-    switch (Mode) {
-        case GeoCapitals:
-            if (Geo_Capital_Way == 0) {
-                lblCapital->setCaption(QStringLiteral("Capital-") % Field(Capital));
-                txtAnswer->setText(Field(Capital));
-            } else {
-                lblName->setCaption(Field(Name));
-                txtAnswer->setText(Field(Name));
-                Show_Clue(1);
-            }
-            break;
-        case GeoName:
-            for (int k = Quiz.Clue_Count; k <= GeoClues; ++k) Show_Clue(Quiz.Clue_Order[k]);
-            lblName->setCaption(Field(Name));
-            txtAnswer->setText(Field(Name));
-            cmdClue->setVisible(false);
-            break;
-        case GeoFind:
-            if (Geo_Find_Way == 0) {
-                Show_Clue(1);
-                Map_Active = 0;  // the answer is on the map: no more presses are judged
-            } else {
-                lblName->setCaption(Field(Name));
-                txtAnswer->setText(Field(Name));
-                Show_Clue(1);
-            }
-            break;
-        case GeoFlags:
-            if (Geo_Flag_Way == 0) {
-                for (int k = 1; k <= 4; ++k) {
-                    if (k != Quiz.Correct_Choice) imgFlagGame[k - 1]->setPicture(QImage());
-                }
-            } else {
-                lblCapital->setCaption(Field(Name));
-                txtAnswer->setText(Field(Name));
-            }
-            break;
-        default: break;
-    }
-    Answer_Shown = 1;
-    cmdSee->setCaption(QStringLiteral("&Next"));
-    cmdSee->SetFocus();
-}
+// A wrong answer, typed or pressed on the map, counts as a typed try under Type-In only.
+bool frmGeo::Typed_Try() const { return Geo_Answer_Type == 1; }
