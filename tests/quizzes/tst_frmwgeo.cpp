@@ -1,47 +1,18 @@
-// World Geography as a child uses it: the window at rest, Review Countries with the marker,
-// the three series of 100 questions in both directions with chosen, typed, flag and map
-// answers, their sounds, hints and reveals, Name the Country's clues, the direction and
-// answer-type options, Stop, Exit and the close box, and broken countries files.
+// World Geography as a child uses it: Review Countries with the marker, a direction change at
+// the last question, where Find and Flags start, Country Capitals in both directions, Name the
+// Country's clues, Find the Country's presses, Country Flags, and the marker and labels between
+// questions. What it does alike with US Geography is tested on both windows in tst_geowindows.cpp.
 
-#include "Controls.h"
-#include "Harness.h"
-#include "Settings.h"
+#include "GeoTestSupport.h"
 #include "WGeoQuiz.h"
-#include "frmMenu.h"
-#include "frmWGeo.h"
 
-#include <QFile>
 #include <QtTest>
 
 void Register_Quizzes_Windows();
 
+using namespace geotest;
+
 namespace {
-
-constexpr int WorldChoice = 0;
-
-// Opens the window from the menu. The settings are set after the program has read its
-// settings file; way, when given, is the direction of all three series.
-frmWGeo& openWorld(Harness& h, int answerType = 0, int way = -1) {
-    frmMenu* menu = h.startProgram();
-    World_Answer_Type = answerType;
-    if (way >= 0) World_Capital_Way = World_Find_Way = World_Flag_Way = way;
-    Harness::click(menu->cmdChoice[WorldChoice]);
-    return plat::Forms::get<frmWGeo>();
-}
-
-void typeAnswer(frmWGeo& w, const QString& text) {
-    QWidget* box = w.txtAnswer->focusProxy() ? w.txtAnswer->focusProxy() : w.txtAnswer;
-    Harness::typeText(box, text);
-    Harness::pressKey(box, Qt::Key_Return);
-}
-
-QPoint mapPoint(double x, double y) { return QPoint(plat::toPixels(x), plat::toPixels(y)); }
-
-void pressMap(frmWGeo& w, int country) {
-    Harness::clickAt(w.picMap, mapPoint(w.Country_Data.Map_X[country], w.Country_Data.Map_Y[country]));
-}
-
-bool marked(const frmWGeo& w) { return w.Line1.at(0)->Visible() && w.Line1.at(1)->Visible() && w.Line2->Visible(); }
 
 // Where the marker stands: the end of the pointer.
 QPoint markedAt(const frmWGeo& w) { return QPoint(qRound(w.Line2->X2()), qRound(w.Line2->Y2())); }
@@ -56,14 +27,6 @@ int farCountry(const frmWGeo& w) {
         if ((centre(w, c) - centre(w, w.Quiz.State_Num)).manhattanLength() > 2000) return c;
     }
 }
-
-int wrongChoice(const frmWGeo& w) { return w.Quiz.Correct_Choice == 1 ? 2 : 1; }
-
-int played(const Harness& h) { return h.soundFiles().size(); }
-QStringList soundsSince(const Harness& h, int from) { return h.soundFiles().mid(from); }
-
-const QStringList Wrong{QStringLiteral("ding.wav"), QStringLiteral("uhoh.wav")};
-const QStringList Right{QStringLiteral("ding.wav"), QStringLiteral("tada.wav")};
 
 // The clue items out in Name the Country.
 int itemsOut(const frmWGeo& w) {
@@ -81,46 +44,16 @@ class TestFrmWGeo : public QObject {
 
 private slots:
     void initTestCase() { Register_Quizzes_Windows(); }
-    void opensAtRest();
     void reviewMarksTheCountry();
-    void pressOnTheNameIsNoMapPress();
-    void seriesPutsAllHundredThenStops_data();
-    void seriesPutsAllHundredThenStops();
     void directionChangeAtTheLastStops();
     void findAndFlagsStartWithTheFirstOfTheirOrder();
-    void wrongTries_data();
-    void wrongTries();
     void capitalsDirections();
     void nameTheCountryClues();
     void findPresses();
-    void everyCentreFindsItsCountry();
     void flags();
     void markerAndLabelsBetweenQuestions();
-    void brokenFileEndsAtTheMenu_data();
-    void brokenFileEndsAtTheMenu();
-    void stopExitAndCloseBox();
     void screenshots();
 };
-
-void TestFrmWGeo::opensAtRest() {
-    Harness h;
-    frmWGeo& w = openWorld(h);
-    QVERIFY(w.Visible());
-    QCOMPARE(w.Caption(), QStringLiteral("World Geography"));
-    QCOMPARE(w.HelpContextID, 14);
-    QCOMPARE(w.Country_Data.Count, 100);
-    QVERIFY(w.fraChoices->Visible() && w.Shape2->Visible() && w.fraChoice->Visible());
-    const QStringList captions{QString(), "Review Countries", "Country Capitals", "Name the Country",
-                               "Find the Country", "Country Flags"};
-    for (int i = 1; i <= 5; ++i) QCOMPARE(w.cmdChoice[i]->Caption(), captions[i]);
-    QCOMPARE(w.fraChoice->Left(), (w.ScaleWidth() - 2535) / 2);
-    for (plat::Control* c : std::initializer_list<plat::Control*>{w.picMap, w.fraNext, w.fraType, w.cmdSee,
-                                                                   w.txtAnswer, w.lblanswer[1], w.imgFlagGame[0],
-                                                                   w.lblCapital})
-        QVERIFY(!c->Visible());
-    Harness::click(w.cmdHelp);
-    QCOMPARE(h.helpCalls.size(), 1);
-}
 
 void TestFrmWGeo::reviewMarksTheCountry() {
     Harness h;
@@ -169,50 +102,6 @@ void TestFrmWGeo::reviewMarksTheCountry() {
     QVERIFY(h.sounds.isEmpty());
 }
 
-void TestFrmWGeo::pressOnTheNameIsNoMapPress() {
-    Harness h;
-    frmWGeo& w = openWorld(h);
-    Harness::click(w.cmdChoice[GeoReview]);
-    w.Quiz.State_Num = 42;
-    Harness::click(w.cmdNext);
-    QCOMPARE(w.lblName->Caption(), QStringLiteral("Italy"));
-    // South Africa's centre lies within reach of a press on the name label.
-    Harness::clickOver(w.picMap, mapPoint(4700, 4500));
-    QCOMPARE(w.lblName->Caption(), QStringLiteral("Italy"));
-}
-
-void TestFrmWGeo::seriesPutsAllHundredThenStops_data() {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("way");
-    QTest::newRow("Country Capitals") << GeoCapitals << 0;
-    QTest::newRow("Find the Country") << GeoFind << 0;
-    QTest::newRow("Country Flags") << GeoFlags << 1;
-}
-
-void TestFrmWGeo::seriesPutsAllHundredThenStops() {
-    QFETCH(int, mode);
-    QFETCH(int, way);
-    Harness h;
-    frmWGeo& w = openWorld(h, 0, way);
-    Harness::click(w.cmdChoice[mode]);
-    QSet<int> asked;
-    for (int i = 1; i <= 100; ++i) {
-        QCOMPARE(w.Quiz.Question_Count, i);
-        asked << w.Quiz.State_Num;
-        Harness::click(w.cmdSee);
-        QCOMPARE(w.cmdSee->Caption(), QStringLiteral("&Next"));
-        Harness::click(w.cmdSee);
-    }
-    QCOMPARE(asked.size(), 100);
-    QCOMPARE(w.Caption(), QStringLiteral("World Geography"));
-    QVERIFY(w.fraChoices->Visible() && w.Shape2->Visible());
-    QCOMPARE(w.cmdExit->Caption(), QStringLiteral("E&xit"));
-    QCOMPARE(w.fraChoice->Left(), (w.ScaleWidth() - 2535) / 2);
-    QCOMPARE(w.fraChoice->Top(), w.Choice_Top);
-    QVERIFY(!w.picMap->Visible() && !w.cmdSee->Visible() && !w.imgFlagGame[0]->Visible());
-    QVERIFY(h.messages.isEmpty());
-}
-
 void TestFrmWGeo::directionChangeAtTheLastStops() {
     Harness h;
     frmWGeo& w = openWorld(h, 0, 0);
@@ -238,55 +127,6 @@ void TestFrmWGeo::findAndFlagsStartWithTheFirstOfTheirOrder() {
             QVERIFY(w.optType[0]->isChecked());
             QCOMPARE(w.optType[0]->isEnabled(), way == 1);
         }
-    }
-}
-
-void TestFrmWGeo::wrongTries_data() {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("way");
-    QTest::addColumn<int>("typed");
-    QTest::addColumn<int>("revealAt");  // the wrong try that reveals; 0 never (four tries)
-    QTest::addColumn<bool>("markAt1");  // the first wrong try marks the country
-    QTest::newRow("capitals, name capital, choices") << GeoCapitals << 0 << 0 << 0 << false;
-    QTest::newRow("capitals, name capital, typed") << GeoCapitals << 0 << 1 << 3 << false;
-    QTest::newRow("capitals, name country, choices") << GeoCapitals << 1 << 0 << 0 << true;
-    QTest::newRow("capitals, name country, typed") << GeoCapitals << 1 << 1 << 3 << true;
-    QTest::newRow("find, name country, choices") << GeoFind << 1 << 0 << 0 << false;
-    QTest::newRow("find, name country, typed") << GeoFind << 1 << 1 << 3 << false;
-    QTest::newRow("flags, pick flag") << GeoFlags << 0 << 0 << 0 << false;
-    QTest::newRow("flags, name country, typed") << GeoFlags << 1 << 1 << 0 << false;
-    QTest::newRow("name the country, choices") << GeoName << 0 << 0 << 8 << false;
-}
-
-void TestFrmWGeo::wrongTries() {
-    QFETCH(int, mode);
-    QFETCH(int, way);
-    QFETCH(int, typed);
-    QFETCH(int, revealAt);
-    QFETCH(bool, markAt1);
-    Harness h;
-    frmWGeo& w = openWorld(h, typed, way);
-    Harness::click(w.cmdChoice[mode]);
-    const bool markedBefore = marked(w);
-    for (int t = 1; t <= (revealAt ? revealAt : 4); ++t) {
-        const int from = played(h);
-        if (typed) {
-            typeAnswer(w, QStringLiteral("Zzyzx"));
-        } else if (mode == GeoFlags && way == 0) {
-            Harness::click(w.imgFlagGame[wrongChoice(w) - 1]);
-        } else {
-            Harness::click(w.lblanswer[wrongChoice(w)]);
-        }
-        QCOMPARE(soundsSince(h, from), Wrong);
-        const bool revealed = t == revealAt;
-        QCOMPARE(w.Answer_Shown, revealed ? 1 : 0);
-        QCOMPARE(w.cmdSee->Caption(), revealed ? QStringLiteral("&Next") : QStringLiteral("&Answer"));
-        if (t == 1 && mode == GeoCapitals) QCOMPARE(!markedBefore && marked(w), markAt1);
-    }
-    if (revealAt) {
-        const int from = played(h);
-        Harness::click(w.lblanswer[1]);
-        QVERIFY(soundsSince(h, from).isEmpty());
     }
 }
 
@@ -434,20 +274,6 @@ void TestFrmWGeo::findPresses() {
     QVERIFY(soundsSince(h, from).isEmpty());
 }
 
-void TestFrmWGeo::everyCentreFindsItsCountry() {
-    Harness h;
-    frmWGeo& w = openWorld(h, 0, 0);
-    Harness::click(w.cmdChoice[GeoFind]);
-    for (int c = 1; c <= 100; ++c) {
-        w.Quiz.State_Num = c;
-        w.Answer_Shown = 0;
-        w.Map_Active = 1;
-        const int from = played(h);
-        pressMap(w, c);
-        QVERIFY2(soundsSince(h, from) == Right, qPrintable(w.Country_Data.field(c, 1)));
-    }
-}
-
 void TestFrmWGeo::flags() {
     Harness h;
     frmWGeo& w = openWorld(h, 0, 0);
@@ -517,64 +343,6 @@ void TestFrmWGeo::markerAndLabelsBetweenQuestions() {
     Harness::click(w.cmdChoice[GeoFlags]);
     Harness::click(w.cmdExit);
     QVERIFY(!w.Line1[0]->isVisibleTo(w.picMap));
-}
-
-void TestFrmWGeo::brokenFileEndsAtTheMenu_data() {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<QString>("problem");
-    QTest::newRow("missing") << QStringLiteral("delete") << QStringLiteral("wgeo.dat");
-    QTest::newRow("99 records") << QStringLiteral("short") << QStringLiteral("wgeo.dat, record 100");
-    QTest::newRow("32700 as a centre") << QStringLiteral("32700") << QStringLiteral("wgeo.dat, record 1:");
-}
-
-void TestFrmWGeo::brokenFileEndsAtTheMenu() {
-    QFETCH(QString, change);
-    QFETCH(QString, problem);
-    Harness h;
-    QByteArray data = h.readFile(QStringLiteral("wgeo.dat"));
-    QFile::remove(h.file(QStringLiteral("wgeo.dat")));
-    if (change == QStringLiteral("short")) {
-        QList<QByteArray> lines = data.split('\n');
-        data = lines.mid(0, 99 * 3).join('\n') + '\n';
-    } else if (change == QStringLiteral("32700")) {
-        data.replace("\"4817\"", "\"32700\"");
-    }
-    if (change != QStringLiteral("delete")) h.writeFile(QStringLiteral("wgeo.dat"), data);
-    frmMenu* menu = h.startProgram();
-    const int settingBefore = World_Flag_Way = 1;  // not its default
-    Harness::click(menu->cmdChoice[WorldChoice]);
-    QCOMPARE(h.messages.size(), 1);
-    QVERIFY(h.messages[0].text.startsWith(QStringLiteral("File missing/incomplete - Reinstall program")));
-    QVERIFY2(h.messages[0].text.contains(problem), qPrintable(h.messages[0].text));
-    QCOMPARE(h.messages[0].flags, plat::mb::Critical);
-    QVERIFY(h.errors.isEmpty());
-    Harness::settle();
-    QVERIFY(!plat::Forms::isLoaded<frmWGeo>());
-    QVERIFY(menu->Visible());
-    QCOMPARE(World_Flag_Way, settingBefore);
-}
-
-void TestFrmWGeo::stopExitAndCloseBox() {
-    Harness h;
-    frmWGeo& w = openWorld(h);
-    Harness::click(w.cmdChoice[GeoName]);
-    Harness::click(w.cmdExit);
-    QCOMPARE(w.Caption(), QStringLiteral("World Geography"));
-    QCOMPARE(w.cmdExit->Caption(), QStringLiteral("E&xit"));
-    QVERIFY(w.fraChoices->Visible() && !w.picMap->Visible() && !w.cmdClue->Visible() && !w.lblFact[0]->Visible());
-    QCOMPARE(w.fraChoice->Left(), (w.ScaleWidth() - 2535) / 2);
-    QCOMPARE(w.fraChoice->Top(), w.Choice_Top);
-    Harness::click(w.cmdExit);
-    Harness::settle();
-    QVERIFY(!plat::Forms::isLoaded<frmWGeo>());
-    QVERIFY(plat::Forms::get<frmMenu>().Visible());
-
-    frmWGeo& again = openWorld(h);
-    Harness::click(again.cmdChoice[GeoReview]);
-    again.close();
-    Harness::settle();
-    QVERIFY(!plat::Forms::isLoaded<frmWGeo>());
-    QVERIFY(plat::Forms::get<frmMenu>().Visible());
 }
 
 void TestFrmWGeo::screenshots() {

@@ -1,0 +1,322 @@
+// What US Geography and World Geography do alike, each case run on both windows: the window
+// at rest, presses on the labels over the map, a series asking every place once and then
+// stopping, wrong tries with their sounds, hints and reveals, a press at every centre in Find,
+// Stop, Exit and the close box, and broken content files.
+
+#include "GeoTestSupport.h"
+
+#include <QFile>
+#include <QtTest>
+
+void Register_Quizzes_Windows();
+
+using namespace geotest;
+
+class TestGeoWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Register_Quizzes_Windows(); }
+    void opensAtRest_data();
+    void opensAtRest();
+    void pressesOnTheLabelsAreNoMapPresses_data();
+    void pressesOnTheLabelsAreNoMapPresses();
+    void seriesAsksEveryPlaceThenStops_data();
+    void seriesAsksEveryPlaceThenStops();
+    void wrongTries_data();
+    void wrongTries();
+    void everyCentreFindsItsPlace_data();
+    void everyCentreFindsItsPlace();
+    void stopExitAndCloseBox_data();
+    void stopExitAndCloseBox();
+    void brokenFileEndsAtTheMenu_data();
+    void brokenFileEndsAtTheMenu();
+};
+
+void TestGeoWindows::opensAtRest_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("helpTopic");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QStringList>("modes");
+    QTest::newRow("US") << US << QStringLiteral("US Geography") << 10 << 50
+                        << QStringList{QString(), "Review States", "State Capitals", "Name the State",
+                                       "Find the State", "State Flags"};
+    QTest::newRow("World") << World << QStringLiteral("World Geography") << 14 << 100
+                           << QStringList{QString(), "Review Countries", "Country Capitals", "Name the Country",
+                                          "Find the Country", "Country Flags"};
+}
+
+void TestGeoWindows::opensAtRest() {
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(int, helpTopic);
+    QFETCH(int, places);
+    QFETCH(QStringList, modes);
+    Harness h;
+    GeoWindow& w = openWindow(h, window);
+    QVERIFY(w.Visible());
+    QCOMPARE(w.Caption(), caption);
+    QCOMPARE(w.HelpContextID, helpTopic);
+    QCOMPARE(w.Places().Count, places);
+    QVERIFY(w.fraChoices->Visible() && w.Shape2->Visible() && w.fraChoice->Visible());
+    for (int i = 1; i <= 5; ++i) QCOMPARE(w.cmdChoice[i]->Caption(), modes[i]);
+    QCOMPARE(w.fraChoice->Left(), (w.ScaleWidth() - 2535) / 2);
+    for (plat::Control* c : std::initializer_list<plat::Control*>{w.picMap, w.fraNext, w.fraType, w.cmdSee,
+                                                                   w.txtAnswer, w.lblanswer[1], w.imgFlagGame[0],
+                                                                   w.lblCapital})
+        QVERIFY(!c->Visible());
+    if (auto* us = dynamic_cast<frmGeo*>(&w)) QVERIFY(!us->picAK->Visible() && !us->picHI->Visible());
+    Harness::click(w.cmdHelp);
+    QCOMPARE(h.helpCalls.size(), 1);
+}
+
+void TestGeoWindows::pressesOnTheLabelsAreNoMapPresses_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPoint>("at");  // in map units
+    QTest::addColumn<QString>("shown");
+    // A place lies within reach of each of these presses: North Dakota of one on the name
+    // label, Louisiana of one on the abbreviation, South Africa of one on the world's name label.
+    QTest::newRow("US, name label") << US << QPoint(3367, 247) << QStringLiteral("Texas");
+    QTest::newRow("US, abbreviation") << US << QPoint(4627, 3967) << QStringLiteral("Texas");
+    QTest::newRow("World, name label") << World << QPoint(4700, 4500) << QStringLiteral("Italy");
+}
+
+void TestGeoWindows::pressesOnTheLabelsAreNoMapPresses() {
+    QFETCH(QString, window);
+    QFETCH(QPoint, at);
+    QFETCH(QString, shown);
+    Harness h;
+    GeoWindow& w = openWindow(h, window);
+    Harness::click(w.cmdChoice[GeoReview]);
+    w.Quiz.State_Num = 42;
+    Harness::click(w.cmdNext);
+    QCOMPARE(w.lblName->Caption(), shown);
+    Harness::clickOver(w.picMap, mapPoint(at.x(), at.y()));
+    QCOMPARE(w.lblName->Caption(), shown);
+}
+
+void TestGeoWindows::seriesAsksEveryPlaceThenStops_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("way");  // -1: the saved direction as it stands
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("caption");
+    const QString us = QStringLiteral("US Geography");
+    const QString world = QStringLiteral("World Geography");
+    QTest::newRow("State Capitals") << US << GeoCapitals << -1 << 50 << us;
+    QTest::newRow("Find the State") << US << GeoFind << -1 << 50 << us;
+    QTest::newRow("State Flags") << US << GeoFlags << -1 << 50 << us;
+    QTest::newRow("Country Capitals") << World << GeoCapitals << 0 << 100 << world;
+    QTest::newRow("Find the Country") << World << GeoFind << 0 << 100 << world;
+    QTest::newRow("Country Flags") << World << GeoFlags << 1 << 100 << world;
+}
+
+void TestGeoWindows::seriesAsksEveryPlaceThenStops() {
+    QFETCH(QString, window);
+    QFETCH(int, mode);
+    QFETCH(int, way);
+    QFETCH(int, places);
+    QFETCH(QString, caption);
+    Harness h;
+    GeoWindow& w = openWindow(h, window, 0, way);
+    Harness::click(w.cmdChoice[mode]);
+    QCOMPARE(w.Quiz.Question_Count, 1);
+    QSet<int> asked;
+    for (int i = 1; i <= places; ++i) {
+        QCOMPARE(w.Quiz.Question_Count, i);
+        asked << w.Quiz.State_Num;
+        Harness::click(w.cmdSee);
+        QCOMPARE(w.cmdSee->Caption(), QStringLiteral("&Next"));
+        Harness::click(w.cmdSee);
+    }
+    QCOMPARE(asked.size(), places);
+    QCOMPARE(w.Caption(), caption);
+    QVERIFY(w.fraChoices->Visible() && w.Shape2->Visible());
+    QCOMPARE(w.cmdExit->Caption(), QStringLiteral("E&xit"));
+    QCOMPARE(w.fraChoice->Left(), (w.ScaleWidth() - 2535) / 2);
+    QCOMPARE(w.fraChoice->Top(), w.Choice_Top);
+    QVERIFY(!w.picMap->Visible() && !w.cmdSee->Visible() && !w.imgFlagGame[0]->Visible());
+    QVERIFY(h.messages.isEmpty());
+}
+
+void TestGeoWindows::wrongTries_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("revealAt");  // the wrong try that reveals; 0 never (four tries)
+    // The first wrong try shows the place: US Geography lights the state on the map or in its
+    // inset (checked outside Flags), World Geography marks the country (checked in Capitals).
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("US, capitals, name capital, choices") << US << GeoCapitals << 0 << 0 << 0 << false;
+    QTest::newRow("US, capitals, name capital, typed") << US << GeoCapitals << 0 << 1 << 3 << false;
+    QTest::newRow("US, capitals, name state, choices") << US << GeoCapitals << 1 << 0 << 0 << true;
+    QTest::newRow("US, capitals, name state, typed") << US << GeoCapitals << 1 << 1 << 3 << true;
+    QTest::newRow("US, find, name state, choices") << US << GeoFind << 1 << 0 << 0 << false;
+    QTest::newRow("US, find, name state, typed") << US << GeoFind << 1 << 1 << 3 << false;
+    QTest::newRow("US, flags, pick flag") << US << GeoFlags << 0 << 0 << 0 << false;
+    QTest::newRow("US, flags, name state, choices") << US << GeoFlags << 1 << 0 << 0 << false;
+    QTest::newRow("US, flags, name state, typed") << US << GeoFlags << 1 << 1 << 0 << false;
+    QTest::newRow("World, capitals, name capital, choices") << World << GeoCapitals << 0 << 0 << 0 << false;
+    QTest::newRow("World, capitals, name capital, typed") << World << GeoCapitals << 0 << 1 << 3 << false;
+    QTest::newRow("World, capitals, name country, choices") << World << GeoCapitals << 1 << 0 << 0 << true;
+    QTest::newRow("World, capitals, name country, typed") << World << GeoCapitals << 1 << 1 << 3 << true;
+    QTest::newRow("World, find, name country, choices") << World << GeoFind << 1 << 0 << 0 << false;
+    QTest::newRow("World, find, name country, typed") << World << GeoFind << 1 << 1 << 3 << false;
+    QTest::newRow("World, flags, pick flag") << World << GeoFlags << 0 << 0 << 0 << false;
+    QTest::newRow("World, flags, name country, typed") << World << GeoFlags << 1 << 1 << 0 << false;
+    QTest::newRow("World, name the country, choices") << World << GeoName << 0 << 0 << 8 << false;
+}
+
+void TestGeoWindows::wrongTries() {
+    QFETCH(QString, window);
+    QFETCH(int, mode);
+    QFETCH(int, way);
+    QFETCH(int, typed);
+    QFETCH(int, revealAt);
+    QFETCH(bool, hint);
+    Harness h;
+    GeoWindow& w = openWindow(h, window, typed, way);
+    Harness::click(w.cmdChoice[mode]);
+    auto* us = dynamic_cast<frmGeo*>(&w);
+    auto* world = dynamic_cast<frmWGeo*>(&w);
+    const QImage before = shown(w.picMap);
+    const bool markedBefore = world && marked(*world);
+    for (int t = 1; t <= (revealAt ? revealAt : 4); ++t) {
+        const int from = played(h);
+        if (typed) {
+            typeAnswer(w, QStringLiteral("Zzyzx"));
+        } else if (mode == GeoFlags && way == 0) {
+            Harness::click(w.imgFlagGame[wrongChoice(w) - 1]);
+        } else {
+            Harness::click(w.lblanswer[wrongChoice(w)]);
+        }
+        QCOMPARE(soundsSince(h, from), Wrong);
+        QCOMPARE(w.Quiz.Clue_Count, t + 1);
+        const bool revealed = t == revealAt;
+        QCOMPARE(w.Answer_Shown, revealed ? 1 : 0);
+        QCOMPARE(w.cmdSee->Caption(), revealed ? QStringLiteral("&Next") : QStringLiteral("&Answer"));
+        if (t == 1 && us && mode != GeoFlags)
+            QCOMPARE(shown(w.picMap) != before || us->AK_Lit || us->HI_Lit, hint);
+        if (t == 1 && world && mode == GeoCapitals) QCOMPARE(!markedBefore && marked(*world), hint);
+    }
+    // Once shown, answers are ignored.
+    if (revealAt) {
+        const int from = played(h);
+        Harness::click(w.lblanswer[1]);
+        QVERIFY(soundsSince(h, from).isEmpty());
+    }
+}
+
+void TestGeoWindows::everyCentreFindsItsPlace_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("nameField");
+    // Alaska and Hawaii are found in their insets, not on the map of the 48.
+    QTest::newRow("US") << US << 2;
+    QTest::newRow("World") << World << 1;
+}
+
+void TestGeoWindows::everyCentreFindsItsPlace() {
+    QFETCH(QString, window);
+    QFETCH(int, nameField);
+    Harness h;
+    GeoWindow& w = openWindow(h, window, 0, 0);
+    Harness::click(w.cmdChoice[GeoFind]);
+    for (int place = 1; place <= w.Places().Count; ++place) {
+        if (window == US && (place == Alaska || place == Hawaii)) continue;
+        w.Quiz.State_Num = place;
+        w.Answer_Shown = 0;
+        w.Map_Active = 1;
+        const int from = played(h);
+        pressMap(w, place);
+        QVERIFY2(soundsSince(h, from) == Right, qPrintable(w.Places().field(place, nameField)));
+    }
+}
+
+void TestGeoWindows::stopExitAndCloseBox_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("US") << US << QStringLiteral("US Geography");
+    QTest::newRow("World") << World << QStringLiteral("World Geography");
+}
+
+void TestGeoWindows::stopExitAndCloseBox() {
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    Harness h;
+    // Stop goes back to the mode buttons; the close box in a mode leaves for the menu.
+    GeoWindow& w = openWindow(h, window);
+    Harness::click(w.cmdChoice[GeoName]);
+    Harness::click(w.cmdExit);
+    QCOMPARE(w.Caption(), caption);
+    QCOMPARE(w.cmdExit->Caption(), QStringLiteral("E&xit"));
+    QVERIFY(w.fraChoices->Visible() && !w.picMap->Visible() && !w.cmdClue->Visible() && !w.lblFact[0]->Visible());
+    QCOMPARE(w.fraChoice->Left(), (w.ScaleWidth() - 2535) / 2);
+    QCOMPARE(w.fraChoice->Top(), w.Choice_Top);
+    Harness::click(w.cmdChoice[GeoReview]);
+    w.close();
+    Harness::settle();
+    QVERIFY(!isLoaded(window));
+    QVERIFY(plat::Forms::get<frmMenu>().Visible());
+
+    // Exit after Stop leaves for the menu.
+    GeoWindow& again = openWindow(h, window);
+    Harness::click(again.cmdChoice[GeoName]);
+    Harness::click(again.cmdExit);
+    Harness::click(again.cmdExit);
+    Harness::settle();
+    QVERIFY(!isLoaded(window));
+    QVERIFY(plat::Forms::get<frmMenu>().Visible());
+}
+
+void TestGeoWindows::brokenFileEndsAtTheMenu_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("keptLines");   // the file cut after so many lines; 0 keeps it whole
+    QTest::addColumn<QByteArray>("from");  // a value written over with the next
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("problem");
+    const QString us = QStringLiteral("usgeo.dat");
+    const QString world = QStringLiteral("wgeo.dat");
+    QTest::newRow("US, missing") << US << us << -1 << QByteArray() << QByteArray() << us;
+    QTest::newRow("US, one record short") << US << us << 49 * 4 << QByteArray() << QByteArray()
+                                          << QStringLiteral("usgeo.dat, record 50");
+    QTest::newRow("US, 40000 as a centre") << US << us << 0 << QByteArray("\"4675\"") << QByteArray("\"40000\"")
+                                           << QStringLiteral("usgeo.dat, record 1:");
+    QTest::newRow("World, missing") << World << world << -1 << QByteArray() << QByteArray() << world;
+    QTest::newRow("World, 99 records") << World << world << 99 * 3 << QByteArray() << QByteArray()
+                                       << QStringLiteral("wgeo.dat, record 100");
+    QTest::newRow("World, 32700 as a centre") << World << world << 0 << QByteArray("\"4817\"")
+                                              << QByteArray("\"32700\"") << QStringLiteral("wgeo.dat, record 1:");
+}
+
+void TestGeoWindows::brokenFileEndsAtTheMenu() {
+    QFETCH(QString, window);
+    QFETCH(QString, file);
+    QFETCH(int, keptLines);  // -1: the file is missing
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, problem);
+    Harness h;
+    QByteArray data = h.readFile(file);
+    QFile::remove(h.file(file));
+    if (keptLines > 0) data = data.split('\n').mid(0, keptLines).join('\n') + '\n';
+    if (!from.isEmpty()) data.replace(from, to);
+    if (keptLines >= 0) h.writeFile(file, data);
+    frmMenu* menu = h.startProgram();
+    const int settingBefore = ways(window).Flag_Way = 1;  // not its default
+    Harness::click(menu->cmdChoice[menuChoice(window)]);
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(h.messages[0].text.startsWith(QStringLiteral("File missing/incomplete - Reinstall program")));
+    QVERIFY2(h.messages[0].text.contains(problem), qPrintable(h.messages[0].text));
+    QCOMPARE(h.messages[0].flags, plat::mb::Critical);
+    QVERIFY(h.errors.isEmpty());
+    Harness::settle();
+    QVERIFY(!isLoaded(window));
+    QVERIFY(menu->Visible());
+    QCOMPARE(ways(window).Flag_Way, settingBefore);
+}
+
+QTEST_MAIN(TestGeoWindows)
+#include "tst_geowindows.moc"
