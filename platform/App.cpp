@@ -14,6 +14,8 @@
 #include <QPalette>
 #include <QPixmapCache>
 #include <QPointer>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace plat {
 namespace {
@@ -140,7 +142,19 @@ void endHandlerIfErrorCame() {
     if (errorEndsHandlers && handlerDepth > 0 && !reportingError) throw HandlerEnded{};
 }
 
+namespace {
+std::thread& fontReader() {
+    static std::thread reader;
+    return reader;
+}
+}  // namespace
+
+void App::beginReadingFonts() {
+    if (!fontReader().joinable()) fontReader() = std::thread([] { FcInit(); });
+}
+
 void App::prepare(QApplication& app) {
+    if (fontReader().joinable()) fontReader().join();
     app.setQuitOnLastWindowClosed(false);
     app.setApplicationName(title());
     // Fonts the windows name, mapped to the fonts this machine has.

@@ -33,6 +33,10 @@ public:
     // its last window hides; fonts the windows name are mapped to the fonts on this machine;
     // the pictures the style keeps are bounded (PixmapCacheKilobytes).
     static void prepare(QApplication& app);
+    // Reads the machine's font configuration on a thread of its own while the application
+    // object connects to the display (the first text drawn needs it); prepare() waits for it.
+    // Called before the application object is made.
+    static void beginReadingFonts();
     static constexpr int PixmapCacheKilobytes = 2048;
     static QString title();
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
-  qt6-qpa-plugins libgl-dev libvulkan-dev
+  qt6-qpa-plugins libgl-dev libvulkan-dev libfontconfig-dev
   fonts-liberation2 fonts-comic-neue fonts-league-spartan fontconfig
   poppler-utils xvfb xauth xdotool imagemagick librsvg2-bin
   python3 time wamerican

@@ -48,6 +48,7 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    plat::App::beginReadingFonts();
     QApplication app(argc, argv);
     plat::App::prepare(app);
     Register_Activity_Windows();
