@@ -199,6 +199,8 @@ frmGraphs::frmGraphs() {
 
     fraColors = plat::newControl<plat::Frame>(this, 6600, 180, 1695, 1215, QStringLiteral("Colors"));
     fraColors->setBackColor(PaletteYellow);
+    // Black: the yellow of the other frames' captions would not show on the palette's light yellow.
+    fraColors->setForeColor(Qt::black);
     fraColors->setVisible(false);
     for (int i = 0; i < graphs::PaletteSize; ++i) {
         auto* choice = plat::newControl<plat::Label>(fraColors, 120 + 240 * (i % 6), i < 6 ? 240 : 540, 255, 315);

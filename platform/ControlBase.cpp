@@ -46,7 +46,22 @@ void Control::applyGeometry() {
     const QPoint origin = originOf(self_->parentWidget());
     self_->setGeometry(origin.x() + toPixels(left_), origin.y() + toPixels(top_), toPixels(width_),
                        toPixels(height_));
+    clipToContainer();
     geometryApplied();
+}
+
+void Control::clipToContainer() {
+    auto* container = dynamic_cast<Container*>(self_->parentWidget());
+    const QRect inner = container ? container->clientArea() : QRect();
+    const QRect placed = self_->geometry();
+    if (inner.isNull() || inner.contains(placed)) {
+        if (!self_->mask().isEmpty()) self_->clearMask();
+        return;
+    }
+    const QRect shown = inner.intersected(placed).translated(-placed.topLeft());
+    // An empty mask would show the whole control: one lying wholly outside gets a mask that
+    // lies outside itself instead.
+    self_->setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(shown));
 }
 
 void Control::Refresh() { self_->repaint(); }

@@ -90,6 +90,9 @@ public:
     QWidget* widget() const { return self_; }
     // Place the control's widget from its twips (also after its container changed).
     void applyGeometry();
+    // A child shows only inside its container's inner area: what lies past it is cut off, so
+    // a border stays whole under a picture that runs over the edge.
+    void clipToContainer();
 
 protected:
     // Called after the control's widget was placed; Qt tells a hidden widget of its new size
@@ -121,6 +124,9 @@ class Container {
 public:
     virtual ~Container() = default;
     virtual QPoint clientOrigin() const { return {}; }
+    // The area the children show in, in the container's pixels; null where they may cover
+    // all of it, border included.
+    virtual QRect clientArea() const { return {}; }
 };
 
 // Creates a control of kind T in its container, placed in twips, with its caption if given.

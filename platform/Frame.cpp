@@ -31,7 +31,8 @@ void Frame::paintEvent(QPaintEvent*) {
         painter.drawRect(box.adjusted(1, 1, 0, 0));
     }
     if (caption.isEmpty()) return;
-    const int textWidth = metrics.horizontalAdvance(QString(caption).remove(QLatin1Char('&')));
+    // Measured as shown: "&&" stands for one ampersand, a single "&" marks the access key.
+    const int textWidth = metrics.size(Qt::TextShowMnemonic, caption).width();
     const QRect textArea(6, 0, textWidth + 4, metrics.height());
     painter.fillRect(textArea, palette().color(QPalette::Window));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

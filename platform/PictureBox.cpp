@@ -25,6 +25,8 @@ void PictureBox::setBorderStyle(int style) {
 
 QPoint PictureBox::clientOrigin() const { return contentsRect().topLeft(); }
 
+QRect PictureBox::clientArea() const { return contentsRect(); }
+
 void PictureBox::setBackColor(const QColor& color) {
     Control::setBackColor(color);
     surface_->canvas().setBackColor(color);
@@ -48,6 +50,9 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 // A box placed in Form_Load, before its window shows, can be drawn on at once.
 void PictureBox::geometryApplied() {
     surface_->followArea();
+    for (QObject* child : children()) {
+        if (auto* control = dynamic_cast<Control*>(child)) control->clipToContainer();
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -39,6 +39,7 @@ public:
     double ScaleWidth() const { return surface_->canvas().ScaleWidth(); }
     double ScaleHeight() const { return surface_->canvas().ScaleHeight(); }
     QPoint clientOrigin() const override;
+    QRect clientArea() const override;
 
 protected:
     void geometryApplied() override;

@@ -108,6 +108,17 @@ QWidget* input(plat::Control* control) {
 
 bool hasFocus(plat::Control* control) { return QApplication::focusWidget() == input(control); }
 
+// The contrast of two colours by their relative luminance, from 1 (none) to 21.
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 }  // namespace
 
 class TestGraphs : public QObject {
@@ -142,6 +153,7 @@ private slots:
     void closeBoxLeavesAsTheChildWould();
     void helpOpensTopicEight();
     void screenshots();
+    void frameCaptionsFitAndStandOut();
     void saveAndOpenByName();
     void savingAgainAndOverwriting();
     void refusedNamesWriteNothing_data();
@@ -645,6 +657,54 @@ void TestGraphs::screenshots() {
     h.answerNextMessage(plat::mb::No);
     Harness::click(g.cmdBuildDone);
     Harness::screenshot(&g, QStringLiteral("graphs-choices"));
+}
+
+// In every state of the window, each frame caption the child sees fits on its frame's top
+// edge and stands out from the frame's colour (3 to 1 at least).
+void TestGraphs::frameCaptionsFitAndStandOut() {
+    Harness h;
+    frmGraphs& g = openGraphs(graphs::BarChart);
+    QStringList seen;
+    QStringList faults;
+    auto look = [&] {
+        for (plat::Frame* frame : g.findChildren<plat::Frame*>()) {
+            if (!frame->isVisibleTo(&g) || frame->Caption().isEmpty()) continue;
+            const QString caption = frame->Caption().replace(QStringLiteral("&&"), QStringLiteral("&"));
+            seen << caption;
+            // The caption starts 6 pixels in, on a clear space 2 pixels wider on each side.
+            if (frame->fontMetrics().size(Qt::TextShowMnemonic, frame->Caption()).width() + 12 > frame->width())
+                faults << caption + QStringLiteral(": wider than its frame");
+            const QColor ink = frame->palette().color(QPalette::Active, QPalette::WindowText);
+            if (contrast(ink, frame->BackColor()) < 3)
+                faults << caption + QStringLiteral(": %1 on %2").arg(ink.name(), frame->BackColor().name());
+        }
+    };
+    look();
+    Harness::click(g.cmdMenu[0]);
+    look();
+    Harness::click(g.cmdStopLearn);
+    // The builder shows the last lesson graph, a line graph.
+    Harness::click(g.cmdMenu[1]);
+    look();
+    Harness::click(g.cmdSaveGraph);
+    look();
+    Harness::click(g.cmdCancel);
+    Harness::click(g.cmdOpenGraph);
+    look();
+    Harness::click(g.cmdCancel);
+    for (int dialog : {1, 2}) {
+        Harness::click(g.cmdFormat[dialog]);
+        look();
+        Harness::click(g.cmdFormatOK[2 * dialog - 1]);
+    }
+    Harness::click(g.cmdFormat[3]);
+    Harness::click(g.lblColor[2]);
+    look();
+    Harness::click(g.cmdColorsCancel);
+    Harness::click(g.cmdFormatOK[5]);
+    QCOMPARE(faults, QStringList());
+    QCOMPARE(seen, QStringList({"Choices", "Learn About Graphs & Charts", "Build", "Format", "Save Graph/Chart",
+                                "Open Graph/Chart", "Titles", "Scale", "Line Graph", "Colors"}));
 }
 
 void TestGraphs::saveAndOpenByName() {

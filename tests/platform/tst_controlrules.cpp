@@ -180,6 +180,10 @@ private slots:
     void buttonKeepsItsCaptionColourInAColouredFrame();
     void newControlPlacesControlsWithoutCaptions();
     void laterLightweightControlsStayOnTop();
+    void frameBorderStopsShortOfTheCaption_data();
+    void frameBorderStopsShortOfTheCaption();
+    void pictureBoxBorderStaysWholeUnderAChildPastItsEdge_data();
+    void pictureBoxBorderStaysWholeUnderAChildPastItsEdge();
 };
 
 void TestControlRules::labelAutoSizeFitsItsCaption_data() {
@@ -479,6 +483,102 @@ void TestControlRules::laterLightweightControlsStayOnTop() {
     }
     const QImage shown = form.grab().toImage();
     QCOMPARE(shown.pixelColor(form.lblTitle->geometry().bottomRight() - QPoint(2, 2)), plat::QBColor(14));
+}
+
+void TestControlRules::frameBorderStopsShortOfTheCaption_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("plain") << QStringLiteral("Player 1") << true;
+    QTest::newRow("doubled ampersand") << QStringLiteral("Learn About Graphs && Charts") << false;
+    QTest::newRow("doubled ampersand, bold") << QStringLiteral("Graphs && Charts") << true;
+    QTest::newRow("access key") << QStringLiteral("&Options") << false;
+}
+
+// The border line of a frame breaks for the caption on its top edge and never runs into its
+// letters, however the caption's ampersands show ("&&" is one ampersand, "&" marks a key).
+void TestControlRules::frameBorderStopsShortOfTheCaption() {
+    QFETCH(QString, caption);
+    QFETCH(bool, bold);
+    Harness h;
+    auto& rules = openRules();
+    auto* frame = plat::newControl<plat::Frame>(&rules, 300, 3000, 4500, 1500, caption);
+    frame->setBackColor(QColor(0, 0, 128));
+    frame->setForeColor(QColor(255, 255, 0));
+    frame->setFont(QStringLiteral("MS Sans Serif"), 8.25, bold);
+    frame->setVisible(true);
+    Harness::settle();
+    const QImage shown = frame->grab().toImage();
+    const int captionHeight = frame->fontMetrics().height();
+    // The caption's ink is yellow, or yellow blended into the navy.
+    auto ink = [](const QColor& c) { return c.red() > 100 && c.green() > 100 && c.blue() < 100; };
+    // The border's two lines are grey and white.
+    auto border = [](const QColor& c) { return c.red() > 100 && c.blue() > 100; };
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < captionHeight; ++y) {
+            if (!ink(shown.pixelColor(x, y))) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+    }
+    QVERIFY(first > 0);
+    const int line = captionHeight / 2;
+    QVERIFY2(border(shown.pixelColor(last + 12, line)), "no border line beside the caption");
+    for (int y = line; y <= line + 1; ++y) {
+        for (int x = first - 1; x <= last + 1; ++x)
+            QVERIFY2(!border(shown.pixelColor(x, y)), qPrintable(QStringLiteral("border at %1, %2 (caption %3 to %4)")
+                                                                      .arg(x).arg(y).arg(first).arg(last)));
+    }
+}
+
+void TestControlRules::pictureBoxBorderStaysWholeUnderAChildPastItsEdge_data() {
+    QTest::addColumn<QRectF>("placed");  // the child's twips
+    QTest::addColumn<QRectF>("movedTo");  // where it moves afterwards (empty: it stays)
+    QTest::newRow("past the bottom") << QRectF(600, 900, 600, 1200) << QRectF();
+    QTest::newRow("past the right edge") << QRectF(2700, 300, 900, 600) << QRectF();
+    QTest::newRow("moved past the bottom") << QRectF(600, 300, 600, 600) << QRectF(600, 1200, 600, 600);
+    QTest::newRow("moved back inside") << QRectF(600, 1200, 600, 600) << QRectF(600, 300, 600, 600);
+}
+
+// A picture inside a bordered picture box shows only inside the box's border, as a rocket
+// standing at the foot of a night sky: the sunken border runs whole under it, and a picture
+// moved back inside shows whole again.
+void TestControlRules::pictureBoxBorderStaysWholeUnderAChildPastItsEdge() {
+    QFETCH(QRectF, placed);
+    QFETCH(QRectF, movedTo);
+    Harness h;
+    auto& rules = openRules();
+    auto* sky = plat::newControl<plat::PictureBox>(&rules, 300, 300, 3000, 1500);
+    sky->setBackColor(QColor(0, 0, 0));
+    auto* rocket = plat::newControl<plat::PictureBox>(sky, placed.x(), placed.y(), placed.width(), placed.height());
+    rocket->setBorderStyle(0);
+    rocket->setBackColor(QColor(255, 0, 0));
+    sky->setVisible(true);
+    Harness::settle();
+    if (!movedTo.isEmpty()) {
+        rocket->Move(movedTo.x(), movedTo.y());
+        Harness::settle();
+    }
+    const QImage shown = sky->grab().toImage();
+    const QRect inner = sky->contentsRect();
+    const QRect child = rocket->geometry();
+    const QColor red(255, 0, 0);
+    // Every pixel of the border is the border's, none is the rocket's.
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (inner.contains(x, y)) continue;
+            QVERIFY2(shown.pixelColor(x, y) != red, qPrintable(QStringLiteral("rocket over the border at %1, %2").arg(x).arg(y)));
+        }
+    }
+    // Below and beside the rocket the border looks as it does elsewhere along its edge.
+    const QRect seen = inner.intersected(child);
+    const int bottom = shown.height() - 1;
+    const int right = shown.width() - 1;
+    QCOMPARE(shown.pixelColor(seen.center().x(), bottom), shown.pixelColor(inner.left() + 3, bottom));
+    QCOMPARE(shown.pixelColor(right, seen.center().y()), shown.pixelColor(right, inner.top() + 3));
+    // Inside the border the rocket shows wherever it lies.
+    QCOMPARE(countColour(shown, seen, red), seen.width() * seen.height());
 }
 
 QTEST_MAIN(TestControlRules)
