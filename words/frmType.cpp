@@ -685,11 +685,11 @@ void frmType::End_Line() {
     fraSpeed->setVisible(true);
     const bool wordDrill = Mode == 3;
     const QString result = Drill_Result(wordDrill, Line_Len - 1, Right_Count, Miss_Count, elapsed);
-    // Two lines (speed and accuracy) stand a little higher, and the label grows by a line
+    // Two lines (speed and accuracy) stand a little higher, and the label is two lines high
     // so the accuracy is not cut off.
     const bool twoLines = result.contains(QLatin1Char('\n'));
     lblSpeed->Move(lblSpeed->Left(), twoLines ? Speed_Top - 120 : Speed_Top, lblSpeed->Width(),
-                   twoLines ? Speed_Height + 240 : Speed_Height);
+                   twoLines ? 2 * Speed_Height : Speed_Height);
     lblSpeed->setCaption(result);
     lblSpeed->Refresh();
     Play_Sound(Tada_Wav, SoundWait);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFile>
 #include <QSet>
 #include <QTest>
@@ -76,6 +77,8 @@ private slots:
     void drillModesShowTheKeyboardHandsAndTheirFrame();
     void characterDrillLineTypedRightShowsFullAccuracy();
     void wordDrillShowsSpeedAndAccuracyOnTheVirtualClock();
+    void drillResultsShowEveryLineWhole_data();
+    void drillResultsShowEveryLineWhole();
     void finishedWithinTheFirst750msShowsNoSpeed();
     void aMissRelightsTheKeyAndAlowerCaseLetterForACapitalIsAMiss();
     void onlyEnterEndsTheLine();
@@ -220,6 +223,36 @@ void TestFrmType::wordDrillShowsSpeedAndAccuracyOnTheVirtualClock() {
     typeEnter(w);
     const int wrappedSpeed = qRound(double(wrapped.size()) * 60 / 5 * 1000 / 7000);
     QCOMPARE(w.lblSpeed->Caption(), QStringLiteral("%1 words per minute\r\n100% accuracy").arg(wrappedSpeed));
+}
+
+// Each result line stands whole in the results label: the accuracy under the speed keeps its
+// descenders ("accuracy"), inside the results frame.
+void TestFrmType::drillResultsShowEveryLineWhole_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("character drill") << CharacterDrill << 1;
+    QTest::newRow("word drill") << WordDrill << 2;
+    QTest::newRow("timed drill") << TimedDrill << 1;
+}
+
+void TestFrmType::drillResultsShowEveryLineWhole() {
+    QFETCH(int, mode);
+    QFETCH(int, lines);
+    Harness h;
+    frmType& w = openMode(h, mode);
+    Harness::click(w.cmdOK);
+    if (mode == TimedDrill)
+        type(w, QStringLiteral("The quick brown fox jumps over the lazy dog."));
+    else
+        type(w, lineText(w));
+    Harness::advance(9000);
+    typeEnter(w);
+    QVERIFY(w.fraSpeed->Visible());
+    QCOMPARE(w.lblSpeed->Caption().split(QStringLiteral("\r\n")).size(), lines);
+    const QFontMetrics metrics(w.lblSpeed->font());
+    QVERIFY2(w.lblSpeed->height() >= metrics.height() + (lines - 1) * metrics.lineSpacing(),
+             qPrintable(QStringLiteral("%1 px for %2 lines").arg(w.lblSpeed->height()).arg(lines)));
+    QVERIFY(w.lblSpeed->geometry().bottom() < w.fraSpeed->height() - 1);
 }
 
 void TestFrmType::finishedWithinTheFirst750msShowsNoSpeed() {
