@@ -124,6 +124,11 @@ void TestSRace::looksAsDesignedAtLoad() {
     QVERIFY2(red > 15 && yellow > 100, qPrintable(QStringLiteral("%1 red, %2 yellow").arg(red).arg(yellow)));
     // Outside the porthole the rocket picture shows as it is.
     QCOMPARE(rocket.pixelColor(2, 2), QColor(0, 0, 0));
+    // The rockets stand cut off at the foot of the sky: its sunken border runs whole under them.
+    const QImage sky = race.picSky->grab().toImage();
+    const int foot = sky.height() - 1;
+    for (int x = 2; x < sky.width() - 2; ++x)
+        QVERIFY2(sky.pixelColor(x, foot) == sky.pixelColor(2, foot), qPrintable(QStringLiteral("at %1").arg(x)));
 }
 
 void TestSRace::newGameWithNoWordsOnlySaysSo() {
