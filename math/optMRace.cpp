@@ -50,6 +50,8 @@ void optMRace::Build_Player_Frame(int index) {
     Label1[index]->setCaption(QStringLiteral("Name"));
     txtName[index] = new plat::TextBox(player);
     txtName[index]->Move(720, 360, 1335, 375);
+    // The settings file keeps names in the Windows code page: letters it cannot hold are refused.
+    txtName[index]->setWindows1252Only(true);
 
     Frame3[index] = frameIn(player, 120, 840, 2055, 1575, QStringLiteral("Problem Type?"));
     for (int k = 0; k < 5; ++k) {

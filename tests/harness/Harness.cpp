@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -209,7 +210,15 @@ void Harness::clickOver(QWidget* widget, QPoint at) {
 
 void Harness::typeText(QWidget* widget, const QString& text) {
     for (QChar c : text) {
-        QTest::keyClick(widget, c.toLatin1());
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            // A letter beyond ASCII (a child's "ë" or "Ł") arrives as the text of a key.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &release);
+        }
         settle();
     }
 }

@@ -59,6 +59,8 @@ private slots:
     void draggingTheThumbUpdatesTheLabel();
     void arrowsStepByOneAndAClickBesideTheThumbByTen();
     void aNameLeftByTheCloseBoxIsKept();
+    void aTypedNameComesBackFromTheSettingsFile_data();
+    void aTypedNameComesBackFromTheSettingsFile();
     void helpOverTheDialogCanBeScrolledAndClosed();
 };
 
@@ -186,6 +188,38 @@ void TestOptMRace::aNameLeftByTheCloseBoxIsKept() {
     Harness::click(race.cmdNew);
     QCOMPARE(race.lblNames->Caption(), QStringLiteral("1-  2- Ana Maria "));
     QCOMPARE(race.lblMessage->Caption(), QStringLiteral("Player 1:\r"));
+}
+
+// The settings file holds names in the Windows code page: a letter it cannot hold is refused
+// with a beep as it is typed, so the name the child sees is the name that comes back next time.
+void TestOptMRace::aTypedNameComesBackFromTheSettingsFile_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("accents the file holds") << QStringLiteral("Zoë José") << QStringLiteral("Zoë José") << 0;
+    QTest::newRow("a letter it cannot hold") << QStringLiteral("Łukasz") << QStringLiteral("ukasz") << 1;
+    QTest::newRow("another script") << QStringLiteral("Ann 李") << QStringLiteral("Ann ") << 1;
+}
+
+void TestOptMRace::aTypedNameComesBackFromTheSettingsFile() {
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(int, beeps);
+    Harness h;
+    Default_Settings();
+    withOptions(h, [&](optMRace& options) {
+        options.txtName[0]->SetFocus();
+        options.txtName[0]->setText(QString());
+        Harness::typeText(options.txtName[0]->focusProxy(), typed);
+        QCOMPARE(options.txtName[0]->Text(), name);
+        Harness::click(options.cmdOK);
+    });
+    QCOMPARE(h.beeps(), beeps);
+    QCOMPARE(MRace_Name[1], name);
+    Write_Settings(h.file(Settings_File_Name()));
+    Default_Settings();
+    Read_Settings(h.file(Settings_File_Name()));
+    QCOMPARE(MRace_Name[1], name);
 }
 
 QTEST_MAIN(TestOptMRace)
