@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -95,10 +97,17 @@ void TextBox::setLocked(bool on) {
 }
 
 void TextBox::setAlignment(int alignment) {
-    if (!edit_) return;
-    edit_->setAlignment(alignment == AlignRight    ? Qt::AlignRight | Qt::AlignVCenter
-                        : alignment == AlignCenter ? Qt::AlignHCenter | Qt::AlignVCenter
-                                                   : Qt::AlignLeft | Qt::AlignVCenter);
+    const Qt::Alignment across = alignment == AlignRight    ? Qt::AlignRight
+                                 : alignment == AlignCenter ? Qt::AlignHCenter
+                                                            : Qt::AlignLeft;
+    if (edit_) {
+        edit_->setAlignment(across | Qt::AlignVCenter);
+        return;
+    }
+    // A box of several lines places every line of its text, the later ones too.
+    QTextOption option = area_->document()->defaultTextOption();
+    option.setAlignment(across);
+    area_->document()->setDefaultTextOption(option);
 }
 
 void TextBox::setBorderStyle(int style) {

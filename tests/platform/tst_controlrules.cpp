@@ -168,6 +168,8 @@ private slots:
     void pastedAndDroppedTextGoesThroughKeyPress_data();
     void pastedAndDroppedTextGoesThroughKeyPress();
     void multiLineTextEndsLinesWithCrLf();
+    void multiLineTextTakesItsAlignment_data();
+    void multiLineTextTakesItsAlignment();
     void boxForAFileRefusesLettersTheCodePageCannotStore_data();
     void boxForAFileRefusesLettersTheCodePageCannotStore();
     void scrollBarRangeNeverRaisesChange();
@@ -272,6 +274,41 @@ void TestControlRules::multiLineTextEndsLinesWithCrLf() {
     QCOMPARE(notes.Text(), QStringLiteral("ab\r\ncd\r\ne"));
     paste(&notes, QStringLiteral("f\ng"));
     QCOMPARE(notes.Text(), QStringLiteral("ab\r\ncd\r\nef\r\ng"));
+}
+
+void TestControlRules::multiLineTextTakesItsAlignment_data() {
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<double>("inkCentre");  // where the ink of every line is centred, 0 to 1 across the box
+    QTest::newRow("left") << int(plat::AlignLeft) << 0.1;
+    QTest::newRow("centre") << int(plat::AlignCenter) << 0.5;
+    QTest::newRow("right") << int(plat::AlignRight) << 0.9;
+}
+
+// A sign of three short lines, as a stand's board shows them: each line stands where the
+// alignment puts it, also in a box of several lines.
+void TestControlRules::multiLineTextTakesItsAlignment() {
+    QFETCH(int, alignment);
+    QFETCH(double, inkCentre);
+    Harness h;
+    auto& rules = openRules();
+    plat::TextBox& notes = *rules.txtNotes;
+    notes.setBorderStyle(0);
+    notes.setAlignment(alignment);
+    notes.setText(QStringLiteral("ab\r\nabcd\r\nab"));
+    Harness::settle();
+    const QImage shown = notes.widget()->grab().toImage();
+    int left = shown.width();
+    int right = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixelColor(x, y).lightness() > 128) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    QVERIFY2(right >= 0, "no text drawn");
+    const double centre = (left + right) / 2.0 / shown.width();
+    QVERIFY2(std::abs(centre - inkCentre) < 0.12, qPrintable(QStringLiteral("ink centred at %1 of the width").arg(centre)));
 }
 
 void TestControlRules::boxForAFileRefusesLettersTheCodePageCannotStore_data() {
