@@ -7,6 +7,7 @@
 #include "MsgBox.h"
 #include "Printer.h"
 #include "RuntimeError.h"
+#include "Style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -156,6 +157,7 @@ void App::beginReadingFonts() {
 void App::prepare(QApplication& app) {
     if (fontReader().joinable()) fontReader().join();
     app.setQuitOnLastWindowClosed(false);
+    app.setStyle(new SharedPaletteStyle);
     app.setApplicationName(title());
     // Fonts the windows name, mapped to the fonts this machine has.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

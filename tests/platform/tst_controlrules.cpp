@@ -5,13 +5,16 @@
 #include "Controls.h"
 #include "Form.h"
 #include "Harness.h"
+#include "Style.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -186,6 +189,7 @@ private slots:
     void frameBorderStopsShortOfTheCaption();
     void pictureBoxBorderStaysWholeUnderAChildPastItsEdge_data();
     void pictureBoxBorderStaysWholeUnderAChildPastItsEdge();
+    void alikeButtonsAreDrawnFromOnePalette();
 };
 
 void TestControlRules::labelAutoSizeFitsItsCaption_data() {
@@ -616,6 +620,36 @@ void TestControlRules::pictureBoxBorderStaysWholeUnderAChildPastItsEdge() {
     QCOMPARE(shown.pixelColor(right, seen.center().y()), shown.pixelColor(right, inner.top() + 3));
     // Inside the border the rocket shows wherever it lies.
     QCOMPARE(countColour(shown, seen, red), seen.width() * seen.height());
+}
+
+// Every button has a palette object of its own; the style draws alike buttons from one shared
+// palette, so their faces are drawn once and kept once, and a button of another colour gets its
+// own. The caller's option keeps its palette.
+void TestControlRules::alikeButtonsAreDrawnFromOnePalette() {
+    Harness h;
+    frmRules rules;
+    rules.Show();
+    QVERIFY(dynamic_cast<plat::SharedPaletteStyle*>(QApplication::style()));
+    QVERIFY(rules.cmdStay->palette().cacheKey() != rules.cmdStop->palette().cacheKey());
+
+    using plat::SharedPaletteStyle;
+    const qint64 stay = SharedPaletteStyle::shared(rules.cmdStay->palette()).cacheKey();
+    QCOMPARE(SharedPaletteStyle::shared(rules.cmdStop->palette()).cacheKey(), stay);
+    QCOMPARE(SharedPaletteStyle::shared(rules.cmdHit->palette()).cacheKey(), stay);
+
+    rules.cmdHit->setBackColor(plat::RGB(255, 0, 0));
+    const QPalette red = SharedPaletteStyle::shared(rules.cmdHit->palette());
+    QVERIFY(red.cacheKey() != stay);
+    QCOMPARE(red.color(QPalette::Button), QColor(255, 0, 0));
+
+    QStyleOptionButton option;
+    option.initFrom(rules.cmdStop);
+    option.rect = rules.cmdStop->rect();
+    const qint64 own = option.palette.cacheKey();
+    QImage face(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&face);
+    QApplication::style()->drawControl(QStyle::CE_PushButton, &option, &painter, rules.cmdStop);
+    QCOMPARE(option.palette.cacheKey(), own);
 }
 
 QTEST_MAIN(TestControlRules)
