@@ -72,13 +72,16 @@ measure() {
   pid=$!
   until grep -q '^first paint' "$out"; do
     if [ $(( $(now_ms) - start )) -gt 10000 ]; then echo "no first paint after 10 s: $*" >&2; kill $pid; exit 1; fi
-    sleep 0.005
+    sleep 0.1  # the stamp holds the time itself: polling gently keeps the machine quiet meanwhile
   done
   painted=$(awk '/^first paint/ { print $3 }' "$out")
   sleep 0.5
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
   kill -TERM $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
+  # The display server and the kernel tidy up after the program for a while: the next start
+  # must not pay for that, or whichever program runs second is measured slower.
+  sleep 0.5
   echo "$(( painted - start )) $rss"
 }
 
@@ -87,7 +90,6 @@ for _ in $(seq 1 "$runs"); do
   cp "$program_dir/lumb52.ini" "$work/program/lumb52.ini"
   read -r ms kb < <(measure "$work/bare"); bare_ms+=("$ms"); bare_kb+=("$kb")
   read -r ms kb < <(measure "$work/program/lumbrel"); menu_ms+=("$ms"); menu_kb+=("$kb")
-  sleep 0.2
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
