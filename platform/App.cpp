@@ -5,6 +5,7 @@
 #include "Help.h"
 #include "Keys.h"
 #include "MsgBox.h"
+#include "Picture.h"
 #include "Printer.h"
 #include "RuntimeError.h"
 #include "Style.h"
@@ -156,6 +157,7 @@ void App::beginReadingFonts() {
 
 void App::prepare(QApplication& app) {
     if (fontReader().joinable()) fontReader().join();
+    DrawPreparedDrawings();
     app.setQuitOnLastWindowClosed(false);
     app.setStyle(new SharedPaletteStyle);
     app.setApplicationName(title());

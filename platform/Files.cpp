@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -47,10 +46,33 @@ QString resolveForWriting(const QString& path) {
     throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot open file %1").arg(name));
 }
 
-// A number as a sequential file holds it: sign, digits, point, exponent.
+// A number as a sequential file holds it: a sign, digits with at most one point among them
+// (at least one digit), and an exponent of E or D with a sign and digits. Scanned by hand: the
+// settings are read before the first window shows, and a pattern would first be compiled.
 bool isNumberText(const QString& text) {
-    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?$)"));
-    return number.match(text).hasMatch();
+    const qsizetype length = text.size();
+    qsizetype at = 0;
+    const auto skipSign = [&] {
+        if (at < length && (text[at] == u'+' || text[at] == u'-')) ++at;
+    };
+    const auto skipDigits = [&] {
+        const qsizetype from = at;
+        while (at < length && text[at] >= u'0' && text[at] <= u'9') ++at;
+        return at - from;
+    };
+    skipSign();
+    qsizetype digits = skipDigits();
+    if (at < length && text[at] == u'.') {
+        ++at;
+        digits += skipDigits();
+    }
+    if (digits == 0) return false;
+    if (at < length && QStringView(u"eEdD").contains(text[at])) {
+        ++at;
+        skipSign();
+        if (skipDigits() == 0) return false;
+    }
+    return at == length;
 }
 
 QString fieldText(const QVariant& field) {

@@ -7,6 +7,7 @@
 // folders; a name starting with ":/" is one of the program's resources.
 
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -15,6 +16,20 @@ namespace plat {
 // The picture the name denotes, drawn at targetPixels when it is a drawing (SVG). Throws
 // RuntimeError 53 (file not found) when there is no such picture, 481 when it cannot be read.
 QImage LoadPicture(const QString& path, QSize targetPixels = {});
+
+// A drawing (an .svg among the program's resources or at an absolute path) and the size to
+// draw it at.
+struct Drawing {
+    QString path;
+    QSize targetPixels;
+};
+
+// The drawings the first window shows are read on a thread of their own while the application
+// object starts, and drawn there once DrawPreparedDrawings() says it exists (App::prepare does);
+// LoadPicture then takes each finished picture once instead of drawing it again. Called before
+// the application object is made.
+void BeginPreparingDrawings(const QList<Drawing>& drawings);
+void DrawPreparedDrawings();
 
 // The picture ":/pictures/<name>" from the program's resources.
 QImage LoadResourcePicture(const QString& name, QSize targetPixels = {});

@@ -32,9 +32,11 @@ constexpr Choice choices[15] = {
 constexpr int CardChoice = 13;
 const char* const cardWindows[4] = {nullptr, "frmWar", "frmConc", "frmBlack"};
 
-QImage picture(const QString& name, int width, int height) {
-    return plat::LoadPicture(QStringLiteral(":/pictures/") + name, QSize(width, height));
-}
+const plat::Drawing MenuPicture{QStringLiteral(":/pictures/menu.svg"), QSize(180, 200)};
+const plat::Drawing HelpPicture{QStringLiteral(":/pictures/help.svg"), QSize(24, 20)};
+const plat::Drawing ExitPicture{QStringLiteral(":/pictures/exit.svg"), QSize(34, 33)};
+
+QImage picture(const plat::Drawing& drawing) { return plat::LoadPicture(drawing.path, drawing.targetPixels); }
 
 }  // namespace
 
@@ -48,17 +50,14 @@ frmMenu::frmMenu() {
     Image1 = new plat::Image(this);
     Image1->Move(120, 120, 2700, 3000);
     Image1->Stretch = true;
-    Image1->setPicture(picture(QStringLiteral("menu.svg"), 180, 200));
 
     cmdHelp = new plat::Button3D(this);
     cmdHelp->Move(720, 3240, 615, 615);
     cmdHelp->setCaption(QStringLiteral("&Help"));
-    cmdHelp->setPicture(picture(QStringLiteral("help.svg"), 24, 20));
     cmdHelp->Click = [this] { cmdHelp_Click(); };
 
     cmdExit = new plat::Button3D(this);
     cmdExit->Move(1560, 3240, 630, 615);
-    cmdExit->setPicture(picture(QStringLiteral("exit.svg"), 34, 33));
     cmdExit->setToolTipText(QStringLiteral("Exit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
 
@@ -72,7 +71,14 @@ frmMenu::frmMenu() {
         button->Click = [this, i] { cmdChoice_Click(i); };
         cmdChoice[i] = button;
     }
+
+    // Last, so the drawings prepared while the program started have had the most time.
+    Image1->setPicture(picture(MenuPicture));
+    cmdHelp->setPicture(picture(HelpPicture));
+    cmdExit->setPicture(picture(ExitPicture));
 }
+
+QList<plat::Drawing> frmMenu::Drawings() { return {MenuPicture, HelpPicture, ExitPicture}; }
 
 QString frmMenu::Window_For_Choice(int index) {
     if (index == CardChoice) return QString::fromLatin1(cardWindows[Card_Game >= 1 && Card_Game <= 3 ? Card_Game : 3]);

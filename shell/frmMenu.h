@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "Form.h"
+#include "Picture.h"
 
 #include <map>
 
@@ -24,6 +25,8 @@ public:
 
     // The window a menu button opens (the card button: by Card_Game).
     static QString Window_For_Choice(int index);
+    // The drawings the menu shows, to be prepared while the program starts.
+    static QList<plat::Drawing> Drawings();
     // Lights up the buttons whose activity windows are part of the program.
     void Enable_Built_Choices();
 

@@ -49,6 +49,7 @@ public:
 
 int main(int argc, char* argv[]) {
     plat::App::beginReadingFonts();
+    plat::BeginPreparingDrawings(frmMenu::Drawings());
     QApplication app(argc, argv);
     plat::App::prepare(app);
     Register_Activity_Windows();

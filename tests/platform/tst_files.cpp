@@ -53,6 +53,8 @@ private slots:
     void quotedFieldsKeepCommasAndBlanks();
     void emptyFieldsAndLines();
     void numbersRounded();
+    void numberForms_data();
+    void numberForms();
     void lineInputKeepsTheLine();
     void readErrors_data();
     void readErrors();
@@ -129,6 +131,39 @@ void TestFiles::numbersRounded() {
     QCOMPARE(in.readLong(), 70000);
     QCOMPARE(in.readSingle(), 2.25f);
     QCOMPARE(in.readDouble(), 0.5);
+}
+
+void TestFiles::numberForms_data() {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("sign, point and exponent") << QByteArray("+1.5e2") << true << 150.0;
+    QTest::newRow("point first") << QByteArray("-.5") << true << -0.5;
+    QTest::newRow("point last") << QByteArray("5.") << true << 5.0;
+    QTest::newRow("D exponent") << QByteArray("1D2") << true << 100.0;
+    QTest::newRow("negative d exponent") << QByteArray("2d-1") << true << 0.2;
+    QTest::newRow("point alone") << QByteArray(".") << false << 0.0;
+    QTest::newRow("sign alone") << QByteArray("+") << false << 0.0;
+    QTest::newRow("exponent without digits") << QByteArray("1e") << false << 0.0;
+    QTest::newRow("exponent with a sign only") << QByteArray("1e+") << false << 0.0;
+    QTest::newRow("exponent without a number") << QByteArray("e5") << false << 0.0;
+    QTest::newRow("two signs") << QByteArray("--1") << false << 0.0;
+    QTest::newRow("two points") << QByteArray("1.2.3") << false << 0.0;
+    QTest::newRow("superscript two") << QByteArray("2\xb2") << false << 0.0;
+}
+
+void TestFiles::numberForms() {
+    QFETCH(QByteArray, field);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    writeBytes(path("forms.dat"), field + "\r\n");
+    plat::SeqReader in(path("forms.dat"));
+    if (isNumber) {
+        QCOMPARE(in.readDouble(), value);
+    } else {
+        QCOMPARE(errorOf([&] { in.readDouble(); }), plat::err::TypeMismatch);
+    }
 }
 
 void TestFiles::lineInputKeepsTheLine() {

@@ -113,6 +113,31 @@ private slots:
         }
     }
 
+    // Drawings prepared on their own thread while the program starts: nothing waits for them
+    // before the application runs, each prepared picture is handed out once (it was drawn from
+    // the file as it was then), and a missing drawing fails as it always does.
+    void preparedDrawings() {
+        write(QStringLiteral("early.svg"), drawing(Blue));
+        const QString early = folder.filePath(QStringLiteral("early.svg"));
+        const QString gone = folder.filePath(QStringLiteral("gone.svg"));
+        plat::BeginPreparingDrawings({{early, QSize(20, 10)}, {early, QSize(40, 20)}, {gone, QSize(5, 5)}});
+        QVERIFY(near(plat::LoadPicture(early, QSize(20, 10)).pixelColor(10, 5), Blue));
+
+        plat::DrawPreparedDrawings();
+        QCOMPARE(plat::LoadPicture(early, QSize(20, 10)).size(), QSize(20, 10));
+        write(QStringLiteral("early.svg"), drawing(Red));
+        const QImage prepared = plat::LoadPicture(early, QSize(40, 20));
+        QCOMPARE(prepared.size(), QSize(40, 20));
+        QVERIFY2(near(prepared.pixelColor(20, 10), Blue), qPrintable(prepared.pixelColor(20, 10).name()));
+        QVERIFY(near(plat::LoadPicture(early, QSize(40, 20)).pixelColor(20, 10), Red));
+        try {
+            plat::LoadPicture(gone, QSize(5, 5));
+            QFAIL("no error");
+        } catch (const plat::RuntimeError& error) {
+            QCOMPARE(error.number(), plat::err::FileNotFound);
+        }
+    }
+
     void resourcesAreNotLookedUpOnDisk() {
         try {
             plat::LoadResourcePicture(QStringLiteral("nothere.wmf"), QSize(10, 10));
