@@ -48,6 +48,11 @@ pid=$!
 menu=$(window_named '^Lumbrel Learning, Version 5.0$') || fail "the menu did not appear"
 sleep 0.5
 import -window root "$shots/e2e-menu.png"
+# The menu's drawings are made on a thread of their own at start: the schoolhouse is there
+# (its red wall, not the window's orange).
+import -window "$menu" "$work/menu.png"
+wall=$(convert "$work/menu.png" -format '%[fx:int(255*p{60,110}.r)],%[fx:int(255*p{60,110}.g)]' info:)
+[ "${wall%,*}" -gt 150 ] && [ "${wall#*,}" -lt 100 ] || fail "the menu's picture is missing (pixel $wall)"
 # The Exit button: Left 1560, Top 3240, 630 x 615 twips, 15 twips to a pixel.
 xdotool mousemove --window "$menu" 125 236 click 1
 ended_with "$pid" || fail "the program did not end after Exit"
