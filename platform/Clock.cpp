@@ -55,6 +55,11 @@ void deliverOwedTicks() {
     jobs.swap(s.outsideWaits);
     for (const auto& job : jobs) job();
     if (s.blockingDepth > 0) return;
+    // With no tick owed there is nothing the held input must come before: it reaches its windows
+    // through the event loop as usual. (A loop run from here would also hold back what was
+    // posted before it, such as the first paint of controls just shown.)
+    const bool anyOwed = std::any_of(s.timers.begin(), s.timers.end(), [](const Timer* t) { return t->owed(); });
+    if (!anyOwed) return;
     QCoreApplication::processEvents();
     if (s.blockingDepth > 0) return;
     Timer* first = nullptr;

@@ -97,10 +97,13 @@ void Image::setPicture(const QImage& picture) {
 void Image::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (Stretch) {
+    if (Stretch && picture_.size() != size()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), picture_);
     } else {
+        // Unscaled, the picture is copied straight onto the window: smoothing would send it
+        // through the painter's general path, which hands a picture of this size to helper
+        // threads that are started for it (several milliseconds on the menu's first paint).
         painter.drawImage(QPoint(0, 0), picture_);
     }
 }

@@ -7,6 +7,7 @@
 #include "Form.h"
 #include "Harness.h"
 
+#include <QMap>
 #include <QTest>
 
 namespace {
@@ -106,6 +107,16 @@ public:
     }
 };
 
+// Counts the paints each watched control receives.
+class PaintCounter : public QObject {
+public:
+    QMap<QObject*, int> paints;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+};
+
 // The colour shown in the picture box at a point in its scale (twips from its inner corner).
 QColor shownInBox(plat::PictureBox* box, double x, double y) {
     const QPoint origin = box->clientOrigin();
@@ -153,6 +164,7 @@ private slots:
     void pictureBoxPaintWaitsForTheEndOfAWait();
     void zOrderBringsAControlToTheFrontOfItsKind_data();
     void zOrderBringsAControlToTheFrontOfItsKind();
+    void aWindowShownPaintsEachControlOnce();
 };
 
 // Three counters drawn one by one between sounds: while a sound plays the window shows only
@@ -465,6 +477,24 @@ void TestDrawing::zOrderBringsAControlToTheFrontOfItsKind() {
     button->ZOrder();  // a windowed control stays over the drawing
     Harness::settle();
     QVERIFY(shown(2300, 2000) != QColor(255, 0, 0));
+}
+
+// A window that has a Paint handler owes it a Paint when it shows; raising it must not hold back
+// the first paint of the controls shown with the window, or every control is painted twice
+// before the child sees the window whole.
+void TestDrawing::aWindowShownPaintsEachControlOnce() {
+    Harness h;
+    auto& form = plat::Forms::get<frmPicture>();
+    PaintCounter counter;
+    for (QWidget* control : {static_cast<QWidget*>(form.cmdGo), static_cast<QWidget*>(form.lblNote),
+                             static_cast<QWidget*>(form.imgCar)})
+        control->installEventFilter(&counter);
+    form.Show();
+    Harness::settle();
+    QCOMPARE(form.paints, 1);
+    QCOMPARE(counter.paints.value(form.cmdGo), 1);
+    QCOMPARE(counter.paints.value(form.lblNote), 1);
+    QCOMPARE(counter.paints.value(form.imgCar), 1);
 }
 
 QTEST_MAIN(TestDrawing)
