@@ -104,6 +104,8 @@ void Image::paintEvent(QPaintEvent*) {
         // Unscaled, the picture is copied straight onto the window: smoothing would send it
         // through the painter's general path, which hands a picture of this size to helper
         // threads that are started for it (several milliseconds on the menu's first paint).
+        // A screen that scales every window still gets it smoothed.
+        if (devicePixelRatioF() != 1.0) painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QPoint(0, 0), picture_);
     }
 }
