@@ -44,6 +44,20 @@ QElapsedTimer& realClock() {
 
 void scheduleOwedTicks();
 
+// The timer whose owed tick fell due first (none if no tick is owed); owedCount, if given, gets
+// how many timers owe one.
+Timer* earliestOwedTimer(int* owedCount = nullptr) {
+    Timer* first = nullptr;
+    int owed = 0;
+    for (Timer* timer : state().timers) {
+        if (!timer->owed()) continue;
+        ++owed;
+        if (!first || timer->owedSince() < first->owedSince()) first = timer;
+    }
+    if (owedCount) *owedCount = owed;
+    return first;
+}
+
 // Delivers the earliest owed tick, after the input held during the wait (which reaches its
 // windows first, whatever order the window system would give them). One tick a time: input
 // held during that tick's own waits comes before the next owed tick.
@@ -58,17 +72,12 @@ void deliverOwedTicks() {
     // With no tick owed there is nothing the held input must come before: it reaches its windows
     // through the event loop as usual. (A loop run from here would also hold back what was
     // posted before it, such as the first paint of controls just shown.)
-    const bool anyOwed = std::any_of(s.timers.begin(), s.timers.end(), [](const Timer* t) { return t->owed(); });
-    if (!anyOwed) return;
+    if (!earliestOwedTimer()) return;
     QCoreApplication::processEvents();
     if (s.blockingDepth > 0) return;
-    Timer* first = nullptr;
+    // Looked for again: the held input may have stopped timers or let others fall due.
     int owed = 0;
-    for (Timer* timer : s.timers) {
-        if (!timer->owed()) continue;
-        ++owed;
-        if (!first || timer->owedSince() < first->owedSince()) first = timer;
-    }
+    Timer* first = earliestOwedTimer(&owed);
     if (!first) return;
     if (owed > 1) scheduleOwedTicks();
     first->deliverOwedTick();
