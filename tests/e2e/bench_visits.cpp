@@ -2,7 +2,9 @@
 // painting on the display it is given), with the menu's buttons clicked and each activity left
 // by its close box. Not a test: tools/bench/startup.sh runs it under Xvfb.
 //   bench_visits <program folder> [visits]
-// Prints the resident memory after the menu's first showing and after every tenth visit.
+// A round visits every activity in the menu's button order, the card button once for each card
+// game. Prints the resident memory after the menu's first showing, after each whole round and
+// after the last visit.
 
 #include "App.h"
 #include "Form.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTextStream>
+#include <vector>
 
 void Register_Math_Windows();
 void Register_Words_Windows();
@@ -25,11 +28,42 @@ void Register_Games_Windows();
 
 namespace {
 
+constexpr int CardButton = 13;
+
 // Lets the program run (paint, handle timers) for ms milliseconds.
 void run(int ms) {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A menu button and, for the card button, the card game it opens (0 for the others).
+struct Visit {
+    int button;
+    int cardGame;
+};
+
+std::vector<Visit> visitsOfOneRound() {
+    std::vector<Visit> round;
+    for (int button = 0; button < 15; ++button) {
+        if (button == CardButton) {
+            for (int cardGame = 1; cardGame <= 3; ++cardGame) round.push_back({button, cardGame});
+        } else {
+            round.push_back({button, 0});
+        }
+    }
+    return round;
+}
+
+// Closes every window shown besides the menu by its close box; returns how many there were.
+int closeActivityWindows(const plat::Form& menu) {
+    int closed = 0;
+    for (plat::Form* form : plat::Forms::loadedWindows()) {
+        if (form == &menu || !form->isVisible()) continue;
+        form->close();
+        ++closed;
+    }
+    return closed;
 }
 
 long residentKilobytes() {
@@ -66,25 +100,23 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     out << "visits 0 rss_kb " << residentKilobytes() << Qt::endl;
 
-    // Math Race, the three card games (the card button opens the one chosen last), Vidi Zavez!
-    struct Visit {
-        int button;
-        int cardGame;
-    };
-    const Visit round[] = {{4, 0}, {13, 1}, {13, 2}, {13, 3}, {7, 0}};
+    const std::vector<Visit> round = visitsOfOneRound();
+    const int roundLength = static_cast<int>(round.size());
     for (int v = 1; v <= visits; ++v) {
-        const Visit& visit = round[(v - 1) % std::size(round)];
+        const Visit& visit = round[static_cast<std::size_t>((v - 1) % roundLength)];
         if (visit.cardGame) Card_Game = visit.cardGame;
         QTest::mouseClick(menu.cmdChoice[visit.button], Qt::LeftButton);
         run(150);
-        for (plat::Form* form : plat::Forms::loadedWindows())
-            if (form != &menu && form->isVisible()) form->close();
+        if (closeActivityWindows(menu) == 0) {
+            QTextStream(stderr) << "no activity window opened on visit " << v << "\n";
+            return 1;
+        }
         run(100);
         if (!menu.isVisible()) {
             QTextStream(stderr) << "the menu did not come back after visit " << v << "\n";
             return 1;
         }
-        if (v % 10 == 0) out << "visits " << v << " rss_kb " << residentKilobytes() << Qt::endl;
+        if (v % roundLength == 0 || v == visits) out << "visits " << v << " rss_kb " << residentKilobytes() << Qt::endl;
     }
     return 0;
 }

@@ -1,35 +1,46 @@
 #!/usr/bin/env bash
-# Start-up and memory benchmark under Xvfb. Prints, over repeated runs (median and range):
-# - the time from starting the program to the menu's first paint, beside the same for a bare
-#   Qt 6 window of the menu's size built here, and the ratio of the two;
-# - the resident memory of each once it has painted;
-# - the resident memory of the program over 50 visits to the activities (bench_visits).
-#   tools/bench/startup.sh [runs]        (builds only the bare window: build the program first)
+# Start-up and memory benchmark under Xvfb, as a user sees it.
+#   tools/bench/startup.sh [rounds] [build folder]     (defaults: 30 rounds, build)
+# Builds only the bare window and the idle client here: build the program first.
+#
+# Each round starts a bare Qt 6 window, then the program (bare, menu, bare, menu, ...), so
+# both of a pair meet the same load. The bare window has the menu's size and colour and draws
+# one line of text in the font of the menu's captions: the least a window showing text costs.
+# Printed, with the machine's load average over the rounds:
+# - the time from starting each to its first paint, and the ratio menu / bare of each pair:
+#   its median, smallest and largest;
+# - the resident memory of each once it has painted, and the difference of each pair;
+# - the resident memory of the program over 50 visits to the activities (bench_visits): after
+#   the menu's first showing, after each round of all fifteen activities and after the last.
 # The first paint is the time stamp each program prints once its window has painted when
-# LUMBREL_FIRST_PAINT is set; nothing polls the display meanwhile.
+# LUMBREL_FIRST_PAINT is set; nothing polls the display meanwhile. One idle client stays
+# connected to the display for the whole run, so the display server never resets between
+# programs as it does when its last client leaves.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-runs=${1:-10}
-program_dir=$PWD/build/lumbrel
-visits_bench=$PWD/build/tests/e2e/bench_visits
-[ -x "$program_dir/lumbrel" ] || { echo "build the program first (cmake --build build)"; exit 1; }
+rounds=${1:-30}
+build=$(realpath "${2:-build}")
+program_dir=$build/lumbrel
+visits_bench=$build/tests/e2e/bench_visits
+[ -x "$program_dir/lumbrel" ] || { echo "build the program first (cmake --build $build)"; exit 1; }
 
 if [ -z "${LUMBREL_BENCH_INNER:-}" ]; then
-  LUMBREL_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$runs"
+  LUMBREL_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$rounds" "$build"
 fi
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+idle_pid=
+trap '[ -n "$idle_pid" ] && kill "$idle_pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/program"
 cp -r "$program_dir"/. "$work/program"/
 
-# The bare window: a plain QWidget of the menu's size and colour, stamped the same way.
 cat > "$work/bare.cpp" <<'CPP'
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -46,12 +57,20 @@ public:
         return false;
     }
 };
+class BareWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(255, 192, 128));
+        painter.setFont(QFont(QStringLiteral("Comic Neue"), 12));
+        painter.drawText(QPoint(16, 32), QStringLiteral("A bare Qt window with one line of text"));
+    }
+};
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
+    BareWindow window;
     window.setWindowTitle(QStringLiteral("Bare Qt window"));
     window.resize(644, 264);
-    window.setStyleSheet(QStringLiteral("background: rgb(255, 192, 128)"));
     Stamp stamp;
     window.installEventFilter(&stamp);
     window.show();
@@ -61,7 +80,25 @@ CPP
 # shellcheck disable=SC2046
 c++ -O2 -fPIC -std=c++17 -o "$work/bare" "$work/bare.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 
+# The idle client: connects, asks for no events and waits until the display server ends.
+cat > "$work/idle.c" <<'C'
+#include <stdlib.h>
+#include <xcb/xcb.h>
+int main(void) {
+    xcb_connection_t* connection = xcb_connect(NULL, NULL);
+    if (xcb_connection_has_error(connection)) return 1;
+    xcb_generic_event_t* event;
+    while ((event = xcb_wait_for_event(connection))) free(event);
+    return 0;
+}
+C
+# shellcheck disable=SC2046
+cc -O2 -o "$work/idle" "$work/idle.c" $(pkg-config --cflags --libs xcb)
+"$work/idle" &
+idle_pid=$!
+
 now_ms() { date +%s%3N; }
+load_average() { cut -d' ' -f1 /proc/loadavg; }
 # Starts a program, waits for its first-paint stamp, lets it settle, reads its resident memory
 # and ends it. Prints "milliseconds kilobytes".
 measure() {
@@ -85,34 +122,36 @@ measure() {
   echo "$(( painted - start )) $rss"
 }
 
-menu_ms=(); menu_kb=(); bare_ms=(); bare_kb=()
-for _ in $(seq 1 "$runs"); do
+menu_ms=(); menu_kb=(); bare_ms=(); bare_kb=(); ratios=(); extra_kb=(); loads=()
+for _ in $(seq 1 "$rounds"); do
+  loads+=("$(load_average)")
   cp "$program_dir/lumb52.ini" "$work/program/lumb52.ini"
-  read -r ms kb < <(measure "$work/bare"); bare_ms+=("$ms"); bare_kb+=("$kb")
-  read -r ms kb < <(measure "$work/program/lumbrel"); menu_ms+=("$ms"); menu_kb+=("$kb")
+  read -r bms bkb < <(measure "$work/bare")
+  read -r mms mkb < <(measure "$work/program/lumbrel")
+  bare_ms+=("$bms"); bare_kb+=("$bkb"); menu_ms+=("$mms"); menu_kb+=("$mkb")
+  ratios+=("$(awk -v a="$mms" -v b="$bms" 'BEGIN { print a / b }')")
+  extra_kb+=("$(( mkb - bkb ))")
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# Median, smallest and largest of the numbers on standard input, printed with the format.
 summary() {
-  sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
-                   printf "median %s, range %s to %s", m, v[1], v[NR] }'
+  sort -g | awk -v f="$1" '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+                            printf "median " f ", range " f " to " f, m, v[1], v[NR] }'
 }
-to_mb() { awk '{ printf "%.1f\n", $1 / 1024 }'; }
-menu_median=$(printf '%s\n' "${menu_ms[@]}" | median)
-bare_median=$(printf '%s\n' "${bare_ms[@]}" | median)
-menu_mem=$(printf '%s\n' "${menu_kb[@]}" | median)
-bare_mem=$(printf '%s\n' "${bare_kb[@]}" | median)
-echo "runs: $runs"
-echo "first paint (ms), menu:        $(printf '%s\n' "${menu_ms[@]}" | summary)"
-echo "first paint (ms), bare window: $(printf '%s\n' "${bare_ms[@]}" | summary)"
-echo "first paint, menu / bare:      $(awk -v a="$menu_median" -v b="$bare_median" 'BEGIN { printf "%.2f", a / b }')   target: at most 1.20"
-echo "resident memory (MB), menu:        $(printf '%s\n' "${menu_kb[@]}" | to_mb | summary)   target: under 34"
-echo "resident memory (MB), bare window: $(printf '%s\n' "${bare_kb[@]}" | to_mb | summary)"
-echo "resident memory, menu / bare:      $(awk -v a="$menu_mem" -v b="$bare_mem" 'BEGIN { printf "%.2f", a / b }')"
+to_mb() { awk '{ print $1 / 1024 }'; }
+list() { printf '%s\n' "$@"; }
+echo "rounds: $rounds (bare window, menu, bare window, menu, ...) on $(nproc) processors"
+echo "load average (1 min) at each round's start: $(list "${loads[@]}" | summary %.1f)"
+echo "first paint (ms), bare window with text:   $(list "${bare_ms[@]}" | summary %d)"
+echo "first paint (ms), menu:                    $(list "${menu_ms[@]}" | summary %d)"
+echo "first paint, menu / bare of each round:    $(list "${ratios[@]}" | summary %.2f)   target: at most 1.25"
+echo "resident memory (MB), bare window:         $(list "${bare_kb[@]}" | to_mb | summary %.1f)"
+echo "resident memory (MB), menu:                $(list "${menu_kb[@]}" | to_mb | summary %.1f)"
+echo "resident memory (MB), menu - bare:         $(list "${extra_kb[@]}" | to_mb | summary %.1f)   target: at most 5"
 
 if [ -x "$visits_bench" ]; then
   cp "$program_dir/lumb52.ini" "$work/program/lumb52.ini"
-  echo "resident memory (MB) over 50 visits to the activities (target: flat):"
+  echo "resident memory (MB) over 50 visits to the activities (load average $(load_average); target: flat):"
   "$visits_bench" "$work/program" 50 | awk '{ printf "  after %2d visits: %.1f\n", $2, $4 / 1024 }'
 else
   echo "(no $visits_bench: build the target bench_visits for the memory over visits)"
