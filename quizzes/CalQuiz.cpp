@@ -3,12 +3,17 @@
 #include "Format.h"
 #include "Rnd.h"
 #include "Routines.h"
+#include "TypedAnswer.h"
 
 #include <QStringBuilder>
 
 #include <cmath>
 
 namespace {
+
+// The answers of the two questions about the kinds of days.
+const QString Weekend = QStringLiteral("weekend");
+const QString Weekdays = QStringLiteral("weekdays");
 
 // floor(Rnd x n): a whole number from 0 to n - 1.
 int draw(int n) { return static_cast<int>(std::floor(plat::Rnd() * static_cast<float>(n))); }
@@ -173,9 +178,9 @@ CalQuestion Parts_Question(const CalData& data, int kind) {
         return question(QStringLiteral("What month comes") % n.word % data.Cal_Name[r + 1] % QLatin1Char('?'),
                         data.Cal_Name[wrap(r + n.step, 12) + 1], 1);
     }
-    if (kind == 13) return question(QStringLiteral("What are Saturday and Sunday called?"), QStringLiteral("weekend"), 1);
+    if (kind == 13) return question(QStringLiteral("What are Saturday and Sunday called?"), Weekend, 1);
     if (kind == 14)
-        return question(QStringLiteral("What are Monday through Friday called?"), QStringLiteral("weekdays"), 1);
+        return question(QStringLiteral("What are Monday through Friday called?"), Weekdays, 1);
     if (kind >= 15 && kind <= PartsQuizKinds) {
         const int k = kind - 14;
         const QString what = k == 2 ? QStringLiteral("February (normal year)?") : data.Cal_Name[k] + QLatin1Char('?');
@@ -185,9 +190,15 @@ CalQuestion Parts_Question(const CalData& data, int kind) {
     return {};
 }
 
-bool Typed_Right(const QString& typed, const CalQuestion& question) {
-    if (typed == question.Right_Answer) return true;
-    return question.Use_Soundex == 1 && Soundex_Code(typed) == Soundex_Code(question.Right_Answer);
+QStringList Cal_Answers(const CalData& data) {
+    QStringList answers;
+    for (int month = 1; month <= 12; ++month) answers << data.Cal_Name[month];
+    for (int day = 0; day <= 6; ++day) answers << data.Cal_Word[day];
+    return answers << Weekend << Weekdays;
+}
+
+bool Typed_Right(const QString& typed, const CalQuestion& question, const QStringList& others) {
+    return Typed_Answer_Right(typed, {question.Right_Answer}, others, question.Use_Soundex == 1);
 }
 
 // ---------------------------------------------------------------- the four draws

@@ -11,6 +11,7 @@
 #include "CalMonth.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 constexpr int LessonPages = 6;
@@ -48,9 +49,14 @@ struct CalQuestion {
 // second line of its question box.
 CalQuestion Parts_Question(const CalData& data, int kind);
 
-// A typed answer is right when it is Right_Answer exactly, or, where Use_Soundex is 1, when
-// it has the same Soundex code.
-bool Typed_Right(const QString& typed, const CalQuestion& question);
+// Every answer a question asks for in words: the month names, the weekday names, "weekend"
+// and "weekdays".
+QStringList Cal_Answers(const CalData& data);
+
+// A typed answer is right when it is Right_Answer, written with other capitals or blanks;
+// where Use_Soundex is 1 also when it is a misspelling of it and of none of the others
+// (TypedAnswer.h).
+bool Typed_Right(const QString& typed, const CalQuestion& question, const QStringList& others);
 
 // ---------------------------------------------------------------- the shown month
 

@@ -5,7 +5,9 @@
 #include "Rnd.h"
 #include "Routines.h"
 #include "RuntimeError.h"
+#include "TypedAnswer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -86,8 +88,42 @@ int Find_Nearest(float x, float y, int current, const QVector<int>& mapX, const 
     return best;
 }
 
-bool Typed_Right(const QString& text, const QString& expected) {
-    return text == expected || Soundex_Code(text) == Soundex_Code(expected);
+QStringList Geo_Table_Lines(const QString& name) {
+    Q_INIT_RESOURCE(geo);
+    QFile file(QStringLiteral(":/geo/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1Char('#'))) lines << line;
+    }
+    return lines;
+}
+
+const QHash<QString, QStringList>& Geo_Other_Names() {
+    static const QHash<QString, QStringList> names = [] {
+        QHash<QString, QStringList> table;
+        for (const QString& line : Geo_Table_Lines(QStringLiteral("othernames.tsv"))) {
+            const QStringList columns = line.split(QLatin1Char('\t'));
+            if (columns.size() >= 2) table[columns.at(0)] << columns.at(1);
+        }
+        return table;
+    }();
+    return names;
+}
+
+QStringList Geo_Answers(const GeoFile& data, int nameField, int capitalField) {
+    QStringList answers;
+    for (int i = 1; i <= data.Count; ++i) {
+        for (const int field : {nameField, capitalField}) {
+            const QString& answer = data.field(i, field);
+            answers << answer << Geo_Other_Names().value(answer);
+        }
+    }
+    return answers;
+}
+
+bool Typed_Right(const QString& text, const QString& expected, const QStringList& answers) {
+    return Typed_Answer_Right(text, QStringList{expected} << Geo_Other_Names().value(expected), answers);
 }
 
 QString State_Ordinal(const QString& order) {

@@ -9,7 +9,9 @@
 // place asked about is not among the first four; Pick_Capitals makes 3; a clue game's
 // question makes one draw for the place, those of Pick_Places, then 10 for the clue order.
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // How a content file of the geography quizzes is laid out: Records records, each read as
@@ -55,8 +57,20 @@ bool Map_Centre(const QString& text, int* value, int margin = 0);
 // and when no centre lies closer than 1000 units the current record is the result.
 int Find_Nearest(float x, float y, int current, const QVector<int>& mapX, const QVector<int>& mapY, int count);
 
-// A typed answer is right when it is the expected text exactly or has its Soundex code.
-bool Typed_Right(const QString& text, const QString& expected);
+// The lines of a table held with the quizzes (a resource), without its comment lines (#).
+QStringList Geo_Table_Lines(const QString& name);
+
+// The other names in current use of some places and capitals (othernames.tsv beside the
+// quizzes, with the source of each): the name as the content files write it, then its others.
+const QHash<QString, QStringList>& Geo_Other_Names();
+
+// What a typed name is judged against: every name and capital of a content file and the
+// other names of those that have them.
+QStringList Geo_Answers(const GeoFile& data, int nameField, int capitalField);
+
+// A typed answer is right when it names the expected place or capital, by the name the file
+// writes or by its other name, misspelt or not, and not another of answers (TypedAnswer.h).
+bool Typed_Right(const QString& text, const QString& expected, const QStringList& answers);
 
 // Clue item 5 of a state: "1st State", "22nd State", "50th State" for an admission order of
 // 1 to 50; a null text for anything else (the label keeps what it shows).

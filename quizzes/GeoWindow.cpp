@@ -484,11 +484,13 @@ void GeoWindow::txtAnswer_KeyPress(int& keyAscii) {
     if (keyAscii == 13 && Answer_Shown == 0) Judge_Typed();
 }
 
+QStringList GeoWindow::Typed_Answers() const { return Geo_Answers(Places(), Name_Field, Capital_Field); }
+
 void GeoWindow::Judge_Typed() {
     const QString& expected =
         Mode == GeoCapitals && Ways.Capital_Way == 0 ? Field(Capital_Field) : Field(Name_Field);
     Play_Sound(Ding_Wav, SoundWait);
-    if (Typed_Right(txtAnswer->Text(), expected)) {
+    if (Typed_Right(txtAnswer->Text(), expected, Typed_Answers())) {
         Play_Sound(Tada_Wav, SoundBackground);
         cmdSee_Click();
         Map_Active = 0;

@@ -200,6 +200,8 @@ protected:
     virtual double Big_Flag_Left() const = 0;
     // The flag picture of a place.
     virtual QString Flag_File(int record) const = 0;
+    // Every answer a typed name is told apart from: the names and capitals of the places.
+    virtual QStringList Typed_Answers() const;
     // Whether a typed answer judged wrong counts as a typed try.
     virtual bool Typed_Try() const { return true; }
 

@@ -2,6 +2,7 @@
 
 #include "Rnd.h"
 #include "Routines.h"
+#include "TypedAnswer.h"
 
 #include <cmath>
 #include <utility>
@@ -76,8 +77,9 @@ void PresQuiz::Pick_Presidents(const PresData& data) {
 }
 
 bool PresQuiz::Typed_Right(const PresData& data, const QString& text) const {
-    const QString& lastName = data.field(Pres_Num, 2);
-    return text == lastName || Soundex_Code(text) == Soundex_Code(lastName);
+    QStringList lastNames;
+    for (int r = 1; r <= data.Count; ++r) lastNames << data.field(r, 2);
+    return Typed_Answer_Right(text, {data.field(Pres_Num, 2)}, lastNames);
 }
 
 PresStep PresQuiz::Wrong_Try(int mode, bool typed) {

@@ -47,7 +47,8 @@ struct PresQuiz {
     // Fills Who_Num, Missing_Pos, Choice_Num and Correct_Choice for Pres_Num (5 draws).
     void Pick_Presidents(const PresData& data);
 
-    // A typed name is right when it is the last name exactly or has its Soundex code.
+    // A typed name is right when it names the president's last name, misspelt or not, and
+    // not another president's (TypedAnswer.h).
     bool Typed_Right(const PresData& data, const QString& text) const;
     // A wrong try: Clue_Count goes up, then the next clue, the hint, the reveal or nothing.
     PresStep Wrong_Try(int mode, bool typed);

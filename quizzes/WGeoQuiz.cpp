@@ -40,6 +40,11 @@ QString World_Region(const QString& item) {
     return names.at(n);
 }
 
+const QStringList& World_Other_Countries() {
+    static const QStringList names = Geo_Table_Lines(QStringLiteral("othercountries.txt"));
+    return names;
+}
+
 QString World_Flag_File(int record) {
     return QStringLiteral("flag%1.wmf").arg(record, 3, 10, QLatin1Char('0'));
 }

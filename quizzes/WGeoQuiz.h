@@ -32,6 +32,10 @@ GeoQuiz World_Quiz();
 // empty text for 0 and for any number outside 1 to 13.
 QString World_Region(const QString& item);
 
+// The countries of the world not in the quiz (othercountries.txt): typed, each names another
+// country, never a misspelling of one in the quiz.
+const QStringList& World_Other_Countries();
+
 // The flag picture of a record: "flag001.wmf" for record 1 up to "flag100.wmf".
 QString World_Flag_File(int record);
 

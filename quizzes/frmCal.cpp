@@ -497,7 +497,7 @@ void frmCal::Ask_Parts_Question() {
 }
 
 void frmCal::Judge_Answer(plat::TextBox* box, plat::CommandButton* ok, void (frmCal::*next)()) {
-    if (Typed_Right(box->Text(), Asked)) {
+    if (Typed_Right(box->Text(), Asked, Cal_Answers(Data))) {
         // The box shows the stored answer while the sound plays.
         box->setText(Asked.Right_Answer);
         Play_Sound(Tada_Wav, SoundWait);

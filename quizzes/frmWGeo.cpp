@@ -231,3 +231,6 @@ double frmWGeo::Big_Flag_Left() const {
 }
 
 QString frmWGeo::Flag_File(int record) const { return World_Flag_File(record); }
+
+// The other countries of the world too: a typed "Niger" is not Nigeria.
+QStringList frmWGeo::Typed_Answers() const { return GeoWindow::Typed_Answers() << World_Other_Countries(); }

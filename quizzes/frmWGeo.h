@@ -41,6 +41,7 @@ protected:
     void Show_Region() override;
     double Big_Flag_Left() const override;
     QString Flag_File(int record) const override;
+    QStringList Typed_Answers() const override;
 
 private:
     void Build_Map();

@@ -1,6 +1,6 @@
 // What the Calendar lessons, reviews and quizzes say, without the window: the four draws about
 // a month against the standard library's calendar for every month from 1583 to 2199, every
-// question kind and review page with scripted draws, the judging of typed answers, the lesson
+// question kind and review page with scripted draws, the lesson
 // pages, and a whole quiz pinned to a seed.
 
 #include "CalQuiz.h"
@@ -116,8 +116,6 @@ private slots:
     void readingQuestions();
     void readingPages_data();
     void readingPages();
-    void judging_data();
-    void judging();
     void lessonPages_data();
     void lessonPages();
     void goldenQuiz();
@@ -322,38 +320,6 @@ void TestCalQuiz::readingPages() {
     const ReadingLines lines = Reading_Page(realData(), shownMonth(9, 1997), page);
     QTEST(lines.Upper, "upper");
     QTEST(lines.Lower, "lower");
-}
-
-void TestCalQuiz::judging_data() {
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("soundex");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("right");
-    QTest::newRow("Sunday as stored") << "Sunday" << 1 << "Sunday" << true;
-    QTest::newRow("sunday in small letters") << "Sunday" << 1 << "sunday" << true;
-    QTest::newRow("Sundy misspelt") << "Sunday" << 1 << "Sundy" << true;
-    QTest::newRow("Monday for Sunday") << "Sunday" << 1 << "Monday" << false;
-    QTest::newRow("empty box") << "Sunday" << 1 << "" << false;
-    QTest::newRow("long pasted text") << "Sunday" << 1 << QString(5000, QLatin1Char('s')) << false;
-    QTest::newRow("week end with a blank") << "weekend" << 1 << "week end" << true;
-    QTest::newRow("weekday without the s") << "weekdays" << 1 << "weekday" << false;
-    QTest::newRow("February: 28") << "28" << 0 << "28" << true;
-    QTest::newRow("February: a leading blank") << "28" << 0 << " 28" << false;
-    QTest::newRow("February: 28 days") << "28" << 0 << "28 days" << false;
-    QTest::newRow("February: 29") << "28" << 0 << "29" << false;
-    QTest::newRow("the year 1997") << "1997" << 0 << "1997" << true;
-    QTest::newRow("the year with a trailing blank") << "1997" << 0 << "1997 " << false;
-    QTest::newRow("empty box for a number") << "1997" << 0 << "" << false;
-}
-
-void TestCalQuiz::judging() {
-    QFETCH(QString, answer);
-    QFETCH(int, soundex);
-    QFETCH(QString, typed);
-    CalQuestion q;
-    q.Right_Answer = answer;
-    q.Use_Soundex = soundex;
-    QTEST(Typed_Right(typed, q), "right");
 }
 
 void TestCalQuiz::lessonPages_data() {

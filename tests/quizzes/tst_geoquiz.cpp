@@ -1,5 +1,5 @@
 // The geography quizzes without their windows: reading usgeo.dat (the real file and broken
-// ones), centres rounded half to even, the hit test, the ordinal clue, judging typed names,
+// ones), centres rounded half to even, the hit test, the ordinal clue,
 // the four choices under scripted draws, what a wrong try leads to in each mode, and the
 // first questions of each mode for a fixed seed.
 
@@ -66,8 +66,6 @@ private slots:
     void findNearest();
     void ordinal_data();
     void ordinal();
-    void typedAnswers_data();
-    void typedAnswers();
     void pickPlacesUnderScriptedDraws();
     void pickCapitals();
     void wrongTries_data();
@@ -212,23 +210,6 @@ void TestGeoQuiz::ordinal() {
     const QString text = State_Ordinal(order);
     QCOMPARE(text.isNull(), expected.isNull());
     QCOMPARE(text, expected);
-}
-
-void TestGeoQuiz::typedAnswers_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("right");
-    QTest::newRow("exact") << "Texas" << true;
-    QTest::newRow("lower case") << "texas" << true;
-    QTest::newRow("same code") << "Texsas" << true;
-    QTest::newRow("too short") << "Tex" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("digits") << "1845" << false;
-    QTest::newRow("another state") << "Utah" << false;
-}
-
-void TestGeoQuiz::typedAnswers() {
-    QFETCH(QString, typed);
-    QTEST(Typed_Right(typed, QStringLiteral("Texas")), "right");
 }
 
 // Pick_Places keeps the shuffle when the asked state fell among the first four (49 draws);

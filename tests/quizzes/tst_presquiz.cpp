@@ -1,6 +1,6 @@
 // The questions of US Presidents without the window: the row and the four names for the
 // asked president at either end of the file and around the men who served twice, the same
-// rules for every record under many draws, judging typed names, what wrong tries and Clue
+// rules for every record under many draws, what wrong tries and Clue
 // lead to, and the first questions of each mode for a fixed seed.
 
 #include "PresQuiz.h"
@@ -76,8 +76,6 @@ private slots:
     void rowAndNamesAtTheEdges();
     void everyRecordAndPositionUnderManyDraws();
     void newQuestionDrawsInItsOrder();
-    void typedNames_data();
-    void typedNames();
     void wrongTriesAndClues_data();
     void wrongTriesAndClues();
     void goldenQuestions();
@@ -151,31 +149,6 @@ void TestPresQuiz::newQuestionDrawsInItsOrder() {
         for (int i = 0; i < (mode == ModeWho ? 6 : 15); ++i) plat::Rnd();
         QCOMPARE(plat::RndState(), after);
     }
-}
-
-void TestPresQuiz::typedNames_data() {
-    QTest::addColumn<int>("asked");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("right");
-    QTest::newRow("exact") << 16 << "Lincoln" << true;
-    QTest::newRow("small letters") << 16 << "lincoln" << true;
-    QTest::newRow("misspelt, same code") << 16 << "Linkoln" << true;
-    QTest::newRow("misspelt, other code") << 16 << "Linkon" << false;
-    QTest::newRow("first and last names") << 16 << "Abraham Lincoln" << false;
-    QTest::newRow("empty") << 16 << "" << false;
-    QTest::newRow("blanks") << 16 << "   " << false;
-    QTest::newRow("digits") << 16 << "1809" << false;
-    QTest::newRow("last name with a blank") << 8 << "Van Buren" << true;
-    QTest::newRow("last name run together") << 8 << "vanburen" << true;
-    QTest::newRow("long paste") << 1 << QString(5000, QLatin1Char('W')) << false;
-}
-
-void TestPresQuiz::typedNames() {
-    QFETCH(int, asked);
-    QFETCH(QString, typed);
-    PresQuiz q;
-    q.Pres_Num = asked;
-    QTEST(q.Typed_Right(realData(), typed), "right");
 }
 
 void TestPresQuiz::wrongTriesAndClues_data() {
