@@ -27,14 +27,14 @@ QString World_Region(const QString& item) {
                                    QStringLiteral("South America"),
                                    QStringLiteral("Western Europe"),
                                    QStringLiteral("Eastern Europe"),
-                                   QStringLiteral("Scandinavia"),
-                                   QStringLiteral("Eurasia"),
-                                   QStringLiteral("Middle East"),
+                                   QStringLiteral("Northern Europe"),
+                                   QStringLiteral("Southern Europe"),
                                    QStringLiteral("Western Asia"),
-                                   QStringLiteral("Eastern Asia"),
+                                   QStringLiteral("South and Central Asia"),
+                                   QStringLiteral("East and Southeast Asia"),
                                    QStringLiteral("Oceania"),
                                    QStringLiteral("Northern Africa"),
-                                   QStringLiteral("Southern Africa")};
+                                   QStringLiteral("Sub-Saharan Africa")};
     int n = 0;
     if (!Map_Centre(item, &n) || n < 0 || n >= names.size()) return QString();
     return names.at(n);

@@ -67,12 +67,12 @@ void TestFrmWGeo::reviewMarksTheCountry() {
     QCOMPARE(w.fraChoice->Left(), 5400 + (4095 - 2535) / 2.0);
     QCOMPARE(w.lblCapital->font().pointSizeF(), 14.0);
 
-    // Sweden (85), one of Scandinavia's countries: everything about it, the marker on it.
+    // Sweden (85), in Northern Europe: everything about it, the marker on it.
     w.Quiz.State_Num = 84;
     Harness::click(w.cmdNext);
     QCOMPARE(w.lblName->Caption(), QStringLiteral("Sweden"));
     QCOMPARE(w.lblCapital->Caption(), QStringLiteral("Capital-Stockholm"));
-    QCOMPARE(w.lblRegion->Caption(), QStringLiteral("Scandinavia"));
+    QCOMPARE(w.lblRegion->Caption(), QStringLiteral("Northern Europe"));
     QVERIFY(!w.lblFact[2]->Caption().isEmpty() && !w.lblProducts->Caption().isEmpty());
     QVERIFY(!w.imgFlag->Picture().isNull());
     QVERIFY(marked(w));

@@ -34,11 +34,76 @@ const QStringList kUsRegions = {
 
 // The world regions the window names by number 1 to 13.
 const QStringList kWorldRegions = {
-    QStringLiteral("North America"),  QStringLiteral("Central America"), QStringLiteral("South America"),
-    QStringLiteral("Western Europe"), QStringLiteral("Eastern Europe"),  QStringLiteral("Scandanavia"),
-    QStringLiteral("Eurasia"),        QStringLiteral("Middle East"),     QStringLiteral("Western Asia"),
-    QStringLiteral("Eastern Asia"),   QStringLiteral("Oceania"),         QStringLiteral("Northern Africa"),
-    QStringLiteral("Southern Africa")};
+    QStringLiteral("North America"),   QStringLiteral("Central America"),        QStringLiteral("South America"),
+    QStringLiteral("Western Europe"),  QStringLiteral("Eastern Europe"),         QStringLiteral("Northern Europe"),
+    QStringLiteral("Southern Europe"), QStringLiteral("Western Asia"),           QStringLiteral("South and Central Asia"),
+    QStringLiteral("East and Southeast Asia"), QStringLiteral("Oceania"),        QStringLiteral("Northern Africa"),
+    QStringLiteral("Sub-Saharan Africa")};
+
+// The United Nations subregions each world region is made of (numbered as the regions). The
+// second source's "Central Europe" and "Southeast Europe" are finer than the United Nations'
+// own scheme, which puts Austria in Western Europe, Czechia, Hungary, Poland, Bulgaria and
+// Romania in Eastern Europe, and Croatia, North Macedonia and Serbia in Southern Europe.
+const QList<QStringList> kRegionSubregions = {
+    {QStringLiteral("North America"), QStringLiteral("Caribbean")},
+    {QStringLiteral("Central America")},
+    {QStringLiteral("South America")},
+    {QStringLiteral("Western Europe"), QStringLiteral("Central Europe")},
+    {QStringLiteral("Eastern Europe"), QStringLiteral("Central Europe"), QStringLiteral("Southeast Europe")},
+    {QStringLiteral("Northern Europe")},
+    {QStringLiteral("Southern Europe"), QStringLiteral("Southeast Europe")},
+    {QStringLiteral("Western Asia")},
+    {QStringLiteral("Southern Asia"), QStringLiteral("Central Asia")},
+    {QStringLiteral("Eastern Asia"), QStringLiteral("South-Eastern Asia")},
+    {QStringLiteral("Australia and New Zealand"), QStringLiteral("Melanesia")},
+    {QStringLiteral("Northern Africa")},
+    {QStringLiteral("Western Africa"), QStringLiteral("Middle Africa"), QStringLiteral("Eastern Africa"),
+     QStringLiteral("Southern Africa")}};
+
+struct Subregion {
+    const char* country;
+    const char* subregion;
+};
+
+// Each country's subregion as the npm package world-countries 5.1.0 gives it (a second source,
+// apart from the table the generator reads).
+const Subregion kUnSubregions[] = {
+    {"Algeria", "Northern Africa"}, {"Angola", "Middle Africa"}, {"Argentina", "South America"},
+    {"Armenia", "Western Asia"}, {"Australia", "Australia and New Zealand"},
+    {"Austria", "Central Europe"}, {"Azerbaijan", "Western Asia"}, {"Bangladesh", "Southern Asia"},
+    {"Belarus", "Eastern Europe"}, {"Belgium", "Western Europe"}, {"Bhutan", "Southern Asia"},
+    {"Bolivia", "South America"}, {"Brazil", "South America"}, {"Bulgaria", "Southeast Europe"},
+    {"Canada", "North America"}, {"Chile", "South America"}, {"China", "Eastern Asia"},
+    {"Colombia", "South America"}, {"Costa Rica", "Central America"}, {"Croatia", "Southeast Europe"},
+    {"Cuba", "Caribbean"}, {"Czechia", "Central Europe"}, {"Denmark", "Northern Europe"},
+    {"DR Congo", "Middle Africa"}, {"Ecuador", "South America"}, {"Egypt", "Northern Africa"},
+    {"Ethiopia", "Eastern Africa"}, {"Finland", "Northern Europe"}, {"France", "Western Europe"},
+    {"Germany", "Western Europe"}, {"Ghana", "Western Africa"}, {"Greece", "Southern Europe"},
+    {"Guatemala", "Central America"}, {"Haiti", "Caribbean"}, {"Honduras", "Central America"},
+    {"Hungary", "Central Europe"}, {"Iceland", "Northern Europe"}, {"India", "Southern Asia"},
+    {"Indonesia", "South-Eastern Asia"}, {"Iran", "Southern Asia"}, {"Iraq", "Western Asia"},
+    {"Ireland", "Northern Europe"}, {"Italy", "Southern Europe"}, {"Jamaica", "Caribbean"},
+    {"Japan", "Eastern Asia"}, {"Jordan", "Western Asia"}, {"Kazakhstan", "Central Asia"},
+    {"Kenya", "Eastern Africa"}, {"Lebanon", "Western Asia"}, {"Libya", "Northern Africa"},
+    {"Madagascar", "Eastern Africa"}, {"Malaysia", "South-Eastern Asia"}, {"Mali", "Western Africa"},
+    {"Mexico", "North America"}, {"Mongolia", "Eastern Asia"}, {"Morocco", "Northern Africa"},
+    {"Mozambique", "Eastern Africa"}, {"Myanmar", "South-Eastern Asia"}, {"Nepal", "Southern Asia"},
+    {"Netherlands", "Western Europe"}, {"New Zealand", "Australia and New Zealand"},
+    {"Nicaragua", "Central America"}, {"Nigeria", "Western Africa"}, {"North Korea", "Eastern Asia"},
+    {"North Macedonia", "Southeast Europe"}, {"Norway", "Northern Europe"}, {"Oman", "Western Asia"},
+    {"Pakistan", "Southern Asia"}, {"Panama", "Central America"}, {"Papua New Guinea", "Melanesia"},
+    {"Paraguay", "South America"}, {"Peru", "South America"}, {"Philippines", "South-Eastern Asia"},
+    {"Poland", "Central Europe"}, {"Portugal", "Southern Europe"}, {"Qatar", "Western Asia"},
+    {"Romania", "Southeast Europe"}, {"Russia", "Eastern Europe"}, {"Saudi Arabia", "Western Asia"},
+    {"Serbia", "Southeast Europe"}, {"South Africa", "Southern Africa"}, {"South Korea", "Eastern Asia"},
+    {"Spain", "Southern Europe"}, {"Suriname", "South America"}, {"Sweden", "Northern Europe"},
+    {"Switzerland", "Western Europe"}, {"Syria", "Western Asia"}, {"Tanzania", "Eastern Africa"},
+    {"Thailand", "South-Eastern Asia"}, {"Türkiye", "Western Asia"}, {"Ukraine", "Eastern Europe"},
+    {"United Kingdom", "Northern Europe"}, {"United States", "North America"},
+    {"Uruguay", "South America"}, {"Uzbekistan", "Central Asia"}, {"Venezuela", "South America"},
+    {"Vietnam", "South-Eastern Asia"}, {"Yemen", "Western Asia"}, {"Zambia", "Eastern Africa"},
+    {"Zimbabwe", "Eastern Africa"},
+};
 
 // Boxes (map units) that lie over the maps: a centre under one could not be pressed.
 const QList<QRect> kUsOverlays = {QRect(1680, 0, 3375, 495), QRect(120, 3240, 1455, 975),
@@ -344,6 +409,20 @@ private slots:
             const int region = c[5].toInt(&ok);
             QVERIFY2(ok && region >= 1 && region <= 13, qPrintable(c[0]));
             for (int k = 2; k <= 4; ++k) QVERIFY2(!kSecondCapitals.contains(c[k]), qPrintable(c[0] + ": " + c[k]));
+        }
+    }
+
+    // Every country lies in the region the clue and the Find hint name, by the United Nations
+    // subregion the second source gives it.
+    void regionsHoldTheirCountries() {
+        QCOMPARE(std::size(kUnSubregions), size_t(kCountries));
+        for (int i = 1; i <= kCountries; ++i) {
+            const QStringList& c = countries_[i - 1];
+            QCOMPARE(c[0], QString::fromUtf8(kUnSubregions[i - 1].country));
+            const QString subregion = QString::fromUtf8(kUnSubregions[i - 1].subregion);
+            const QStringList& held = kRegionSubregions.at(c[5].toInt() - 1);
+            QVERIFY2(held.contains(subregion),
+                     qPrintable(c[0] + " in " + kWorldRegions.at(c[5].toInt() - 1) + ", but " + subregion));
         }
     }
 

@@ -155,12 +155,12 @@ void TestWGeoQuiz::regions_data() {
     QTest::addColumn<QString>("region");
     QTest::newRow("0") << "0" << "";
     QTest::newRow("1") << "1" << "North America";
-    QTest::newRow("6 is spelled right") << "6" << "Scandinavia";
-    QTest::newRow("13") << "13" << "Southern Africa";
+    QTest::newRow("6") << "6" << "Northern Europe";
+    QTest::newRow("13") << "13" << "Sub-Saharan Africa";
     QTest::newRow("14") << "14" << "";
     QTest::newRow("-1") << "-1" << "";
     QTest::newRow("a word") << "Asia" << "";
-    QTest::newRow("7.5 to even") << "7.5" << "Middle East";
+    QTest::newRow("7.5 to even") << "7.5" << "Western Asia";
 }
 
 void TestWGeoQuiz::regions() {

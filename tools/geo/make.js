@@ -125,6 +125,48 @@ for (const row of countries) {
         console.log(`capital differs from the flag package: ${row.name} ${row.capital} / ${entry.capital}`);
 }
 
+// Second source for the regions: the United Nations subregions the package world-countries
+// gives each country. Each of the thirteen regions is the union of the subregions listed;
+// the package's "Central Europe" and "Southeast Europe" are finer than the United Nations'
+// scheme, which puts Austria in Western Europe, Czechia, Hungary, Poland, Bulgaria and
+// Romania in Eastern Europe, and Croatia, North Macedonia and Serbia in Southern Europe.
+const regionSubregions = {
+    1: ["North America", "Caribbean"],
+    2: ["Central America"],
+    3: ["South America"],
+    4: ["Western Europe", "Central Europe"],
+    5: ["Eastern Europe", "Central Europe", "Southeast Europe"],
+    6: ["Northern Europe"],
+    7: ["Southern Europe", "Southeast Europe"],
+    8: ["Western Asia"],
+    9: ["Southern Asia", "Central Asia"],
+    10: ["Eastern Asia", "South-Eastern Asia"],
+    11: ["Australia and New Zealand", "Melanesia", "Micronesia", "Polynesia"],
+    12: ["Northern Africa"],
+    13: ["Western Africa", "Middle Africa", "Eastern Africa", "Southern Africa"],
+};
+const unCountries = JSON.parse(fs.readFileSync(path.join(modules, "world-countries", "countries.json"), "utf8"));
+for (const row of countries) {
+    const entry = unCountries.find((c) => c.cca2 === row.alpha2.toUpperCase());
+    const allowed = regionSubregions[parseInt(row.region, 10)] ?? [];
+    if (!entry) problem(`${row.name}: not in world-countries`);
+    else if (!allowed.includes(entry.subregion)) problem(`${row.name}: region ${row.region} but ${entry.subregion}`);
+}
+
+// The other countries World Geography tells apart from its own (quizzes/othercountries.txt):
+// the member states of the United Nations not in the table. Names may differ in form only.
+{
+    const listed = fs.readFileSync(path.join(root, "quizzes", "othercountries.txt"), "utf8").split(/\r?\n/)
+        .filter((line) => line !== "" && !line.startsWith("#"));
+    const ours = new Set(countries.map((row) => row.alpha2.toUpperCase()));
+    const others = unCountries.filter((c) => c.unMember && !ours.has(c.cca2));
+    for (const c of others) {
+        if (!listed.includes(c.name.common) && !listed.some((name) => c.altSpellings.includes(name)))
+            console.log(`not in othercountries.txt: ${c.name.common}`);
+    }
+    if (listed.length > others.length) problem(`othercountries.txt lists ${listed.length} of ${others.length}`);
+}
+
 // ---------------------------------------------------------------- drawing helpers
 
 const TWIPS = 15;  // map units to a pixel
@@ -420,11 +462,6 @@ for (const c of countries) {
     const [x, y] = point;
     if (x < 88 || y < 88 || x > WORLD_W - 88 || y > WORLD_H - 88) problem(`${c.name}: centre near the edge`);
     for (const box of worldOverlays) if (inside(box, x, y)) problem(`${c.name}: centre under the ${box.name}`);
-    // The region rule for Africa: north or south of the equator by the map centre.
-    const lat = worldProj.invert(point)[1];
-    const region = parseInt(c.region, 10);
-    if ((region === 12 || region === 13) && (region === 12) !== (lat > 0))
-        problem(`${c.name}: region ${region} but centre at latitude ${lat.toFixed(1)}`);
 }
 
 function worldSvg() {
