@@ -73,6 +73,43 @@ GeoFile loadGeoFile(const QString& path, const GeoFileLayout& layout) {
     return data;
 }
 
+int GeoLookup::Place_At(double x, double y) const {
+    const int col = static_cast<int>(std::floor(x / LookupUnits));
+    const int row = static_cast<int>(std::floor(y / LookupUnits));
+    if (!Places.valid(col, row)) return 0;
+    return Places.constScanLine(row)[col];
+}
+
+GeoLookup loadGeoLookup(const QString& path, double mapWidth, double mapHeight, int records) {
+    const QString file = QFileInfo(path).fileName();
+    const QImage picture(path);
+    if (picture.isNull())
+        throw plat::RuntimeError(plat::err::FileNotFound, QStringLiteral("%1: the picture cannot be read.").arg(file));
+    const QSize size(qRound(mapWidth / LookupUnits), qRound(mapHeight / LookupUnits));
+    if (picture.size() != size)
+        throw plat::RuntimeError(plat::err::InvalidData, QStringLiteral("%1: %2 by %3 pixels, not %4 by %5.")
+                                                             .arg(file)
+                                                             .arg(picture.width())
+                                                             .arg(picture.height())
+                                                             .arg(size.width())
+                                                             .arg(size.height()));
+    GeoLookup lookup{picture.convertToFormat(QImage::Format_Grayscale8)};
+    for (int row = 0; row < size.height(); ++row) {
+        const uchar* line = lookup.Places.constScanLine(row);
+        for (int col = 0; col < size.width(); ++col) {
+            if (line[col] > records)
+                throw plat::RuntimeError(plat::err::InvalidData,
+                                         QStringLiteral("%1: pixel %2, %3 names record %4 of %5.")
+                                             .arg(file)
+                                             .arg(col)
+                                             .arg(row)
+                                             .arg(line[col])
+                                             .arg(records));
+        }
+    }
+    return lookup;
+}
+
 int Find_Nearest(float x, float y, int current, const QVector<int>& mapX, const QVector<int>& mapY, int count) {
     int best = current;
     float dMin = 1000000.0f;

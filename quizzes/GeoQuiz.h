@@ -10,6 +10,7 @@
 // question makes one draw for the place, those of Pick_Places, then 10 for the clue order.
 
 #include <QHash>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -43,6 +44,24 @@ struct GeoFile {
 // outside the 16-bit range raises a plat::RuntimeError whose description names the file and
 // the record. Values after the last record are not read.
 GeoFile loadGeoFile(const QString& path, const GeoFileLayout& layout);
+
+// Map units to a pixel of a lookup picture.
+constexpr int LookupUnits = 15;
+
+// Which place each point of a map lies in: a picture of the map at one pixel to 15 map units
+// whose grey value is the record number of the place whose outline covers the pixel, 0 where
+// none does (the sea, lakes, places not in the quiz).
+struct GeoLookup {
+    QImage Places;  // grey, 8 bits a pixel
+
+    // The record whose outline holds the point (map units); 0 outside every outline.
+    int Place_At(double x, double y) const;
+};
+
+// Reads a map's lookup picture. A missing or unreadable picture, one whose size is not the
+// map's (in pixels of 15 map units), or a pixel naming a record above records raises a
+// plat::RuntimeError whose description names the file.
+GeoLookup loadGeoLookup(const QString& path, double mapWidth, double mapHeight, int records);
 
 // The layout of usgeo.dat: 50 records of 15 values (6, 4, 3, 2); abbreviation, name and
 // capital required; the centre in fields 14 and 15.

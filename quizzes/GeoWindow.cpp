@@ -51,9 +51,10 @@ QImage Geo_Picture(const QString& name, double widthTwips, double heightTwips) {
 }
 
 bool Load_Geo_File(plat::Form& window, const QString& fileName, const GeoFileLayout& layout, const QString& title,
-                   GeoFile& data) {
+                   GeoFile& data, const QString& lookupName, QSizeF mapSize, GeoLookup& lookup) {
     try {
         data = loadGeoFile(Full_Path(fileName), layout);
+        lookup = loadGeoLookup(Full_Path(lookupName), mapSize.width(), mapSize.height(), layout.Records);
         return true;
     } catch (const plat::RuntimeError& error) {
         plat::MsgBox(QStringLiteral("File missing/incomplete - Reinstall program\r\r") % error.description(),

@@ -42,10 +42,11 @@ plat::Frame* Geo_Option_Frame(QWidget* parent, double left, double top, double w
 // one shows nothing.
 QImage Geo_Picture(const QString& name, double widthTwips, double heightTwips);
 
-// Reads the content file into data. A broken file says "File missing/incomplete - Reinstall
+// Reads the content file into data and the map's lookup picture (lookupName, for a map of
+// mapSize map units) into lookup. A broken file says "File missing/incomplete - Reinstall
 // program" with what is wrong, unloads the window and shows the menu again; false then.
 bool Load_Geo_File(plat::Form& window, const QString& fileName, const GeoFileLayout& layout, const QString& title,
-                   GeoFile& data);
+                   GeoFile& data, const QString& lookupName, QSizeF mapSize, GeoLookup& lookup);
 
 // The saved choices of one geography window: its answer type and its three directions.
 struct GeoWays {
@@ -93,6 +94,7 @@ public:
     std::map<int, plat::OptionButton*> optWhich3;  // Flags: 0 Pick Flag, 1 name the place
 
     GeoQuiz Quiz;  // the place shown or asked (State_Num), the choices, the series and the clues
+    GeoLookup Map_Places;  // which place each point of the map lies in, read when the window loads
     int Mode = 0;
     int Playing = 0;
     int Answer_Shown = 0;

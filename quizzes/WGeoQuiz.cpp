@@ -54,7 +54,9 @@ WorldMarker World_Marker(int x, int y) {
     return {QLine(x - d, y + d, x + d, y - d), QLine(x - d, y - d, x + d, y + d), QLine(PointerStart, QPoint(x, y))};
 }
 
-int World_Pressed(float x, float y, int asked, const GeoFile& data) {
+int World_Pressed(float x, float y, int asked, const GeoFile& data, const GeoLookup& places) {
+    const int inside = places.Place_At(x, y);
+    if (inside != 0) return inside;
     const double dx = double(x) - data.Map_X.at(asked);
     const double dy = double(y) - data.Map_Y.at(asked);
     if (std::sqrt(dx * dx + dy * dy) < FindTolerance) return asked;

@@ -47,7 +47,8 @@ struct WorldMarker {
 };
 WorldMarker World_Marker(int x, int y);
 
-// The country a press at (x, y) answers in Find the Country: the one asked when the press
-// lies less than 200 units from its centre, else the one with the nearest centre less than
-// 1000 units away; 0 when there is none.
-int World_Pressed(float x, float y, int asked, const GeoFile& data);
+// The country a press at (x, y) answers in Find the Country: the one whose outline holds
+// the press; outside every outline the one asked when the press lies less than 200 units from
+// its centre, else the one with the nearest centre less than 1000 units away; 0 when there is
+// none.
+int World_Pressed(float x, float y, int asked, const GeoFile& data, const GeoLookup& places);

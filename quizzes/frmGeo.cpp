@@ -104,7 +104,8 @@ void frmGeo::Form_Load() {
     HI_Lit = 0;
     picAK->setPicture(Geo_Picture(QStringLiteral("akblue.bmp"), InsetWidth, picAK->Height()));
     picHI->setPicture(Geo_Picture(QStringLiteral("hiblue.bmp"), InsetWidth, picHI->Height()));
-    Load_Geo_File(*this, QStringLiteral("usgeo.dat"), UsGeoLayout(), Title, State_Data);
+    Load_Geo_File(*this, QStringLiteral("usgeo.dat"), UsGeoLayout(), Title, State_Data, QStringLiteral("usplaces.png"),
+                  QSizeF(MapWidth, MapHeight), Map_Places);
 }
 
 // ---------------------------------------------------------------- map, insets and clue items
@@ -162,11 +163,14 @@ void frmGeo::Reset_Insets() {
 
 void frmGeo::picMap_MouseDown(int, int, double x, double y) {
     if (Map_Active == 0) return;
-    const int nearest = Find_Nearest(static_cast<float>(x), static_cast<float>(y), 0, State_Data.Map_X,
-                                     State_Data.Map_Y, State_Data.Count);
+    // A press inside a state is that state; elsewhere the nearest centre decides.
+    int state = Map_Places.Place_At(x, y);
+    if (state == 0)
+        state = Find_Nearest(static_cast<float>(x), static_cast<float>(y), 0, State_Data.Map_X, State_Data.Map_Y,
+                             State_Data.Count);
     // In Find State a press far from every state answers nothing.
-    if (nearest == 0 && Mode == GeoFind) return;
-    Map_Pressed(nearest == 0 ? Quiz.State_Num : nearest);
+    if (state == 0 && Mode == GeoFind) return;
+    Map_Pressed(state == 0 ? Quiz.State_Num : state);
 }
 
 void frmGeo::picAK_MouseDown(int, int, double, double) {

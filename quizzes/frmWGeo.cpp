@@ -102,7 +102,8 @@ void frmWGeo::Build_Labels() {
 
 void frmWGeo::Form_Load() {
     Load_Window();
-    Load_Geo_File(*this, QStringLiteral("wgeo.dat"), WorldGeoLayout(), Title, Country_Data);
+    Load_Geo_File(*this, QStringLiteral("wgeo.dat"), WorldGeoLayout(), Title, Country_Data,
+                  QStringLiteral("wplaces.png"), QSizeF(MapWidth, MapHeight), Map_Places);
 }
 
 // ---------------------------------------------------------------- the map, the marker and the clue items
@@ -149,12 +150,15 @@ void frmWGeo::picMap_MouseDown(int, int, double x, double y) {
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
     if (Mode == GeoReview) {
-        Quiz.State_Num = Find_Nearest(fx, fy, Quiz.State_Num, Country_Data.Map_X, Country_Data.Map_Y,
-                                      Country_Data.Count);
+        // A press inside a country is that country; elsewhere the nearest centre decides.
+        const int inside = Map_Places.Place_At(x, y);
+        Quiz.State_Num = inside != 0 ? inside
+                                     : Find_Nearest(fx, fy, Quiz.State_Num, Country_Data.Map_X, Country_Data.Map_Y,
+                                                    Country_Data.Count);
         Show_Country();
     } else if (Mode == GeoFind) {
         // A press far from the country asked and from every other answers nothing.
-        const int pressed = World_Pressed(fx, fy, Quiz.State_Num, Country_Data);
+        const int pressed = World_Pressed(fx, fy, Quiz.State_Num, Country_Data, Map_Places);
         if (pressed == 0) return;
         txtAnswer->setText(Country_Data.field(pressed, Name));
         Answer_Shown = 0;

@@ -254,11 +254,11 @@ void TestFrmWGeo::findPresses() {
     QVERIFY(!w.lblCapital->Visible() && !marked(w));
     QCOMPARE(w.Map_Active, 1);
 
-    // A press near the country asked counts as it, even nearer another centre; a right press
-    // marks the country and stills the map.
-    w.Quiz.State_Num = 60;  // the Netherlands, next to Belgium
+    // A press in the sea near the country asked counts as it, even nearer another centre (the
+    // United Kingdom's); a right press marks the country and stills the map.
+    w.Quiz.State_Num = 60;  // the Netherlands, on the North Sea
     from = played(h);
-    Harness::clickAt(w.picMap, mapPoint(4872, 1126));
+    Harness::clickAt(w.picMap, mapPoint(4725, 1140));
     QCOMPARE(soundsSince(h, from), Right);
     QVERIFY(marked(w));
     QCOMPARE(markedAt(w), centre(w, 60));

@@ -3,6 +3,7 @@
 // are made by tools/geo/make.js and committed; these tests read the committed files.
 
 #include "Files.h"
+#include "GeoQuiz.h"
 #include "Harness.h"
 #include "Picture.h"
 #include "Routines.h"
@@ -530,6 +531,41 @@ private slots:
 
     // The marker's X (88 units each way) stays on the map, the centre is on land, and no
     // overlay hides it.
+    // A press inside a place's outline is that place: every centre lies in its own region of
+    // the map's lookup picture (Alaska and Hawaii are pressed on their insets).
+    void centresLieInTheirLookupRegions_data() {
+        QTest::addColumn<QString>("lookup");
+        QTest::addColumn<QSize>("mapSize");
+        QTest::addColumn<bool>("world");
+        QTest::newRow("US") << QStringLiteral("usplaces.png") << QSize(6615, 4335) << false;
+        QTest::newRow("World") << QStringLiteral("wplaces.png") << QSize(9495, 4815) << true;
+    }
+    void centresLieInTheirLookupRegions() {
+        QFETCH(QString, lookup);
+        QFETCH(QSize, mapSize);
+        QFETCH(bool, world);
+        const int records = world ? kCountries : kStates;
+        const GeoLookup places = loadGeoLookup(harness_->file(lookup), mapSize.width(), mapSize.height(), records);
+        QSet<int> seen;
+        for (int i = 1; i <= records; ++i) {
+            if (!world && (i == kAlaska || i == kHawaii)) continue;
+            const QPoint c = world ? countryCentre(i) : stateCentre(i);
+            const QString name = world ? countries_[i - 1][0] : states_[i - 1][1];
+            // The pixel holding the centre, and the one a press rounded to whole pixels reaches.
+            QVERIFY2(places.Place_At(c.x(), c.y()) == i, qPrintable(name));
+            const QPoint pixel(qRound(c.x() / double(LookupUnits)), qRound(c.y() / double(LookupUnits)));
+            QVERIFY2(places.Places.constScanLine(pixel.y())[pixel.x()] == i, qPrintable(name));
+            seen.insert(i);
+        }
+        // Every value of the picture is a place of the quiz or none.
+        for (int y = 0; y < places.Places.height(); ++y) {
+            for (int x = 0; x < places.Places.width(); ++x) {
+                const int value = places.Places.constScanLine(y)[x];
+                QVERIFY(value == 0 || seen.contains(value));
+            }
+        }
+    }
+
     void countryCentresLieOnLand() {
         const QSize mapSize(9495 / kTwips, 4815 / kTwips);
         const QImage world = plat::LoadResourcePicture(QStringLiteral("world.svg"), mapSize);

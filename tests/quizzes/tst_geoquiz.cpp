@@ -64,6 +64,8 @@ private slots:
     void centres();
     void findNearest_data();
     void findNearest();
+    void lookupPictures_data();
+    void lookupPictures();
     void ordinal_data();
     void ordinal();
     void pickPlacesUnderScriptedDraws();
@@ -181,6 +183,45 @@ void TestGeoQuiz::findNearest() {
     const QVector<int> mapX{0, 0, 600, 300, 300};
     const QVector<int> mapY{0, 0, 0, 400, 400};
     QTEST(Find_Nearest(x, y, current, mapX, mapY, 4), "expected");
+}
+
+// A lookup picture for a map of 60 x 45 units (4 x 3 pixels): record 2 in the top left
+// pixel, record 1 in the bottom right one, none elsewhere; or one broken as a row says.
+void TestGeoQuiz::lookupPictures_data() {
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<int>("topLeft");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("problem");  // empty: read
+    QTest::newRow("right") << QSize(4, 3) << 2 << true << "";
+    QTest::newRow("missing") << QSize(4, 3) << 2 << false << "places.png: the picture cannot be read.";
+    QTest::newRow("a pixel too wide") << QSize(5, 3) << 2 << true << "places.png: 5 by 3 pixels, not 4 by 3.";
+    QTest::newRow("a record above the last") << QSize(4, 3) << 4 << true << "places.png: pixel 0, 0 names record 4 of 3.";
+}
+
+void TestGeoQuiz::lookupPictures() {
+    QFETCH(QSize, pixels);
+    QFETCH(int, topLeft);
+    QFETCH(bool, written);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("places.png"));
+    QImage picture(pixels, QImage::Format_Grayscale8);
+    picture.fill(0);
+    picture.scanLine(0)[0] = uchar(topLeft);
+    picture.scanLine(2)[3] = 1;
+    if (written) QVERIFY(picture.save(path));
+    try {
+        const GeoLookup places = loadGeoLookup(path, 60, 45, 3);
+        QVERIFY(problem.isEmpty());
+        QCOMPARE(places.Place_At(0, 0), 2);
+        QCOMPARE(places.Place_At(14.9, 14.9), 2);
+        QCOMPARE(places.Place_At(15, 0), 0);
+        QCOMPARE(places.Place_At(59, 44), 1);
+        QCOMPARE(places.Place_At(60, 44), 0);   // off the map
+        QCOMPARE(places.Place_At(-1, 0), 0);
+    } catch (const plat::RuntimeError& error) {
+        QCOMPARE(error.description(), problem);
+    }
 }
 
 void TestGeoQuiz::ordinal_data() {

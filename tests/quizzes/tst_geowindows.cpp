@@ -27,6 +27,12 @@ private slots:
     void wrongTries();
     void everyCentreFindsItsPlace_data();
     void everyCentreFindsItsPlace();
+    void pressInsideAPlaceIsThatPlace_data();
+    void pressInsideAPlaceIsThatPlace();
+    void pressInTheSeaTakesTheNearestCentre_data();
+    void pressInTheSeaTakesTheNearestCentre();
+    void typedCapitals_data();
+    void typedCapitals();
     void stopExitAndCloseBox_data();
     void stopExitAndCloseBox();
     void brokenFileEndsAtTheMenu_data();
@@ -232,6 +238,132 @@ void TestGeoWindows::everyCentreFindsItsPlace() {
         pressMap(w, place);
         QVERIFY2(soundsSince(h, from) == Right, qPrintable(w.Places().field(place, nameField)));
     }
+}
+
+namespace {
+
+// The place of the given name.
+int placeNamed(const GeoWindow& w, const QString& window, const QString& name) {
+    const int nameField = window == US ? 2 : 1;
+    for (int place = 1; place <= w.Places().Count; ++place) {
+        if (w.Places().field(place, nameField) == name) return place;
+    }
+    return 0;
+}
+
+// The place asked now: its number and its name in the name label.
+void ask(GeoWindow& w, const QString& window, int asked) {
+    w.Quiz.State_Num = asked;
+    w.lblName->setCaption(w.Places().field(asked, window == US ? 2 : 1));
+}
+
+// A press in Find with the given place asked; the sounds it makes.
+QStringList findPress(const Harness& h, GeoWindow& w, int asked, QPointF at) {
+    w.Quiz.State_Num = asked;
+    w.Answer_Shown = 0;
+    w.Map_Active = 1;
+    const int from = played(h);
+    Harness::clickAt(w.picMap, mapPoint(at.x(), at.y()));
+    return soundsSince(h, from);
+}
+
+// Where the map reports a press made at a point: on the pixel it falls in.
+QPointF reported(QPointF at) { return QPointF(mapPoint(at.x(), at.y())) * plat::TwipsPerPixel; }
+
+}  // namespace
+
+void TestGeoWindows::pressInsideAPlaceIsThatPlace_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("shot");
+    // Points inside the outlines where a neighbour's centre lies nearer than the place's own.
+    QTest::newRow("World, Chile's south") << World << "Chile" << QPointF(2835, 4442) << "wgeo_find_chile_south";
+    QTest::newRow("World, Borneo's north") << World << "Malaysia" << QPointF(7833, 2669) << "wgeo_find_borneo";
+    QTest::newRow("World, Kyushu") << World << "Japan" << QPointF(8197, 1743) << "";
+    QTest::newRow("World, northern Norway") << World << "Norway" << QPointF(5407, 475) << "";
+    QTest::newRow("US, Long Island") << US << "New York" << QPointF(5917, 1792) << "geo_find_long_island";
+    QTest::newRow("US, the Eastern Shore") << US << "Maryland" << QPointF(5827, 2167) << "";
+}
+
+void TestGeoWindows::pressInsideAPlaceIsThatPlace() {
+    QFETCH(QString, window);
+    QFETCH(QString, place);
+    QFETCH(QPointF, at);
+    QFETCH(QString, shot);
+    Harness h;
+    GeoWindow& w = openWindow(h, window, 0, 0);
+    Harness::click(w.cmdChoice[GeoFind]);
+    const int asked = placeNamed(w, window, place);
+    QVERIFY(asked != 0);
+    const QPointF point = reported(at);
+    QCOMPARE(w.Map_Places.Place_At(point.x(), point.y()), asked);
+    const GeoFile& data = w.Places();
+    QVERIFY(Find_Nearest(float(point.x()), float(point.y()), 0, data.Map_X, data.Map_Y, data.Count) != asked);
+
+    ask(w, window, asked);
+    QCOMPARE(findPress(h, w, asked, at), Right);
+    QCOMPARE(w.Answer_Shown, 1);
+    if (!shot.isEmpty()) Harness::screenshot(&w, shot);
+}
+
+void TestGeoWindows::pressInTheSeaTakesTheNearestCentre_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPointF>("at");
+    QTest::newRow("World, the sea south of Sicily") << World << QPointF(5117, 1662);
+    QTest::newRow("US, the Gulf off Louisiana") << US << QPointF(4250, 3650);
+}
+
+void TestGeoWindows::pressInTheSeaTakesTheNearestCentre() {
+    QFETCH(QString, window);
+    QFETCH(QPointF, at);
+    Harness h;
+    GeoWindow& w = openWindow(h, window, 0, 0);
+    Harness::click(w.cmdChoice[GeoFind]);
+    const QPointF point = reported(at);
+    QCOMPARE(w.Map_Places.Place_At(point.x(), point.y()), 0);
+    const GeoFile& data = w.Places();
+    const int nearest = Find_Nearest(float(point.x()), float(point.y()), 0, data.Map_X, data.Map_Y, data.Count);
+    QVERIFY(nearest != 0);
+    QCOMPARE(findPress(h, w, nearest, at), Right);
+    QCOMPARE(findPress(h, w, nearest == 1 ? 2 : 1, at), Wrong);
+}
+
+void TestGeoWindows::typedCapitals_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("shot");
+    QTest::newRow("World, bogota for Bogotá") << World << "Colombia" << " bogota" << true << "wgeo_typed_bogota";
+    QTest::newRow("World, paris for Prague") << World << "Czechia" << "paris" << false << "wgeo_typed_paris";
+    QTest::newRow("World, La Paz for Bolivia") << World << "Bolivia" << "La Paz" << true << "wgeo_typed_la_paz";
+    QTest::newRow("US, St. Paul for Minnesota") << US << "Minnesota" << "St. Paul" << true << "geo_typed_st_paul";
+    QTest::newRow("US, Bismark for North Dakota") << US << "North Dakota" << "Bismark" << true << "";
+}
+
+void TestGeoWindows::typedCapitals() {
+    QFETCH(QString, window);
+    QFETCH(QString, place);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QFETCH(QString, shot);
+    Harness h;
+    GeoWindow& w = openWindow(h, window, 1, 0);
+    Harness::click(w.cmdChoice[GeoCapitals]);
+    ask(w, window, placeNamed(w, window, place));
+    w.Show_Clue(1);  // the place on the map, as the question shows it
+    w.Quiz.Clue_Count = 1;
+    const int from = played(h);
+    typeAnswer(w, typed);
+    QCOMPARE(soundsSince(h, from), right ? Right : Wrong);
+    QCOMPARE(w.Answer_Shown, right ? 1 : 0);
+    if (!right) {
+        QCOMPARE(w.txtAnswer->Text(), QString());
+        // Typed again without Enter, so the picture shows what was judged wrong.
+        Harness::typeText(w.txtAnswer->focusProxy() ? w.txtAnswer->focusProxy() : w.txtAnswer, typed);
+    }
+    if (!shot.isEmpty()) Harness::screenshot(&w, shot);
 }
 
 void TestGeoWindows::stopExitAndCloseBox_data() {

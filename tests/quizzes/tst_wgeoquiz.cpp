@@ -200,7 +200,7 @@ void TestWGeoQuiz::findPress() {
     QFETCH(float, y);
     QFETCH(int, asked);
     QFETCH(int, pressed);
-    QCOMPARE(World_Pressed(x, y, asked, threeCountries()), pressed);
+    QCOMPARE(World_Pressed(x, y, asked, threeCountries(), GeoLookup{}), pressed);
 }
 
 void TestWGeoQuiz::pickCountriesDraws() {

@@ -472,10 +472,69 @@ function worldSvg() {
         `<g fill="${LAND}" stroke="${LAND_BORDER}" stroke-width="8" stroke-linejoin="round">\n${body}</g>\n`);
 }
 
+// ---------------------------------------------------------------- the lookup pictures
+
+// A lookup picture of a map: one pixel per 15 map units, whose grey value is the record
+// number of the place whose outline covers the pixel's middle, and 0 where none does (sea,
+// lakes, countries not in the quiz). The program reads it to tell which place a press is on.
+function lookupPixels(projection, places, widthPx, heightPx) {
+    const pixels = Buffer.alloc(widthPx * heightPx);
+    for (const { record, feature } of places) {
+        // Where each row's middle line crosses the outline's rings; inside lies between pairs.
+        const crossings = Array.from({ length: heightPx }, () => []);
+        let first = null, last = null;
+        const edge = ([x1, y1], [x2, y2]) => {
+            const top = Math.min(y1, y2), bottom = Math.max(y1, y2);
+            for (let row = Math.max(0, Math.ceil(top / TWIPS - 0.5)); row < heightPx; row++) {
+                const y = (row + 0.5) * TWIPS;
+                if (y >= bottom) break;
+                if (y < top) continue;
+                crossings[row].push(x1 + (y - y1) * (x2 - x1) / (y2 - y1));
+            }
+        };
+        d3.geoPath(projection, {
+            moveTo(x, y) { first = last = [x, y]; },
+            lineTo(x, y) { edge(last, [x, y]); last = [x, y]; },
+            closePath() { edge(last, first); },
+            arc() {},
+        })(feature);
+        crossings.forEach((xs, row) => {
+            xs.sort((a, b) => a - b);
+            for (let k = 0; k + 1 < xs.length; k += 2) {
+                const from = Math.max(0, Math.ceil(xs[k] / TWIPS - 0.5));
+                const to = Math.min(widthPx - 1, Math.ceil(xs[k + 1] / TWIPS - 0.5) - 1);
+                for (let col = from; col <= to; col++) pixels[row * widthPx + col] = record;
+            }
+        });
+    }
+    // The pixels at each centre, where the marker is drawn, are always its own place, also for
+    // a place so small that its outline fills no more than a pixel or two: the pixel holding
+    // the centre and the one nearest to it in each direction.
+    for (const { record, centre } of places) {
+        if (!centre) continue;
+        const cols = new Set([Math.floor(centre[0] / TWIPS), Math.round(centre[0] / TWIPS)]);
+        const rows = new Set([Math.floor(centre[1] / TWIPS), Math.round(centre[1] / TWIPS)]);
+        for (const row of rows) for (const col of cols) pixels[row * widthPx + col] = record;
+    }
+    return pixels;
+}
+
+// Writes the lookup as an 8-bit grey PNG, by way of a PGM file.
+function writeLookup(pixels, widthPx, heightPx, name) {
+    const pgm = path.join(work, name + ".pgm");
+    fs.writeFileSync(pgm, Buffer.concat([Buffer.from(`P5\n${widthPx} ${heightPx}\n255\n`), pixels]));
+    run("convert", [pgm, "-depth", "8", "-define", "png:color-type=0", "-strip", path.join(contentDir, name)]);
+}
+
 // ---------------------------------------------------------------- the data files
 
 function rounded(value) {
     return Math.round(value);
+}
+
+// A centre as the data files write it, in whole map units.
+function rounded2([x, y]) {
+    return [rounded(x), rounded(y)];
 }
 
 function quoted(values) {
@@ -562,6 +621,14 @@ if (problems.length === 0) {
     writeBmp(insetSvg(alaska, akProj, 129, 89, STATE_YELLOW), 129, 89, "akyellow.bmp");
     writeBmp(insetSvg(hawaii, hiProj, 129, 97, STATE_BLUE), 129, 97, "hiblue.bmp");
     writeBmp(insetSvg(hawaii, hiProj, 129, 97, STATE_YELLOW), 129, 97, "hiyellow.bmp");
+
+    const usPlaces = states.map((s, i) => ({ record: i + 1, feature: stateFeature(s.name), centre: rounded2(stateCentres.get(s.abbr)) }))
+        .filter(({ record }) => record !== 2 && record !== 11);  // Alaska and Hawaii have their insets
+    writeLookup(lookupPixels(usProj, usPlaces, US_W / TWIPS, US_H / TWIPS), US_W / TWIPS, US_H / TWIPS, "usplaces.png");
+    const worldPlaces = countries.map((c, i) =>
+        ({ record: i + 1, feature: worldFeatures.find((f) => f.id === c.iso), centre: rounded2(countryCentres.get(c.iso)) }));
+    writeLookup(lookupPixels(worldProj, worldPlaces, WORLD_W / TWIPS, WORLD_H / TWIPS), WORLD_W / TWIPS,
+        WORLD_H / TWIPS, "wplaces.png");
 
     if (!process.argv.includes("--no-flags")) writeFlags();
 }
