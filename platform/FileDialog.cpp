@@ -6,11 +6,30 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
 
 namespace plat {
 namespace {
 
 std::function<std::optional<QString>(const FileDialogCall&)> scripted;
+
+// The folder last chosen in this run, for each filter: the kind of file it holds.
+QHash<QString, QString>& chosenFolders() {
+    static QHash<QString, QString> folders;
+    return folders;
+}
+
+// A file name with a line break or another control character in it would show as broken
+// lines wherever the program prints the name.
+bool holdsControlCharacter(const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+}
 
 // "Word Lists (*.srl)|*.srl|All Files|*.*" as Qt's filter list.
 QStringList qtFilters(const QString& filter) {
@@ -28,6 +47,8 @@ QStringList qtFilters(const QString& filter) {
 
 // The dialog's own checks of a chosen name; an empty text when the name is accepted.
 QString refusal(const QFileInfo& chosen, bool save, int flags) {
+    if (holdsControlCharacter(chosen.fileName()))
+        return QStringLiteral("The file name is not valid: it holds a line break or a control character.\rCheck the file name.");
     const bool folderExists = chosen.absoluteDir().exists();
     if ((flags & (fd::PathMustExist | fd::FileMustExist)) && !folderExists)
         return chosen.absolutePath() + QStringLiteral("\rThe folder does not exist.\rCheck the folder name.");
@@ -43,17 +64,25 @@ void FileDialog::setHandler(std::function<std::optional<QString>(const FileDialo
     scripted = std::move(handler);
 }
 
+void FileDialog::forgetChosenFolders() { chosenFolders().clear(); }
+
+QString FileDialog::startPath(const QString& name) const {
+    const QFileInfo named(name);
+    if (named.isAbsolute()) return named.filePath();
+    QString folder = chosenFolders().value(Filter);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = InitDir.isEmpty() ? programFolder() : InitDir;
+    // Only the name's file part is proposed: folders in it never lead the dialog elsewhere.
+    return QDir(folder).filePath(named.fileName());
+}
+
 bool FileDialog::show(bool save) {
-    FileDialogCall call{save, DialogTitle, Filter, DefaultExt, FileName, Flags};
+    FileDialogCall call{save, DialogTitle, Filter, DefaultExt, FileName, Flags, startPath(FileName)};
     for (;;) {
         std::optional<QString> answer;
         if (scripted) {
             answer = scripted(call);
         } else {
-            QString start = FileName;
-            if (QFileInfo(start).isRelative())
-                start = QDir(InitDir.isEmpty() ? programFolder() : InitDir).filePath(start);
-            QFileDialog dialog(owner_, DialogTitle, start);
+            QFileDialog dialog(owner_, DialogTitle, call.start);
             dialog.setNameFilters(qtFilters(Filter));
             dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
             dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -64,24 +93,26 @@ bool FileDialog::show(bool save) {
                 answer = dialog.selectedFiles().first();
         }
         if (!answer || answer->isEmpty()) return false;
-        QString path = *answer;
+        // A name typed without a folder lies in the folder the dialog showed.
+        QString path = QDir(QFileInfo(call.start).absolutePath()).absoluteFilePath(*answer);
         if (!DefaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('/')))
             path += QLatin1Char('.') + DefaultExt;
         const QFileInfo chosen(path);
         const QString title = DialogTitle.isEmpty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open")) : DialogTitle;
         if (const QString refused = refusal(chosen, save, Flags); !refused.isEmpty()) {
             MsgBox(refused, mb::Exclamation, title);
-            call.fileName = path;
+            call.fileName = call.start = path;
             continue;
         }
         if (save && (Flags & fd::OverwritePrompt) && chosen.exists()) {
             const QString question = chosen.fileName() + QStringLiteral(" already exists.\rDo you want to replace it?");
             if (MsgBox(question, mb::YesNo | mb::Exclamation | mb::DefaultButton2, title) != mb::Yes) {
-                call.fileName = path;
+                call.fileName = call.start = path;
                 continue;
             }
         }
         FileName = chosen.absoluteFilePath();
+        chosenFolders().insert(Filter, chosen.absolutePath());
         return true;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The common open and save dialog. A window keeps one and sets its title, filter, default
-// extension and flags before each show; the file name chosen stays for the next show.
+// extension and flags before each show; the file name chosen stays for the next show. A name
+// that holds no folder opens in the folder last chosen, in this run, for the same filter.
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +24,7 @@ struct FileDialogCall {
     QString defaultExt;  // without the point
     QString fileName;    // the name it starts with
     int flags = 0;
+    QString start;       // the path it opens at: its folder and the file part of the name
 };
 
 class FileDialog {
@@ -36,7 +38,8 @@ public:
     QString DefaultExt;
     // The full path chosen, kept for the next show; may be set before a show.
     QString FileName;
-    // Where the dialog starts when FileName names no folder.
+    // Where the dialog starts when FileName names no folder and none was chosen yet for
+    // this filter.
     QString InitDir;
     int Flags = 0;
 
@@ -49,9 +52,12 @@ public:
     // checks the folder and the file, and asks the overwrite question; a refused answer
     // shows the dialog again (asks the handler again).
     static void setHandler(std::function<std::optional<QString>(const FileDialogCall&)> handler);
+    // For the test harness: each test starts as a new run, with no folder chosen yet.
+    static void forgetChosenFolders();
 
 private:
     bool show(bool save);
+    QString startPath(const QString& name) const;
     QWidget* owner_;
 };
 

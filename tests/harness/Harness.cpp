@@ -64,6 +64,7 @@ Harness::Harness() : dir_(std::make_unique<QTemporaryDir>()) {
         answers_.pop_front();
         return answer;
     });
+    plat::FileDialog::forgetChosenFolders();
     plat::FileDialog::setHandler([this](const plat::FileDialogCall& call) -> std::optional<QString> {
         fileDialogs.append(call);
         if (fileAnswers_.empty()) return std::nullopt;

@@ -118,6 +118,7 @@ private slots:
     void fileDialogAnswersAndChecks_data();
     void fileDialogAnswersAndChecks();
     void fileDialogKeepsTheNameBetweenUses();
+    void fileDialogOpensWhereItsKindOfFileWasLastChosen();
     void zOrderBringsAControlInFront();
     void galleryShowsEachNewControl();
 };
@@ -334,6 +335,21 @@ void TestControls::fileDialogAnswersAndChecks_data() {
                                                        << QStringList{"CAT.srl already exists.\rDo you want to replace it?"};
     QTest::newRow("save into a missing folder asks again")
         << true << QStringList{"nowhere/NEW", "cancel"} << false << "OLD.srl" << 2 << QStringList{"The folder does not exist."};
+    const QString notValid = QStringLiteral("The file name is not valid: it holds a line break or a control character.");
+    QTest::newRow("save of a name with a line break asks again")
+        << true << QStringList{"PETS\nCATS", "PETS"} << true << "PETS.srl" << 2 << QStringList{notValid};
+    QTest::newRow("save of a name with Ctrl+A asks again")
+        << true << QStringList{QStringLiteral("PETS") + QChar(1), "cancel"} << false << "OLD.srl" << 2 << QStringList{notValid};
+    QTest::newRow("save of a name with a tab asks again")
+        << true << QStringList{"PETS\t.srl", "cancel"} << false << "OLD.srl" << 2 << QStringList{notValid};
+    QTest::newRow("save of a name with a line separator asks again")
+        << true << QStringList{QStringLiteral("PETS") + QChar(0x2028) + QStringLiteral("CATS"), "cancel"} << false << "OLD.srl" << 2
+        << QStringList{notValid};
+    QTest::newRow("open of a name with a carriage return asks again")
+        << false << QStringList{"CAT\r.srl", "CAT"} << true << "CAT.srl" << 2 << QStringList{notValid};
+    QTest::newRow("save of a name with accents and blanks is taken")
+        << true << QStringList{QString::fromUtf8("Zoë's words")} << true << QString::fromUtf8("Zoë's words.srl") << 1
+        << QStringList{};
 }
 
 void TestControls::fileDialogAnswersAndChecks() {
@@ -383,6 +399,52 @@ void TestControls::fileDialogKeepsTheNameBetweenUses() {
     // With nothing scripted, the child cancels.
     QVERIFY(!dialog.ShowOpen());
     QCOMPARE(dialog.FileName, h.file(QStringLiteral("ANIMALS.srl")));
+}
+
+// Within a run a dialog opens where a file of its kind (its filter) was last chosen, in
+// whichever window; a proposed name's folders never lead it anywhere else.
+void TestControls::fileDialogOpensWhereItsKindOfFileWasLastChosen() {
+    Harness h;
+    QDir(h.folder()).mkdir(QStringLiteral("lists"));
+    const QString lists = QStringLiteral("Word Lists (*.srl)|*.srl");
+    auto setUp = [](plat::FileDialog& dialog, const QString& filter, const QString& name) {
+        dialog.Filter = filter;
+        dialog.DefaultExt = QStringLiteral("srl");
+        dialog.FileName = name;
+    };
+    {
+        plat::FileDialog first;
+        setUp(first, lists, QStringLiteral("NONE.srl"));
+        h.answerNextFileDialog(h.file(QStringLiteral("lists/PETS")));
+        QVERIFY(first.ShowSave());
+        QCOMPARE(h.fileDialogs.last().start, h.file(QStringLiteral("NONE.srl")));
+        QCOMPARE(first.FileName, h.file(QStringLiteral("lists/PETS.srl")));
+    }
+    plat::FileDialog second;
+    setUp(second, lists, QStringLiteral("PETS.srl"));
+    QVERIFY(!second.ShowSave());
+    QCOMPARE(h.fileDialogs.last().start, h.file(QStringLiteral("lists/PETS.srl")));
+    QCOMPARE(h.fileDialogs.last().fileName, QStringLiteral("PETS.srl"));
+    second.FileName = QStringLiteral("../../PETS.srl");
+    QVERIFY(!second.ShowOpen());
+    QCOMPARE(h.fileDialogs.last().start, h.file(QStringLiteral("lists/PETS.srl")));
+    // A name answered without a folder lies in the folder shown.
+    second.FileName = QStringLiteral("NONE.srl");
+    h.answerNextFileDialog(QStringLiteral("TYPED"));
+    QVERIFY(second.ShowSave());
+    QCOMPARE(second.FileName, h.file(QStringLiteral("lists/TYPED.srl")));
+
+    // Another kind of file still opens in the program folder.
+    plat::FileDialog graphs;
+    setUp(graphs, QStringLiteral("Graphs (*.qgs)|*.qgs"), QStringLiteral("NEW.qgs"));
+    QVERIFY(!graphs.ShowSave());
+    QCOMPARE(h.fileDialogs.last().start, h.file(QStringLiteral("NEW.qgs")));
+    // A folder chosen and since removed is forgotten.
+    QVERIFY(QDir(h.file(QStringLiteral("lists"))).removeRecursively());
+    plat::FileDialog third;
+    setUp(third, lists, QStringLiteral("PETS.srl"));
+    QVERIFY(!third.ShowSave());
+    QCOMPARE(h.fileDialogs.last().start, h.file(QStringLiteral("PETS.srl")));
 }
 
 void TestControls::galleryShowsEachNewControl() {

@@ -84,6 +84,7 @@ private slots:
     void savedFileIsCountThenQuotedWordsWithCrLf();
     void savedListOpensAgainAsSaved();
     void saveProposesTheListNameInTheProgramFolder();
+    void saveProposesTheFolderLastChosen();
     void cancelledDialogsChangeNothing();
     void brokenFileLeavesTheOldList_data();
     void brokenFileLeavesTheOldList();
@@ -415,6 +416,28 @@ void TestOptSRace::saveProposesTheListNameInTheProgramFolder() {
         Harness::click(options.cmdOK);
     });
     QCOMPARE(h.readFile(QStringLiteral("NONE.srl")), QByteArray("1\r\n\"CAT\"\r\n"));
+    QVERIFY(h.messages.isEmpty());
+}
+
+// A list saved in a folder of the teacher's: the next Save, in a dialog opened afresh, offers
+// that folder again, not the program folder.
+void TestOptSRace::saveProposesTheFolderLastChosen() {
+    Harness h;
+    Default_Settings();
+    setList(QStringLiteral("NONE"), {"CAT"}, 0);
+    QDir(h.folder()).mkdir(QStringLiteral("lists"));
+    withOptions(h, [&h](optSRace& options) {
+        h.answerNextFileDialog(h.file(QStringLiteral("lists/Pets")));
+        Harness::click(options.cmdSave);
+        Harness::click(options.cmdOK);
+    });
+    withOptions(h, [&h](optSRace& options) {
+        Harness::click(options.cmdSave);
+        QCOMPARE(h.fileDialogs.size(), 2);
+        QCOMPARE(h.fileDialogs[1].start, h.file(QStringLiteral("lists/Pets.srl")));
+        Harness::click(options.cmdOK);
+    });
+    QCOMPARE(h.readFile(QStringLiteral("lists/Pets.srl")), QByteArray("1\r\n\"CAT\"\r\n"));
     QVERIFY(h.messages.isEmpty());
 }
 
