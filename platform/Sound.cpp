@@ -23,6 +23,8 @@ struct SoundState {
 
     bool audioEnabled = true;
     int beeps = 0;
+    int beepHolds = 0;
+    bool beepHeld = false;
     std::function<void(const SoundEvent&)> recorder;
 };
 
@@ -128,12 +130,25 @@ bool Sound::isPlaying() {
 }
 
 void Sound::beep() {
+    if (state().beepHolds > 0) {
+        state().beepHeld = true;
+        return;
+    }
     ++state().beeps;
     record(SoundEvent::Beep);
     if (canBeepAloud()) QApplication::beep();
 }
 
 int Sound::beepCount() { return state().beeps; }
+
+Sound::OneBeep::OneBeep() { ++state().beepHolds; }
+
+Sound::OneBeep::~OneBeep() {
+    SoundState& s = state();
+    if (--s.beepHolds > 0 || !s.beepHeld) return;
+    s.beepHeld = false;
+    beep();
+}
 
 void Sound::setRecorder(std::function<void(const SoundEvent&)> recorder) { state().recorder = std::move(recorder); }
 

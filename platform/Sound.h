@@ -30,6 +30,16 @@ public:
     static void beep();
     static int beepCount();
 
+    // While one lives, beeps are held; when the last one ends, the beeps held sound as one.
+    // Pasted text refused in several places beeps once, not once per character.
+    class OneBeep {
+    public:
+        OneBeep();
+        ~OneBeep();
+        OneBeep(const OneBeep&) = delete;
+        OneBeep& operator=(const OneBeep&) = delete;
+    };
+
     // --- for the test harness ---
     // Called for every play, for every stop that ends a playing sound, and for every beep.
     static void setRecorder(std::function<void(const SoundEvent&)> recorder);

@@ -208,6 +208,7 @@ void TextBox::insertThroughKeyPress(const QString& text) {
     auto* form = qobject_cast<Form*>(window());
     QWidget* inner = edit_ ? static_cast<QWidget*>(edit_) : area_;
     QPointer<TextBox> guard(this);
+    const Sound::OneBeep oneBeep;
     for (QChar c : typed) {
         // A single line takes no line breaks; other control characters are not text.
         if (c == QLatin1Char('\r') ? edit_ != nullptr : c.unicode() < 32) continue;

@@ -46,7 +46,8 @@ protected:
 
 private:
     void textEdited();
-    // Text pasted or dropped arrives as if typed: each character goes through KeyPress.
+    // Text pasted or dropped arrives as if typed: each character goes through KeyPress. The
+    // characters refused beep once for the whole text.
     void insertThroughKeyPress(const QString& text);
     void showContextMenu(const QPoint& at);
     QLineEdit* edit_ = nullptr;

@@ -528,12 +528,12 @@ void TestHMath::practiceReadsAnswersSafely() {
     QCOMPARE(h.errors, QStringList());
     QCOMPARE(hm.Try_Count, 1);
     QCOMPARE(h.soundFiles(), QStringList({"tada.wav", "uhoh.wav"}));
-    // Pasted text keeps only its digits, with a beep for each other character.
+    // Pasted text keeps only its digits, with one beep for the other characters.
     const int beeps = h.beeps();
     QApplication::clipboard()->setText(rightAnswer(hm) + QStringLiteral("zz"));
     Harness::pressKey(answerBox(hm), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(hm.txtAnswer->Text(), rightAnswer(hm));
-    QCOMPARE(h.beeps(), beeps + 2);
+    QCOMPARE(h.beeps(), beeps + 1);
     Harness::pressKey(answerBox(hm), Qt::Key_Return);
     QCOMPARE(hm.Points, 15);
 }

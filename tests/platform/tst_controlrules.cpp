@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "Form.h"
 #include "Harness.h"
+#include "Sound.h"
 #include "Style.h"
 
 #include <QApplication>
@@ -47,7 +48,9 @@ public:
         txtAnswer = plat::newControl<plat::TextBox>(this, 1080, 1000, 2000, 315);
         txtAnswer->KeyPress = [this](int& key) {
             log << QStringLiteral("key %1").arg(key);
-            if (key != 8 && (key < '0' || key > '9')) key = 0;
+            if (key == 8 || (key >= '0' && key <= '9')) return;
+            plat::Sound::beep();
+            key = 0;
         };
         txtNotes = new plat::TextBox(this, true);
         txtNotes->Move(1080, 1400, 2000, 900);
@@ -242,16 +245,19 @@ void TestControlRules::pastedAndDroppedTextGoesThroughKeyPress_data() {
     QTest::addColumn<bool>("dropped");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("pasted: letters refused") << false << "2zz" << "2";
-    QTest::newRow("pasted: digits kept") << false << "125" << "125";
-    QTest::newRow("pasted: line break dropped") << false << "1\r\n2" << "12";
-    QTest::newRow("dropped: letters refused") << true << "x4y" << "4";
+    QTest::addColumn<int>("beeps");  // the characters refused beep once for the whole text
+    QTest::newRow("pasted: letters refused") << false << "2zz" << "2" << 1;
+    QTest::newRow("pasted: digits kept") << false << "125" << "125" << 0;
+    QTest::newRow("pasted: line break dropped") << false << "1\r\n2" << "12" << 0;
+    QTest::newRow("pasted: words and digits") << false << "hello world 12345!" << "12345" << 1;
+    QTest::newRow("dropped: letters refused") << true << "x4y" << "4" << 1;
 }
 
 void TestControlRules::pastedAndDroppedTextGoesThroughKeyPress() {
     QFETCH(bool, dropped);
     QFETCH(QString, text);
     QFETCH(QString, expected);
+    QFETCH(int, beeps);
     Harness h;
     auto& rules = openRules();
     if (dropped) {
@@ -262,6 +268,10 @@ void TestControlRules::pastedAndDroppedTextGoesThroughKeyPress() {
     QCOMPARE(rules.txtAnswer->Text(), expected);
     // Each character reached the handler as a key.
     QCOMPARE(rules.log.size(), QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).size());
+    QCOMPARE(h.beeps(), beeps);
+    // Keys typed one by one beep each time they are refused.
+    Harness::typeText(innerOf(rules.txtAnswer), QStringLiteral("ab"));
+    QCOMPARE(h.beeps(), beeps + 2);
 }
 
 void TestControlRules::multiLineTextEndsLinesWithCrLf() {
@@ -322,7 +332,9 @@ void TestControlRules::boxForAFileRefusesLettersTheCodePageCannotStore_data() {
     QTest::addColumn<int>("beeps");
     QTest::newRow("typed: Polish L refused") << "type" << QString::fromUtf8("Ł") << "" << 1;
     QTest::newRow("typed: accented letters kept") << "type" << QString::fromUtf8("Zoë €") << QString::fromUtf8("Zoë €") << 0;
-    QTest::newRow("pasted: only the foreign letters go") << "paste" << QString::fromUtf8("Łódź") << QString::fromUtf8("ód") << 2;
+    QTest::newRow("typed: each refused letter beeps") << "type" << QString::fromUtf8("ŁŁ") << "" << 2;
+    QTest::newRow("pasted: only the foreign letters go, with one beep") << "paste" << QString::fromUtf8("Łódź")
+                                                                        << QString::fromUtf8("ód") << 1;
     QTest::newRow("pasted: Greek refused") << "paste" << QString::fromUtf8("Aλb") << "Ab" << 1;
 }
 

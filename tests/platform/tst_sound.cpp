@@ -28,6 +28,7 @@ private slots:
     void unplayableFilesPlayNothing();
     void lengthSurvivesTickWrap();
     void beepsAreCounted();
+    void beepsHeldSoundOnceAtTheEnd();
 
 private:
     QString ding;   // 500 ms
@@ -156,6 +157,27 @@ void TestSound::beepsAreCounted() {
     QCOMPARE(events.size(), 2);
     QCOMPARE(events[0].kind, SoundEvent::Beep);
     QCOMPARE(events[1].tick, 10000u);
+}
+
+// Holds inside holds: the beeps asked for sound once, when the outermost hold ends; a hold in
+// which nothing beeped sounds nothing.
+void TestSound::beepsHeldSoundOnceAtTheEnd() {
+    {
+        const Sound::OneBeep outer;
+        Sound::beep();
+        {
+            const Sound::OneBeep inner;
+            Sound::beep();
+        }
+        QVERIFY(events.isEmpty());
+        Sound::beep();
+    }
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events[0].kind, SoundEvent::Beep);
+    { const Sound::OneBeep quiet; }
+    QCOMPARE(events.size(), 1);
+    Sound::beep();
+    QCOMPARE(events.size(), 2);
 }
 
 QTEST_MAIN(TestSound)

@@ -318,7 +318,7 @@ void TestBall::entryFilterAcceptsOnlyWordCharacters_data() {
     QTest::newRow("apostrophe") << "don't" << "DON'T" << 0;
     QTest::newRow("digit and blank") << "a1 b" << "AB" << 2;
     QTest::newRow("sixteenth letter refused") << "abcdefghijklmnop" << "ABCDEFGHIJKLMNO" << 0;
-    QTest::newRow("pasted") << "paste: ice cream 2 " << "ICECREAM" << 5;
+    QTest::newRow("pasted: one beep for the characters refused") << "paste: ice cream 2 " << "ICECREAM" << 1;
 }
 
 void TestBall::entryFilterAcceptsOnlyWordCharacters() {

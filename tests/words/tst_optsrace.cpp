@@ -214,7 +214,8 @@ void TestOptSRace::pastedWordsPassTheKeyFilterAndLoseTheirBlanks() {
         QApplication::clipboard()->setText(QStringLiteral("  moon 42 "));
         Harness::pressKey(inner(options.txtWord[3]), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(options.txtWord[3]->Text(), QStringLiteral("MOON"));
-        QVERIFY(h.beeps() >= 2);
+        // The blanks and digits refused beep once for the paste.
+        QCOMPARE(h.beeps(), 1);
         Harness::click(options.cmdOK);
     });
     QCOMPARE(list(), QStringList({"MOON"}));
