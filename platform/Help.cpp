@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -123,7 +124,7 @@ QList<HelpTopic> readHelpFile(const QString& path) {
         topic.key = found[i].captured(1);
         topic.html = text.mid(start, end - start).trimmed();
         const auto title = heading.match(topic.html);
-        if (title.hasMatch()) topic.title = title.captured(1).trimmed();
+        if (title.hasMatch()) topic.title = QTextDocumentFragment::fromHtml(title.captured(1)).toPlainText().trimmed();
         topics.append(topic);
     }
     return topics;

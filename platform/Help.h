@@ -33,12 +33,12 @@ public:
 // One topic of a help file.
 struct HelpTopic {
     QString key;    // "contents" or the context number
-    QString title;
+    QString title;  // plain text: "Graphs & Charts" for <h1>Graphs &amp; Charts</h1>
     QString html;
 };
 
 // Reads a help file: each topic starts with a line "<!-- help-context: KEY -->" and its
-// first <h1> gives its title.
+// first <h1> gives its title, as the text it shows.
 QList<HelpTopic> readHelpFile(const QString& path);
 
 }  // namespace plat

@@ -629,6 +629,7 @@ void TestGraphs::helpOpensTopicEight() {
     QCOMPARE(h.helpCalls.size(), 2);
     QCOMPARE(h.helpCalls[0].contextId, 8);
     QCOMPARE(h.helpCalls[1].contextId, 8);
+    QCOMPARE(plat::Help::window()->windowTitle(), QStringLiteral("Lumbrel Learning Help - Graphs & Charts"));
 }
 
 // Pictures to look at: a line graph with grid lines, a twelve-colour bar chart, pies with

@@ -19,7 +19,8 @@ void TestHelp::titleNamesThePageShown() {
     Harness h;
     h.writeFile(QStringLiteral("small.hlp"),
                 "<!-- help-context: contents -->\n<h1>Lumbrel Learning Help</h1><p>Pick a topic.</p>\n"
-                "<!-- help-context: 4 -->\n<h1>Math Race</h1><p>Race your car.</p>\n");
+                "<!-- help-context: 4 -->\n<h1>Math Race</h1><p>Race your car.</p>\n"
+                "<!-- help-context: 6 -->\n<h1>Graphs &amp; Charts <em>&quot;Pie&quot;</em></h1><p>Draw.</p>\n");
     const QString file = h.file(QStringLiteral("small.hlp"));
     auto shown = [] {
         QWidget* window = plat::Help::window();
@@ -32,6 +33,10 @@ void TestHelp::titleNamesThePageShown() {
              qPrintable(shown()));
     plat::Help::showTopic(file, 4);
     QVERIFY2(shown().startsWith(QStringLiteral("Lumbrel Learning Help - Math Race | Math Race\nRace your car.")),
+             qPrintable(shown()));
+    // The title shows the heading's text, its entities decoded and its tags gone.
+    plat::Help::showTopic(file, 6);
+    QVERIFY2(shown().startsWith(QStringLiteral("Lumbrel Learning Help - Graphs & Charts \"Pie\" | Graphs & Charts \"Pie\"\nDraw.")),
              qPrintable(shown()));
     plat::Help::showTopic(file, 99);
     QVERIFY2(shown().startsWith(QStringLiteral("Lumbrel Learning Help - Not in this version | Not in this version")),
