@@ -592,7 +592,6 @@ void frmGraphs::Save_Graph(const QString& name) {
     Busy = true;
     Graph_Name = stored;
     Last_Name = Graph_Name;
-    setCaption(QStringLiteral("Graphs & Charts - ") + Graph_Name);
     graphs::Graph graph = Current_Graph();
     // The save asked for by Clear keeps what the rows hold now.
     if (Clear_Pending) graph.points = Row_Points();
@@ -603,6 +602,8 @@ void frmGraphs::Save_Graph(const QString& name) {
         plat::MsgBox(error.description() + QLatin1Char('.'), plat::mb::OkOnly | plat::mb::Information, SaveError);
         return;
     }
+    // The caption names the file only once the graph is in it.
+    setCaption(QStringLiteral("Graphs & Charts - ") + Graph_Name);
     Graph_Saved = 1;
     Busy = false;
     Refresh_File_List();

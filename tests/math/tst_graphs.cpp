@@ -156,6 +156,7 @@ private slots:
     void frameCaptionsFitAndStandOut();
     void saveAndOpenByName();
     void savingAgainAndOverwriting();
+    void failedSaveKeepsTheCaption();
     void refusedNamesWriteNothing_data();
     void refusedNamesWriteNothing();
     void brokenFileChangesNothing();
@@ -782,6 +783,33 @@ void TestGraphs::savingAgainAndOverwriting() {
     saveAs(g, QStringLiteral("rainfall"));
     QVERIFY(!h.readFile(QStringLiteral("RAINFALL.qgs")).contains("Old"));
     QCOMPARE(g.Graph_Saved, 1);
+}
+
+// A save that fails leaves the caption on the graph's last file; the name typed is offered
+// again and takes the caption once a save under it succeeds.
+void TestGraphs::failedSaveKeepsTheCaption() {
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    Harness::click(g.cmdSaveGraph);
+    saveAs(g, QStringLiteral("Pets"));
+    QCOMPARE(g.Caption(), QStringLiteral("Graphs & Charts - PETS"));
+    QDir(h.folder()).mkdir(QStringLiteral("RAINFALL.qgs"));
+    touch(g);
+    Harness::click(g.cmdSaveGraph);
+    saveAs(g, QStringLiteral("Rainfall"));
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(h.messages[0].title, QStringLiteral("Error Saving Graph/Chart"));
+    QCOMPARE(g.Caption(), QStringLiteral("Graphs & Charts - PETS"));
+    QCOMPARE(g.Graph_Saved, 0);
+    QCOMPARE(listed(g), QStringList{"PETS"});
+    QDir(h.folder()).rmdir(QStringLiteral("RAINFALL.qgs"));
+    Harness::click(g.cmdSaveGraph);
+    QCOMPARE(g.cboFiles->Text(), QStringLiteral("RAINFALL"));
+    Harness::click(g.cmdOK);
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(g.Caption(), QStringLiteral("Graphs & Charts - RAINFALL"));
+    QCOMPARE(g.Graph_Saved, 1);
+    QCOMPARE(listed(g), (QStringList{"PETS", "RAINFALL"}));
 }
 
 void TestGraphs::refusedNamesWriteNothing_data() {
