@@ -92,8 +92,8 @@ frmCal::frmCal() {
     Build_Parts_Frame();
     Build_Draw_Frame();
     Build_Question_Lines();
-    for (auto& [index, help] : cmdHelp) help->Click = [this, index] { cmdHelp_Click(index); };
-    for (auto& [index, stop] : cmdStop) stop->Click = [this, index] { cmdStop_Click(index); };
+    for (auto& [index, help] : cmdHelp) help->Click = [this, index = index] { cmdHelp_Click(index); };
+    for (auto& [index, stop] : cmdStop) stop->Click = [this, index = index] { cmdStop_Click(index); };
 }
 
 void frmCal::Build_Menu() {

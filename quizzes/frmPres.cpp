@@ -62,7 +62,7 @@ frmPres::frmPres() {
         auto* button = plat::newControl<plat::Button3D>(fraChoices, 240, 720 + 720 * row, 2895, 615,
                                                         QString::fromLatin1(caption));
         button->setFont(QStringLiteral("Arial"), 12, true);
-        button->Click = [this, index] { cmdChoice_Click(index); };
+        button->Click = [this, index = index] { cmdChoice_Click(index); };
         cmdChoice[index] = button;
     }
 

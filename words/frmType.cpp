@@ -60,10 +60,10 @@ frmType::frmType() {
     Build_Frames();
     Build_Display();
     Build_Menu();
-    for (auto& [index, help] : cmdHelp) help->Click = [this, index] { cmdHelp_Click(index); };
-    for (auto& [index, stop] : cmdStop) stop->Click = [this, index] { cmdStop_Click(index); };
-    for (auto& [index, lesson] : cmdLearn) lesson->Click = [this, index] { cmdLearn_Click(index); };
-    for (auto& [index, page] : cmdNext) page->Click = [this, index] { cmdNext_Click(index); };
+    for (auto& [index, help] : cmdHelp) help->Click = [this, index = index] { cmdHelp_Click(index); };
+    for (auto& [index, stop] : cmdStop) stop->Click = [this, index = index] { cmdStop_Click(index); };
+    for (auto& [index, lesson] : cmdLearn) lesson->Click = [this, index = index] { cmdLearn_Click(index); };
+    for (auto& [index, page] : cmdNext) page->Click = [this, index = index] { cmdNext_Click(index); };
     cmdOKPractice->Click = [this] { cmdOKPractice_Click(); };
 }
 
@@ -106,7 +106,7 @@ void frmType::Build_Keyboard() {
         key->setFont(QStringLiteral("Arial"), points, true);
         key->setPictureFillsFace(true);
         key->setTabStop(false);
-        key->Click = [this, index] { cmdKey_Click(index); };
+        key->Click = [this, index = index] { cmdKey_Click(index); };
         cmdKey[index] = key;
     };
     for (int row = 1; row <= 4; ++row) {
