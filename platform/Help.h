@@ -3,6 +3,7 @@
 // contents page) shown in a window owned by the home window. F1 in any window opens the
 // topic of that window's help context number.
 
+#include <QList>
 #include <QString>
 #include <functional>
 

@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-league-spartan fontconfig
   poppler-utils xvfb xauth xdotool imagemagick librsvg2-bin
   python3 time wamerican
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
