@@ -16,9 +16,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 void Register_Math_Windows();
 
@@ -117,6 +120,8 @@ private slots:
     void factorChangeGivesFreshTries();
     void worksheetPrintsAHundredProblems();
     void worksheetCancelAndNoPrinter();
+    void worksheetLeavesAMarginInEveryCell_data();
+    void worksheetLeavesAMarginInEveryCell();
     void worksheetPrinterFailingPartWayLeavesNoDocument();
     void stopReturnsToTheMenuState_data();
     void stopReturnsToTheMenuState();
@@ -632,6 +637,47 @@ void TestHMath::worksheetPrintsAHundredProblems() {
     QProcess::execute(QStringLiteral("pdftoppm"),
                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"),
                        h.pdfPath(), shots + QStringLiteral("/hmath-worksheet")});
+}
+
+// Every problem starts at least a digit's width (a tenth of an inch) right of its cell's
+// left line, the widest ones (120 / 12 =) too.
+void TestHMath::worksheetLeavesAMarginInEveryCell_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QString>("widest");
+    QTest::newRow("division, random factor") << 1 << -1 << "\\d{3} ?/ ?\\d{2} ?=";
+    QTest::newRow("division by up to 12") << 1 << 12 << "\\d{3} ?/ ?\\d{2} ?=";
+    QTest::newRow("multiplication up to 12") << 0 << 12 << "\\d{2} ?x ?\\d{2} ?=";
+}
+
+void TestHMath::worksheetLeavesAMarginInEveryCell() {
+    QFETCH(int, type);
+    QFETCH(int, factor);
+    QFETCH(QString, widest);
+    Harness h;
+    setChoices(type, 1, factor);
+    frmHMath& hm = openHMath();
+    startMode(hm, Practice);
+    Harness::click(hm.cmdPrint);
+    QCOMPARE(plat::Printer::pagesPrinted(), 1);
+    // The page's 850 units across are the 576 points between the quarter-inch margins.
+    const double unit = 576.0 / 850;
+    const double gridTop = 18 + 110 * (756.0 / 1100);
+    QMap<int, double> cellMargin;  // the smallest margin met in each cell
+    for (const Harness::PrintedWord& w : h.printedWords()) {
+        if (w.box.top() < gridTop) continue;
+        const double x = (w.box.left() - 18) / unit;
+        const int column = static_cast<int>((x - 50) / 150);
+        const int row = static_cast<int>(((w.box.top() - 18) / (756.0 / 1100) - 110) / 48);
+        const int cell = 5 * row + column;
+        const double margin = x - (50 + 150 * column);
+        if (!cellMargin.contains(cell) || margin < cellMargin[cell]) cellMargin[cell] = margin;
+    }
+    QCOMPARE(cellMargin.size(), 100);
+    // The sheet holds at least one of the widest problems of its kind.
+    QVERIFY(QRegularExpression(widest).match(h.printedText()).hasMatch());
+    const double smallest = *std::min_element(cellMargin.cbegin(), cellMargin.cend());
+    QVERIFY2(smallest >= 10, qPrintable(QString::number(smallest)));
 }
 
 // A printer that fails half way through the worksheet: the error is shown once, the half-made
