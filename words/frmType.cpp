@@ -209,11 +209,15 @@ void frmType::Build_Display() {
     fraSpeed = frame(this, 4440, 5160, 3255, 855, plat::RGB(0, 0, 255), QStringLiteral("Drill Results"));
     fraSpeed->setForeColor(Yellow);
     fraSpeed->setVisible(false);
-    lblSpeed = plat::newControl<plat::Label>(fraSpeed, 495, 360, 2265, 270, QStringLiteral("100 words per minute"));
+    // As wide as the frame allows, around the same centre: "999 words per minute" stands on
+    // one line in Arial 12.
+    lblSpeed = plat::newControl<plat::Label>(fraSpeed, 240, 360, 2775, 270, QStringLiteral("100 words per minute"));
     lblSpeed->setAlignment(plat::AlignCenter);
     lblSpeed->setBackColor(plat::RGB(0, 0, 255));
     lblSpeed->setForeColor(plat::QBColor(15));
     lblSpeed->setFont(QStringLiteral("Arial"), 12);
+    // As high as its lines, so the accuracy under the speed keeps its descenders.
+    lblSpeed->setAutoSize(true);
 
     cmdOK = plat::newControl<plat::CommandButton>(this, 5625, 6165, 855, 495, QStringLiteral("&OK"));
     cmdOKPractice = plat::newControl<plat::CommandButton>(this, 5625, 6165, 855, 495, QStringLiteral("&OK"));
@@ -245,7 +249,6 @@ void frmType::Form_Load() {
     Loading = 1;
     Typing_On = 0;
     Speed_Top = plat::RoundHalfEven(lblSpeed->Top());
-    Speed_Height = plat::RoundHalfEven(lblSpeed->Height());
     Keyboard_Picture = picture(QStringLiteral("keyboard.svg"), 9465, 6690);
     canvas().setPicture(Keyboard_Picture, true);
     Ding_Wav = Full_Path(QStringLiteral("ding.wav"));
@@ -535,7 +538,7 @@ void frmType::Timed_Stop(bool& leaveMode) {
         // Finished within the first 750 ms there is no speed to show.
         if (!result.isEmpty()) {
             fraSpeed->setVisible(true);
-            lblSpeed->Move(lblSpeed->Left(), Speed_Top, lblSpeed->Width(), Speed_Height);
+            lblSpeed->setTop(Speed_Top);
             lblSpeed->setCaption(result);
             lblSpeed->Refresh();
             Play_Sound(Tada_Wav, SoundWait);
@@ -685,11 +688,9 @@ void frmType::End_Line() {
     fraSpeed->setVisible(true);
     const bool wordDrill = Mode == 3;
     const QString result = Drill_Result(wordDrill, Line_Len - 1, Right_Count, Miss_Count, elapsed);
-    // Two lines (speed and accuracy) stand a little higher, and the label is two lines high
-    // so the accuracy is not cut off.
+    // Two lines (speed and accuracy) stand a little higher; the label grows to hold them.
     const bool twoLines = result.contains(QLatin1Char('\n'));
-    lblSpeed->Move(lblSpeed->Left(), twoLines ? Speed_Top - 120 : Speed_Top, lblSpeed->Width(),
-                   twoLines ? 2 * Speed_Height : Speed_Height);
+    lblSpeed->setTop(twoLines ? Speed_Top - 120 : Speed_Top);
     lblSpeed->setCaption(result);
     lblSpeed->Refresh();
     Play_Sound(Tada_Wav, SoundWait);

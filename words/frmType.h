@@ -73,7 +73,6 @@ public:
     int Loading = 0;
     int Rows_Checked = 0;
     int Speed_Top = 0;
-    int Speed_Height = 0;
     std::array<int, 41> Line_Chars{};
     std::array<int, 41> Line_Rows{};
     int Line_Len = 0;

@@ -79,6 +79,8 @@ private slots:
     void wordDrillShowsSpeedAndAccuracyOnTheVirtualClock();
     void drillResultsShowEveryLineWhole_data();
     void drillResultsShowEveryLineWhole();
+    void resultsLabelHoldsEverySpeedUpTo999_data();
+    void resultsLabelHoldsEverySpeedUpTo999();
     void finishedWithinTheFirst750msShowsNoSpeed();
     void aMissRelightsTheKeyAndAlowerCaseLetterForACapitalIsAMiss();
     void onlyEnterEndsTheLine();
@@ -253,6 +255,48 @@ void TestFrmType::drillResultsShowEveryLineWhole() {
     QVERIFY2(w.lblSpeed->height() >= metrics.height() + (lines - 1) * metrics.lineSpacing(),
              qPrintable(QStringLiteral("%1 px for %2 lines").arg(w.lblSpeed->height()).arg(lines)));
     QVERIFY(w.lblSpeed->geometry().bottom() < w.fraSpeed->height() - 1);
+}
+
+// Whatever speed a child reaches, up to 999 words per minute, the speed line and the
+// accuracy line stand whole in the results label as the drill leaves it: no line is broken
+// ("186 words per" / "minute") and none falls below the label's lower edge.
+void TestFrmType::resultsLabelHoldsEverySpeedUpTo999_data() {
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("accuracy");
+    for (int speed : {5, 37, 100, 186, 999}) {
+        QTest::addRow("%d wpm with accuracy", speed) << speed << true;
+        QTest::addRow("%d wpm", speed) << speed << false;
+    }
+}
+
+void TestFrmType::resultsLabelHoldsEverySpeedUpTo999() {
+    QFETCH(int, speed);
+    QFETCH(bool, accuracy);
+    Harness h;
+    frmType& w = openMode(h, accuracy ? WordDrill : TimedDrill);
+    Harness::click(w.cmdOK);
+    type(w, accuracy ? lineText(w) : QStringLiteral("Fast."));
+    Harness::advance(2000);
+    typeEnter(w);
+    QVERIFY(w.fraSpeed->Visible());
+    // The caption for that speed, made as the drill makes it: a minute's characters over 12 s.
+    const QString caption = accuracy ? Drill_Result(true, speed, 19, 0, 12000) : Timed_Result(speed, 12000);
+    QVERIFY(caption.startsWith(QString::number(speed) + QStringLiteral(" words per minute")));
+    w.lblSpeed->setCaption(caption);
+    const QStringList lines = w.lblSpeed->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), accuracy ? 2 : 1);
+    const QFontMetrics metrics(w.lblSpeed->font());
+    QCOMPARE(w.lblSpeed->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(w.lblSpeed->font().pointSizeF(), 12.0);
+    const QRect inner = w.lblSpeed->contentsRect();
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= inner.width(),
+                 qPrintable(QStringLiteral("%1: %2 px in %3").arg(line).arg(metrics.horizontalAdvance(line)).arg(inner.width())));
+    QVERIFY2(w.lblSpeed->heightForWidth(w.lblSpeed->width()) <= w.lblSpeed->height(),
+             qPrintable(QStringLiteral("%1 px laid out in %2").arg(w.lblSpeed->heightForWidth(w.lblSpeed->width())).arg(w.lblSpeed->height())));
+    QVERIFY(w.lblSpeed->geometry().right() < w.fraSpeed->width() - 1);
+    QVERIFY(w.lblSpeed->geometry().bottom() < w.fraSpeed->height() - 1);
+    if (speed == 999) Harness::screenshot(&w, accuracy ? QStringLiteral("type-999-accuracy") : QStringLiteral("type-999"));
 }
 
 void TestFrmType::finishedWithinTheFirst750msShowsNoSpeed() {
