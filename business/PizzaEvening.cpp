@@ -19,7 +19,15 @@ QString clockText(int hour, int minute) {
     return QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0'));
 }
 
-QString pizzas(int n) { return QString::number(n) + (n == 1 ? QStringLiteral(" Pizza") : QStringLiteral(" Pizzas")); }
+// A count and its noun, singular for one: "1 Pizza", "2 Pizzas".
+QString counted(const QString& count, int n, const QString& one, const QString& many) {
+    return count + (n == 1 ? one : many);
+}
+
+QString pizzas(int n) { return counted(QString::number(n), n, QStringLiteral(" Pizza"), QStringLiteral(" Pizzas")); }
+
+// A count in the sales report, with the blank that stands before a number.
+QString reportCount(int n, const QString& one, const QString& many) { return counted(plat::Str(n), n, one, many); }
 
 }  // namespace
 
@@ -422,13 +430,13 @@ void PizzaEvening::Deliver(int n) {
 PizzaEvening::Sales PizzaEvening::Sales_Report() const {
     Sales s;
     s.End = QStringLiteral("End - ") + Clock_Text;
-    s.On_Time = plat::Str(On_Time_Pizzas) + QStringLiteral(" On-Time Deliveries");
-    s.Late = plat::Str(Late_Pizzas) + QStringLiteral(" Late Deliveries");
+    s.On_Time = reportCount(On_Time_Pizzas, QStringLiteral(" On-Time Delivery"), QStringLiteral(" On-Time Deliveries"));
+    s.Late = reportCount(Late_Pizzas, QStringLiteral(" Late Delivery"), QStringLiteral(" Late Deliveries"));
     s.On_Time_Sales = plat::Format(10 * On_Time_Pizzas, Money);
     s.Late_Sales = plat::Format(5 * Late_Pizzas, Money);
     s.Total_Sales = plat::Format(Total_Sales, Money);
-    s.Baked = plat::Str(Pizzas_Baked) + QStringLiteral(" Pizzas Baked");
-    s.Miles = plat::Str(Miles) + QStringLiteral(" Miles Driven");
+    s.Baked = reportCount(Pizzas_Baked, QStringLiteral(" Pizza Baked"), QStringLiteral(" Pizzas Baked"));
+    s.Miles = reportCount(Miles, QStringLiteral(" Mile Driven"), QStringLiteral(" Miles Driven"));
     s.Baked_Cost = plat::Format(3 * Pizzas_Baked, Money);
     const int mileage = plat::RoundHalfEven(Miles * 0.1);
     s.Mileage_Cost = plat::Format(mileage, Money);

@@ -422,7 +422,8 @@ void frmLemon::cmdStart_Click() {
     const LemonGame::Sale sale = Game.Start_Selling();
     Compose_Scene();
     picScreen->setVisible(true);
-    txtPrice->setText(plat::Format(Game.Price, QStringLiteral("#0")) + QStringLiteral(" Cents"));
+    txtPrice->setText(plat::Format(Game.Price, QStringLiteral("#0")) +
+                      (Game.Price == 1 ? QStringLiteral(" Cent") : QStringLiteral(" Cents")));
     lblSales->setCaption(dollars(0));
     lblSales->Refresh();
     if (sale == LemonGame::Sale::Sell) {

@@ -66,6 +66,8 @@ private slots:
     void aPurchaseBeyondTheBalanceIsRefused();
     void thePriceIsSetOnSaturday();
     void eachCupSellsWithABeepAndAPause();
+    void thePriceSignNamesOneCentInTheSingular_data();
+    void thePriceSignNamesOneCentInTheSingular();
     void clicksDuringTheSaleWaitForItsEnd();
     void theSceneShowsTheDaysWeather_data();
     void theSceneShowsTheDaysWeather();
@@ -181,6 +183,29 @@ void TestLemonWindow::thePriceIsSetOnSaturday() {
     for (int i = 0; i < 120; ++i) spinUp(lemon.spnCup);
     QCOMPARE(lemon.lblCup->Caption(), QStringLiteral("99"));
     QVERIFY(h.sounds.isEmpty());
+}
+
+// The sign on the counter: "1 Cent" for the lowest price, "Cents" for any other.
+void TestLemonWindow::thePriceSignNamesOneCentInTheSingular_data() {
+    QTest::addColumn<int>("price");
+    QTest::addColumn<QString>("sign");
+    QTest::newRow("1") << 1 << "1 Cent";
+    QTest::newRow("2") << 2 << "2 Cents";
+    QTest::newRow("20") << 20 << "20 Cents";
+}
+
+void TestLemonWindow::thePriceSignNamesOneCentInTheSingular() {
+    QFETCH(int, price);
+    QFETCH(QString, sign);
+    Harness h;
+    frmLemon& lemon = openLemon();
+    doneShopping(lemon, LemonGame::Clear);
+    stock(lemon, 4);
+    for (int i = lemon.Game.Price; i > price; --i) spinDown(lemon.spnCup);
+    QCOMPARE(lemon.Game.Price, price);
+    Harness::click(lemon.cmdStart);
+    QCOMPARE(lemon.txtPrice->Text(), sign);
+    if (price == 1) Harness::screenshot(&lemon, QStringLiteral("lemon-one-cent"));
 }
 
 void TestLemonWindow::eachCupSellsWithABeepAndAPause() {

@@ -584,7 +584,7 @@ private slots:
                                                         "$0", "$20", " 8 Pizzas Baked", "$24", " 20 Miles Driven", "$2",
                                                         "$26", "-$6", "(hidden)"};
         QTest::newRow("stopped at 7:30") << 7 << 30 << 10 << 1 << 16 << 40
-                                         << QStringList{"End - 7:30", " 10 On-Time Deliveries", "$100", " 1 Late Deliveries",
+                                         << QStringList{"End - 7:30", " 10 On-Time Deliveries", "$100", " 1 Late Delivery",
                                                         "$5", "$105", " 16 Pizzas Baked", "$48", " 40 Miles Driven", "$4",
                                                         "$52", "$53", "$35"};
         QTest::newRow("stopped at once") << 6 << 0 << 0 << 0 << 8 << 0
@@ -596,9 +596,33 @@ private slots:
                                                   "$0", "$1,500", " 150 Pizzas Baked", "$450", " 25 Miles Driven", "$2",
                                                   "$452", "$1,048", "$210"};
         QTest::newRow("1 on time, 15 miles") << 8 << 0 << 1 << 0 << 8 << 15
-                                             << QStringList{"End - 8:00", " 1 On-Time Deliveries", "$10", " 0 Late Deliveries",
+                                             << QStringList{"End - 8:00", " 1 On-Time Delivery", "$10", " 0 Late Deliveries",
                                                             "$0", "$10", " 8 Pizzas Baked", "$24", " 15 Miles Driven", "$2",
                                                             "$26", "-$16", "-$8"};
+    }
+    // Each count of the report names one thing in the singular and any other number in the
+    // plural.
+    void salesReportCountsTakeTheSingularForOne_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("counts");
+        QTest::newRow("0") << 0
+                           << QStringList{" 0 On-Time Deliveries", " 0 Late Deliveries", " 0 Pizzas Baked",
+                                          " 0 Miles Driven"};
+        QTest::newRow("1") << 1
+                           << QStringList{" 1 On-Time Delivery", " 1 Late Delivery", " 1 Pizza Baked",
+                                          " 1 Mile Driven"};
+        QTest::newRow("2") << 2
+                           << QStringList{" 2 On-Time Deliveries", " 2 Late Deliveries", " 2 Pizzas Baked",
+                                          " 2 Miles Driven"};
+    }
+    void salesReportCountsTakeTheSingularForOne() {
+        QFETCH(int, n);
+        QFETCH(QStringList, counts);
+        FakeView view;
+        PizzaEvening e(view);
+        e.On_Time_Pizzas = e.Late_Pizzas = e.Pizzas_Baked = e.Miles = n;
+        const PizzaEvening::Sales s = e.Sales_Report();
+        QCOMPARE((QStringList{s.On_Time, s.Late, s.Baked, s.Miles}), counts);
     }
     // The report's labels in their order: end, on time, late, total; baked, miles, costs;
     // profit and the hourly profit (from 7:00 on).
