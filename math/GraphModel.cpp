@@ -149,14 +149,33 @@ float pointX(int i, int w) {
 
 double valueToY(float value, double min, double max) { return 175 + (value - min) * 500 / (max - min); }
 
+namespace {
+
+constexpr int MostScaleDecimals = 6;
+
+// The fewest decimals that write a Single as it is held: none for 3, one for 0.1 and 2.5, two
+// for 0.25; nothing for a value that six decimals cannot write (a third).
+std::optional<int> decimalsOf(float value) {
+    double scale = 1;
+    for (int n = 0; n <= MostScaleDecimals; ++n, scale *= 10)
+        if (static_cast<float>(std::round(static_cast<double>(value) * scale) / scale) == value) return n;
+    return std::nullopt;
+}
+
+}  // namespace
+
 QStringList scaleLabels(float min, float max, int d) {
-    const float range = max - min;
-    const float step = range / static_cast<float>(d);
+    const float step = (max - min) / static_cast<float>(d);
+    const std::optional<int> minDecimals = decimalsOf(min);
+    const std::optional<int> stepDecimals = decimalsOf(step);
+    // Each label is taken to the decimals of the minimum and the step, so the rounding noise
+    // of a step such as 0.1 (which no Single holds exactly) never shows: .9, not .9000001.
+    const double scale = minDecimals && stepDecimals ? std::pow(10.0, std::max(*minDecimals, *stepDecimals)) : 0;
     QStringList labels;
-    float v = min;
     for (int k = 0; k <= d; ++k) {
-        labels << plainForm(v);
-        v = v + step;
+        double v = static_cast<double>(min) + k * static_cast<double>(step);
+        if (scale > 0) v = std::round(v * scale) / scale;
+        labels << plainForm(static_cast<float>(v));
     }
     return labels;
 }

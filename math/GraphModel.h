@@ -64,7 +64,8 @@ int columnWidth(int n);
 float pointX(int i, int w);
 // Where a value stands on the scale from min (y = 175) to max (y = 675).
 double valueToY(float value, double min, double max);
-// The scale's labels from min upward in d divisions, each step added in single precision.
+// The scale's labels from min upward in d divisions of (max - min) / d, each written with the
+// decimals of the minimum and the step: 0 to 1 in ten reads 0, .1, ... .9, 1.
 QStringList scaleLabels(float min, float max, int d);
 
 // Which range message a line graph or bar chart of these points raises.

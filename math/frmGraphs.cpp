@@ -35,6 +35,9 @@ const QString SaveError = QStringLiteral("Error Saving Graph/Chart");
 const QString Unsaved = QStringLiteral("Data in unsaved graph/chart will be lost.  Do you want to save your current "
                                        "graph/chart before ");
 const QString Footer = QStringLiteral("Lumbrel Learning - Graphs & Charts");
+// Where the printed credit's lower edge stands, in the page's scale (0 is the bottom edge of
+// the printable area; the horizontal title ends about 70 above it).
+constexpr double FooterBottom = 20;
 
 plat::Frame* blueFrame(QWidget* parent, double left, double top, double width, double height,
                        const QString& caption = QString()) {
@@ -378,8 +381,10 @@ void frmGraphs::cmdPrintGraph_Click() {
     Draw_Graph(printer);
     printer.FontName = QStringLiteral("Arial");
     printer.FontSize = 12;
+    // The credit stands under the horizontal title, right-aligned with the plot frame and
+    // clear of the page's bottom edge, so it never runs over a bar or a grid line.
     printer.CurrentX = 1000 - printer.TextWidth(Footer);
-    printer.CurrentY = 195;
+    printer.CurrentY = FooterBottom + printer.TextHeight(Footer);
     printer.Print(Footer);
     printer.EndDoc();
 }

@@ -162,6 +162,20 @@ QString Harness::printedText() const {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+namespace {
+
+// A word as pdftotext writes it into its HTML, with the characters HTML escapes put back.
+QString unescaped(QString word) {
+    word.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    word.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    word.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    word.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    word.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    return word.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+}  // namespace
+
 QList<Harness::PrintedWord> Harness::printedWords() const {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath(), QStringLiteral("-")});
@@ -179,7 +193,7 @@ QList<Harness::PrintedWord> Harness::printedWords() const {
         }
         const QPointF topLeft(m.captured(3).toDouble(), m.captured(4).toDouble());
         const QPointF bottomRight(m.captured(5).toDouble(), m.captured(6).toDouble());
-        words.append({m.captured(7), QRectF(topLeft, bottomRight), page});
+        words.append({unescaped(m.captured(7)), QRectF(topLeft, bottomRight), page});
     }
     return words;
 }

@@ -71,7 +71,8 @@ public:
     // The text of the printed PDF (pdftotext -layout), pages separated by form feeds.
     QString printedText() const;
     // The words of the printed PDF with their boxes in points from the page's top-left
-    // corner (pdftotext -bbox), and the size of the page they stand on.
+    // corner (pdftotext -bbox), and the size of the page they stand on; "&" and the other
+    // characters HTML escapes read as themselves.
     struct PrintedWord {
         QString text;
         QRectF box;

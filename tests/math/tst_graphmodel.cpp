@@ -45,7 +45,8 @@ private slots:
     void columnsAndPoints();
     void valueToY_data();
     void valueToY();
-    void scaleLabelsAddInSinglePrecision();
+    void scaleLabelsFollowTheDivisionStep_data();
+    void scaleLabelsFollowTheDivisionStep();
     void divisionsAreWholeAndBounded_data();
     void divisionsAreWholeAndBounded();
     void numbersBeyondASingleAreRefused();
@@ -101,12 +102,38 @@ void TestGraphModel::valueToY() {
     QCOMPARE(graphs::valueToY(value, min, max), y);
 }
 
-void TestGraphModel::scaleLabelsAddInSinglePrecision() {
-    // A step of 0.1 has no exact Single value: its error shows in the later labels.
-    QCOMPARE(graphs::scaleLabels(0, 1, 10),
-             QStringList({"0", ".1", ".2", ".3", ".4", ".5", ".6", ".7", ".8000001", ".9000001", "1"}));
-    QCOMPARE(graphs::scaleLabels(1, 3.5f, 5), QStringList({"1", "1.5", "2", "2.5", "3", "3.5"}));
-    QCOMPARE(graphs::scaleLabels(-1, 1, 1), QStringList({"-1", "1"}));
+// Each label is written with the decimals its minimum and step need: a step of 0.1, which no
+// Single holds exactly, reads .8 and .9 (not .8000001), whole steps read whole numbers.
+void TestGraphModel::scaleLabelsFollowTheDivisionStep_data() {
+    QTest::addColumn<float>("min");
+    QTest::addColumn<float>("max");
+    QTest::addColumn<int>("divisions");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("0 to 1 in tenths") << 0.0f << 1.0f << 10
+                                      << QStringList{"0", ".1", ".2", ".3", ".4", ".5", ".6", ".7", ".8", ".9", "1"};
+    QTest::newRow("0 to 10 in ones") << 0.0f << 10.0f << 10
+                                     << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    QTest::newRow("halves") << 1.0f << 3.5f << 5 << QStringList{"1", "1.5", "2", "2.5", "3", "3.5"};
+    QTest::newRow("quarters") << 0.0f << 1.0f << 4 << QStringList{"0", ".25", ".5", ".75", "1"};
+    QTest::newRow("one division") << -1.0f << 1.0f << 1 << QStringList{"-1", "1"};
+    QTest::newRow("tenths through zero") << -0.5f << 0.5f << 10
+                                         << QStringList{"-.5", "-.4", "-.3", "-.2", "-.1", "0", ".1", ".2", ".3", ".4", ".5"};
+    QTest::newRow("minimum in hundredths") << 0.05f << 1.05f << 5
+                                           << QStringList{".05", ".25", ".45", ".65", ".85", "1.05"};
+    QTest::newRow("0 to 100 in fourths") << 0.0f << 100.0f << 4 << QStringList{"0", "25", "50", "75", "100"};
+    QTest::newRow("thirds") << 0.0f << 1.0f << 3 << QStringList{"0", ".3333333", ".6666667", "1"};
+    QTest::newRow("millions") << 1.0e6f << 2.0e6f << 2 << QStringList{"1000000", "1500000", "2000000"};
+    QTest::newRow("hundredths over a hundred") << 100.0f << 100.1f << 10
+                                               << QStringList{"100", "100.01", "100.02", "100.03", "100.04", "100.05",
+                                                              "100.06", "100.07", "100.08", "100.09", "100.1"};
+}
+
+void TestGraphModel::scaleLabelsFollowTheDivisionStep() {
+    QFETCH(float, min);
+    QFETCH(float, max);
+    QFETCH(int, divisions);
+    QFETCH(QStringList, labels);
+    QCOMPARE(graphs::scaleLabels(min, max, divisions), labels);
 }
 
 void TestGraphModel::divisionsAreWholeAndBounded_data() {

@@ -526,6 +526,22 @@ void TestGraphs::printoutIsOneLandscapePage() {
     const QString text = h.printedText();
     for (const char* expected : {"Rainfall", "Horizontal Title", "12", "Lumbrel Learning - Graphs & Charts"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    // The credit stands below everything the graph prints (the horizontal title is lowest),
+    // inside the quarter-inch margin and not to the right of the plot frame (x = 1000 of 1100
+    // across the 756 printable points).
+    const QStringList credit = QStringLiteral("Lumbrel Learning - Graphs & Charts").split(QLatin1Char(' '));
+    const QSizeF page = words[0].page;
+    double graphBottom = 0;
+    QRectF creditBox;
+    for (const Harness::PrintedWord& word : words) {
+        if (credit.contains(word.text))
+            creditBox |= word.box;
+        else
+            graphBottom = std::max(graphBottom, word.box.bottom());
+    }
+    QVERIFY2(creditBox.top() > graphBottom, qPrintable(QStringLiteral("%1 %2").arg(creditBox.top()).arg(graphBottom)));
+    QVERIFY(creditBox.bottom() < page.height() - 18);
+    QVERIFY(creditBox.right() <= 18 + 1000 * 756.0 / 1100 + 1);
     QCOMPARE(plat::ThePrinter().orientation(), plat::Printer::Portrait);
     QVERIFY(!g.Printing);
 
