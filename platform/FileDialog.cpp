@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 
+#include "FocusReturn.h"
 #include "MsgBox.h"
 #include "Paths.h"
 
@@ -76,6 +77,7 @@ QString FileDialog::startPath(const QString& name) const {
 }
 
 bool FileDialog::show(bool save) {
+    const FocusReturn focusReturn;
     FileDialogCall call{save, DialogTitle, Filter, DefaultExt, FileName, Flags, startPath(FileName)};
     for (;;) {
         std::optional<QString> answer;

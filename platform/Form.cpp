@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "Controls.h"
+#include "FocusReturn.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -100,31 +101,25 @@ void Form::Show() {
 
 void Form::ShowModal() {
     if (retired_) return;
-    // The window that was active gets the keyboard back when the modal window closes.
-    QPointer<QWidget> owner = QApplication::activeWindow();
-    const auto giveBackActivation = [owner] {
-        if (owner && owner->isVisible()) owner->activateWindow();
-    };
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    QWidget::raise();
-    activateWindow();
-    runHandler([this] { Form_Activate(); });
-    QPointer<Form> self(this);
-    if (const auto& handler = Forms::modalHandler()) {
-        handler(*this);
-        if (self && self->isVisible()) self->Hide();
-        giveBackActivation();
-        endHandlerIfErrorCame();
-        return;
+    {
+        // The window that was active gets the keyboard back when this one closes.
+        const FocusReturn focusReturn;
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        QWidget::raise();
+        activateWindow();
+        runHandler([this] { Form_Activate(); });
+        QPointer<Form> self(this);
+        if (const auto& handler = Forms::modalHandler()) {
+            handler(*this);
+            if (self && self->isVisible()) self->Hide();
+        } else if (isVisible()) {
+            QEventLoop loop;
+            modalLoop_ = &loop;
+            loop.exec();
+            if (self) self->modalLoop_ = nullptr;
+        }
     }
-    if (isVisible()) {
-        QEventLoop loop;
-        modalLoop_ = &loop;
-        loop.exec();
-        if (self) self->modalLoop_ = nullptr;
-    }
-    giveBackActivation();
     endHandlerIfErrorCame();
 }
 

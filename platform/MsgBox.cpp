@@ -1,6 +1,7 @@
 #include "MsgBox.h"
 
 #include "App.h"
+#include "FocusReturn.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -85,7 +86,11 @@ int defaultAnswer(int flags) {
 
 int MsgBox(const QString& text, int buttonsAndIcon, const QString& title) {
     const MsgBoxCall call{text, buttonsAndIcon, title.isEmpty() ? App::title() : title};
-    const int answer = handler() ? handler()(call) : showOnScreen(call);
+    int answer = 0;
+    {
+        const FocusReturn focusReturn;
+        answer = handler() ? handler()(call) : showOnScreen(call);
+    }
     endHandlerIfErrorCame();
     return answer;
 }

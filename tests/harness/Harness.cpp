@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
@@ -34,6 +35,24 @@ void copyFolder(const QString& from, const QString& to) {
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(source, target);
     }
+}
+
+// A scripted message box or file dialog takes the keyboard while it is open, as a real one
+// does, so a test sees where the keyboard goes when it closes.
+std::unique_ptr<QWidget> dialogStandIn;
+
+void holdKeyboardLikeADialog() {
+    if (!dialogStandIn) {
+        dialogStandIn = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+        dialogStandIn->setWindowTitle(QStringLiteral("Scripted dialog"));
+        auto* button = new QPushButton(QStringLiteral("OK"), dialogStandIn.get());
+        button->setFocus();
+    }
+    dialogStandIn->show();
+    dialogStandIn->activateWindow();
+    QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+    dialogStandIn->hide();
+    QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace
@@ -59,6 +78,7 @@ Harness::Harness() : dir_(std::make_unique<QTemporaryDir>()) {
 
     plat::setMsgBoxHandler([this](const plat::MsgBoxCall& call) {
         messages.append(call);
+        holdKeyboardLikeADialog();
         if (answers_.empty()) return plat::defaultAnswer(call.flags);
         const int answer = answers_.front();
         answers_.pop_front();
@@ -67,6 +87,7 @@ Harness::Harness() : dir_(std::make_unique<QTemporaryDir>()) {
     plat::FileDialog::forgetChosenFolders();
     plat::FileDialog::setHandler([this](const plat::FileDialogCall& call) -> std::optional<QString> {
         fileDialogs.append(call);
+        holdKeyboardLikeADialog();
         if (fileAnswers_.empty()) return std::nullopt;
         const QString answer = fileAnswers_.front();
         fileAnswers_.pop_front();
@@ -90,6 +111,7 @@ Harness::Harness() : dir_(std::make_unique<QTemporaryDir>()) {
 }
 
 Harness::~Harness() {
+    dialogStandIn.reset();
     plat::Sound::stop();
     plat::Forms::unloadAllQuietly();
     plat::App::setHomeWindow(nullptr);
