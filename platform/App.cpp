@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
@@ -55,12 +56,14 @@ void reportError(const QString& text) {
     errorEndsHandlers = true;
 }
 
-// Keys reach the windows as their design expects: F1 opens the window's help topic; the
-// window sees keys first when it has key preview; Enter presses the focused or the default
+// Keys reach the windows as their design expects: an access key shared by several controls
+// moves the focus among them; F1 opens the window's help topic; the window sees keys first
+// when it has key preview; Enter presses the focused or the default
 // button and Escape the cancel button; a KeyPress handler may change or discard the key.
 class InputFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) return takeSharedAccessKey(watched, *static_cast<QShortcutEvent*>(event));
         if (event->type() != QEvent::KeyPress) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget) return false;
@@ -72,6 +75,14 @@ public:
     }
 
 private:
+    // An access key that several controls of a window share moves the focus on (Keys.h); one
+    // that a single control has goes to that control, which acts on it.
+    static bool takeSharedAccessKey(QObject* watched, const QShortcutEvent& event) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !event.isAmbiguous() || !qobject_cast<Form*>(widget->window())) return false;
+        return focusNextSharingAccessKey(widget->window(), event.key());
+    }
+
     static bool handleKey(Form* form, QWidget* target, const QKeyEvent& event) {
         QPointer<Form> guard(form);
         if (event.key() == Qt::Key_F1) {

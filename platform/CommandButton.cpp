@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
-#include <QShortcutEvent>
 #include <QStyleOptionButton>
 
 namespace plat {
@@ -45,14 +44,10 @@ void CommandButton::setBackColor(const QColor& color) {
 }
 
 bool CommandButton::event(QEvent* event) {
-    // An accelerator (Alt and the underlined letter) presses the button at once. Where
-    // several controls share the letter, each press only moves the focus on to the next.
+    // An accelerator (Alt and the underlined letter) presses the button at once. A letter that
+    // several controls share only moves the focus, and never reaches a button (Keys.h).
     if (event->type() == QEvent::Shortcut) {
-        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-            press();
-        } else if (isEnabled() && focusPolicy() != Qt::NoFocus) {
-            setFocus(Qt::ShortcutFocusReason);
-        }
+        press();
         return true;
     }
     return QPushButton::event(event);

@@ -1,8 +1,70 @@
 #include "Keys.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 
 namespace plat {
+namespace {
+
+QWidget* deepestFocusProxy(QWidget* widget) {
+    while (widget && widget->focusProxy()) widget = widget->focusProxy();
+    return widget;
+}
+
+QWidget* firstTabStopInside(QWidget* frame) {
+    for (QWidget* widget = frame->nextInFocusChain(); widget != frame && frame->isAncestorOf(widget);
+         widget = widget->nextInFocusChain()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) return widget;
+    }
+    return nullptr;
+}
+
+// The control that a widget's access key gives the focus to: a button or option itself, the
+// control a label names, the first control inside a frame. Nothing when the widget's key is
+// another, or it cannot be reached now.
+QWidget* accessKeyTarget(QWidget* widget, const QKeySequence& key) {
+    if (!widget->isVisible() || !widget->isEnabled()) return nullptr;
+    QString caption;
+    QWidget* target = nullptr;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        caption = button->text();
+        target = button;
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        caption = label->text();
+        target = label->buddy();
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        caption = frame->title();
+        target = firstTabStopInside(frame);
+    }
+    target = deepestFocusProxy(target);
+    if (!target || QKeySequence::mnemonic(caption) != key) return nullptr;
+    if (!target->isVisible() || !target->isEnabled() || target->focusPolicy() == Qt::NoFocus) return nullptr;
+    return target;
+}
+
+}  // namespace
+
+bool focusNextSharingAccessKey(QWidget* window, const QKeySequence& key) {
+    QWidget* focus = window->focusWidget();
+    QWidget* first = nullptr;  // the first other control with the key, in tab order
+    QWidget* next = nullptr;   // the first other one after the focus
+    bool found = false;
+    bool focusPassed = false;
+    QWidget* widget = window;
+    do {
+        widget = widget->nextInFocusChain();
+        if (QWidget* target = accessKeyTarget(widget, key)) {
+            found = true;
+            if (target != focus && !first) first = target;
+            if (target != focus && focusPassed && !next) next = target;
+        }
+        if (widget == focus) focusPassed = true;
+    } while (widget != window);
+    if (QWidget* chosen = next ? next : first) chosen->setFocus(Qt::ShortcutFocusReason);
+    return found;
+}
 
 int keyCodeOf(const QKeyEvent& event) {
     const int k = event.key();

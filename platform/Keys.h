@@ -3,6 +3,8 @@
 // press gives their KeyPress handlers.
 
 class QKeyEvent;
+class QKeySequence;
+class QWidget;
 
 namespace plat {
 
@@ -33,5 +35,11 @@ int keyCodeOf(const QKeyEvent& event);
 // The character code of a key press (8 Backspace, 13 Enter, 27 Escape, the Windows-1252 code
 // of a typed character), or -1 when the key types no character.
 int keyAsciiOf(const QKeyEvent& event);
+
+// Where several controls of a window share an access key (the letter after "&" in "&Stop" and
+// "&See Problem"), Alt and that letter moves the focus to the next of them after the control
+// that has the focus, in tab order, round to the first again; it never presses. Returns false
+// when no control of the window can take the focus by that key.
+bool focusNextSharingAccessKey(QWidget* window, const QKeySequence& key);
 
 }  // namespace plat

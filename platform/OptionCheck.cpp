@@ -2,19 +2,19 @@
 
 #include "ControlSupport.h"
 
-#include <QShortcutEvent>
+#include <QEvent>
 
 namespace plat {
 namespace {
 
 // An accelerator (Alt and the underlined letter) of an option or check box: the focus moves to
-// it, then it acts as a click would; where several controls share the letter, each press only
-// moves the focus on to the next. Returns whether the event was the accelerator.
+// it, then it acts as a click would (a letter that several controls share only moves the focus,
+// Keys.h). Returns whether the event was the accelerator.
 bool takeAccelerator(QAbstractButton* button, QEvent* event, const std::function<void()>& act) {
     if (event->type() != QEvent::Shortcut) return false;
     if (!button->isEnabled()) return true;
     button->setFocus(Qt::ShortcutFocusReason);
-    if (!static_cast<QShortcutEvent*>(event)->isAmbiguous()) act();
+    act();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "Rnd.h"
 #include "frmBlack.h"
 
+#include <QApplication>
 #include <QTest>
 #include <algorithm>
 
@@ -78,6 +79,8 @@ private slots:
     void handsEndWithTheirMessageSoundAndPoints();
     void aGameOfManyHandsKeepsItsPoints();
     void stopDuringAHandKeepsTheTableAndThePoints();
+    void sharedAccessKeysMoveTheFocusAndPressNothing_data();
+    void sharedAccessKeysMoveTheFocusAndPressNothing();
     void pointsCountOnPastSixteenBits();
 };
 
@@ -259,6 +262,39 @@ void TestBlackWindow::stopDuringAHandKeepsTheTableAndThePoints() {
     QCOMPARE(black.Game.Next_Card, 5);
     const QString first = black.lblResults->Caption();
     QCOMPARE(black.lblWinnings->Caption(), winningsText(first.isEmpty() ? 0 : pointsOf(first)));
+}
+
+void TestBlackWindow::sharedAccessKeysMoveTheFocusAndPressNothing_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("Stop, Alt+S: Stay") << "&Stop" << int(Qt::Key_S) << "&Stay";
+    QTest::newRow("Stay, Alt+S: round to Stop") << "&Stay" << int(Qt::Key_S) << "&Stop";
+    QTest::newRow("Help, Alt+H: Hit") << "&Help" << int(Qt::Key_H) << "&Hit";
+    QTest::newRow("Hit, Alt+H: round to Help") << "&Hit" << int(Qt::Key_H) << "&Help";
+}
+
+// During a hand Stop and Stay share Alt+S, Help and Hit share Alt+H: each press moves the
+// focus to the other one and the hand stays as it was.
+void TestBlackWindow::sharedAccessKeysMoveTheFocusAndPressNothing() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, next);
+    Harness h;
+    frmBlack& black = openCardWindow<frmBlack>();
+    plat::RndReset(24);
+    Harness::click(black.cmdNew);
+    QVERIFY(black.cmdHit->isEnabled() && black.cmdStay->isEnabled());
+    const QString table = dealerRow(black) + QStringLiteral(" / ") + playerRow(black);
+    const std::map<QString, plat::CommandButton*> buttons{
+        {"&Stop", black.cmdExit}, {"&Stay", black.cmdStay}, {"&Help", black.cmdHelp}, {"&Hit", black.cmdHit}};
+    QCOMPARE(buttons.at(focused)->Caption(), focused);
+    buttons.at(focused)->SetFocus();
+    Harness::pressKey(buttons.at(focused), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), buttons.at(next));
+    QCOMPARE(dealerRow(black) + QStringLiteral(" / ") + playerRow(black), table);
+    QCOMPARE(black.Game_On, 1);
+    QVERIFY(h.helpCalls.isEmpty());
 }
 
 void TestBlackWindow::pointsCountOnPastSixteenBits() {

@@ -120,6 +120,8 @@ private slots:
     void exitAndCloseBoxReturnToTheMenu();
     void choicesReachTheSettingsFileAtExit();
     void helpOpensTheMathRaceTopic();
+    void sharedAccessKeyMovesTheFocusAndPressesNothing_data();
+    void sharedAccessKeyMovesTheFocusAndPressesNothing();
 };
 
 void TestMRace::looksAsDesignedAtLoad() {
@@ -568,6 +570,34 @@ void TestMRace::helpOpensTheMathRaceTopic() {
         Harness::settle();
     }
     QCOMPARE(race.txtAnswer->Text(), answer);
+}
+
+void TestMRace::sharedAccessKeyMovesTheFocusAndPressesNothing_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("See Problem: Stop") << "&See Problem" << "&Stop";
+    QTest::newRow("Stop: round to See Problem") << "&Stop" << "&See Problem";
+    QTest::newRow("Help: Stop") << "&Help" << "&Stop";
+}
+
+// During a turn See Problem and Stop share Alt+S: each press moves the focus to the next of
+// them after the focused control; no problem is shown and the game goes on.
+void TestMRace::sharedAccessKeyMovesTheFocusAndPressesNothing() {
+    QFETCH(QString, focused);
+    QFETCH(QString, next);
+    Harness h;
+    setPlayers({{"Ann", 1, 10, 2}});
+    frmMRace& race = openRace();
+    Harness::click(race.cmdNew);
+    const std::map<QString, plat::CommandButton*> buttons{
+        {"&See Problem", race.cmdOK}, {"&Stop", race.cmdExit}, {"&Help", race.cmdHelp}};
+    QCOMPARE(buttons.at(focused)->Caption(), focused);
+    buttons.at(focused)->SetFocus();
+    Harness::pressKey(buttons.at(focused), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), buttons.at(next));
+    QVERIFY(!race.lblProblem->Visible());
+    QCOMPARE(race.cmdExit->Caption(), QStringLiteral("&Stop"));
+    QVERIFY(h.helpCalls.isEmpty());
 }
 
 QTEST_MAIN(TestMRace)

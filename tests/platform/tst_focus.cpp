@@ -45,6 +45,41 @@ public:
     }
 };
 
+// Controls in tab order, several sharing an access key: H (Hit, Help) and S (Stay, the box
+// that the label "&Size:" names, Stop; a disabled Save and a hidden Show as well).
+class frmKeys : public plat::Form {
+public:
+    QStringList presses;
+    std::map<QString, QWidget*> byName;
+
+    frmKeys() {
+        setClientSize(6000, 4000);
+        addBox(QStringLiteral("other"), 120);
+        addButton(QStringLiteral("&Hit"), 600);
+        addButton(QStringLiteral("&Stay"), 1080);
+        auto* label = plat::newControl<plat::Label>(this, 1500, 1560, 900, 255, QStringLiteral("&Size:"));
+        label->setAccessKeyTarget(addBox(QStringLiteral("size"), 1560));
+        addButton(QStringLiteral("&Stop"), 2040);
+        addButton(QStringLiteral("&Help"), 2520);
+        addButton(QStringLiteral("&Save"), 3000)->setEnabled(false);
+        addButton(QStringLiteral("S&how"), 3480)->setVisible(false);
+    }
+
+private:
+    plat::TextBox* addBox(const QString& name, int top) {
+        auto* box = plat::newControl<plat::TextBox>(this, 2500, top, 1500, 315);
+        byName[name] = innerOf(box);
+        return box;
+    }
+
+    plat::CommandButton* addButton(const QString& caption, int top) {
+        auto* button = plat::newControl<plat::CommandButton>(this, 120, top, 1200, 400, caption);
+        button->Click = [this, caption] { presses << caption; };
+        byName[QString(caption).remove(QLatin1Char('&')).toLower()] = button;
+        return button;
+    }
+};
+
 frmDesk& openDesk() {
     auto& desk = plat::Forms::get<frmDesk>();
     desk.Show();
@@ -62,6 +97,8 @@ class TestFocus : public QObject {
 private slots:
     void keyboardComesBackAfterEveryDialog_data();
     void keyboardComesBackAfterEveryDialog();
+    void sharedAccessKeyMovesToTheNextSharerInTabOrder_data();
+    void sharedAccessKeyMovesToTheNextSharerInTabOrder();
 };
 
 void TestFocus::keyboardComesBackAfterEveryDialog_data() {
@@ -119,6 +156,35 @@ void TestFocus::keyboardComesBackAfterEveryDialog() {
     // The next key the child types lands in that box.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
     QCOMPARE(expected->Text(), QStringLiteral("a"));
+}
+
+void TestFocus::sharedAccessKeyMovesToTheNextSharerInTabOrder_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("Hit, Alt+H: Help") << "hit" << int(Qt::Key_H) << "help";
+    QTest::newRow("Help, Alt+H: round to Hit") << "help" << int(Qt::Key_H) << "hit";
+    QTest::newRow("Stay, Alt+S: the box its label names") << "stay" << int(Qt::Key_S) << "size";
+    QTest::newRow("that box, Alt+S: Stop") << "size" << int(Qt::Key_S) << "stop";
+    QTest::newRow("Stop, Alt+S: round to Stay, past a disabled and a hidden one")
+        << "stop" << int(Qt::Key_S) << "stay";
+    QTest::newRow("a box without the key, Alt+S: the next with it") << "other" << int(Qt::Key_S) << "stay";
+}
+
+void TestFocus::sharedAccessKeyMovesToTheNextSharerInTabOrder() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, next);
+    Harness h;
+    auto& keys = plat::Forms::get<frmKeys>();
+    keys.Show();
+    Harness::settle();
+    keys.byName.at(focused)->setFocus();
+    Harness::settle();
+    QCOMPARE(QApplication::focusWidget(), keys.byName.at(focused));
+    Harness::pressKey(keys.byName.at(focused), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), keys.byName.at(next));
+    QCOMPARE(keys.presses, QStringList());
 }
 
 QTEST_MAIN(TestFocus)
