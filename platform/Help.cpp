@@ -5,7 +5,9 @@
 #include "Paths.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -70,6 +72,23 @@ public:
         }
     }
 
+    // The window the child works in, which gets the keyboard back when help closes.
+    void setWorkWindow(QWidget* window) { workWindow_ = window; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        if (isActiveWindow() && workWindow_ && workWindow_->isVisible()) workWindow_->activateWindow();
+        QWidget::closeEvent(event);
+    }
+
 private:
     static QString backLink(const QString& key) {
         if (key == QLatin1String("contents")) return {};
@@ -77,11 +96,28 @@ private:
     }
 
     QTextBrowser* browser_;
+    QPointer<QWidget> workWindow_;
     QString file_;
     QList<HelpTopic> topics_;
 };
 
 QPointer<HelpWindow> helpWindow;
+
+// Opened from a modal dialog, help is a dialog of that dialog for the window system: the dialog
+// does not block it (the child can scroll and close it meanwhile) and a window manager keeps it
+// in front of the dialog. Opened otherwise, it is a window of its own that the home window owns.
+void placeHelpWindow(QWidget* modal, QWidget* owner) {
+    const Qt::WindowType type = modal ? Qt::Dialog : Qt::Window;
+    QWidget* above = modal ? modal->window() : owner;
+    QWindow* aboveHandle = above ? above->windowHandle() : nullptr;
+    QWindow* handle = helpWindow->windowHandle();
+    if (helpWindow->windowType() == type && handle && handle->transientParent() == aboveHandle) return;
+    // The window system reads the kind of window and its owner when the window is shown.
+    helpWindow->hide();
+    helpWindow->setWindowFlags(type);
+    helpWindow->winId();
+    helpWindow->windowHandle()->setTransientParent(aboveHandle);
+}
 
 void show(const QString& file, const QString& key) {
     QWidget* owner = App::homeWindow();
@@ -90,14 +126,10 @@ void show(const QString& file, const QString& key) {
         helpWindow = new HelpWindow(owner);
     }
     QPointer<QWidget> active = QApplication::activeWindow();
+    if (active != helpWindow) helpWindow->setWorkWindow(active);
     helpWindow->load(file);
     helpWindow->showKey(key);
-    // Opened from a modal dialog, help belongs to that dialog for the window system, so the
-    // dialog does not block it: the child can scroll and close it while the dialog is open.
-    helpWindow->winId();
-    QWidget* modal = QApplication::activeModalWidget();
-    QWidget* above = modal ? modal : owner;
-    helpWindow->windowHandle()->setTransientParent(above ? above->window()->windowHandle() : nullptr);
+    placeHelpWindow(QApplication::activeModalWidget(), owner);
     helpWindow->show();
     helpWindow->raise();
     // The keyboard stays where it was: digits typed next still go to the race's answer box.

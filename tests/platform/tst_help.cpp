@@ -1,16 +1,50 @@
-// The help window: the title of each page it shows.
+// The help window: the title of each page it shows, where it stands over a modal dialog, and
+// Escape.
 
+#include "Controls.h"
 #include "Harness.h"
 #include "Help.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
+
+namespace {
+
+class frmWork : public plat::Form {
+public:
+    plat::TextBox* txtWork;
+
+    frmWork() {
+        setClientSize(4000, 2000);
+        HelpContextID = 4;
+        txtWork = plat::newControl<plat::TextBox>(this, 120, 120, 2000, 315);
+    }
+};
+
+class frmDialog : public plat::Form {
+public:
+    plat::CommandButton* cmdOK;
+
+    frmDialog() {
+        setClientSize(3000, 1500);
+        HelpContextID = 4;
+        cmdOK = plat::newControl<plat::CommandButton>(this, 120, 120, 1200, 400, QStringLiteral("OK"));
+    }
+};
+
+// F1 where the keyboard is, as the child presses it.
+void pressF1() { Harness::pressKey(QApplication::focusWidget(), Qt::Key_F1); }
+
+}  // namespace
 
 class TestHelp : public QObject {
     Q_OBJECT
 
 private slots:
     void titleNamesThePageShown();
+    void helpFromAModalDialogStandsInFrontOfItAndEscapeClosesIt();
 };
 
 // Each page gives the window its own title; the contents page, whose heading is the help's own
@@ -44,6 +78,55 @@ void TestHelp::titleNamesThePageShown() {
     plat::Help::showTopic(h.file(QStringLiteral("none.hlp")), 4);
     QVERIFY2(shown().startsWith(QStringLiteral("Lumbrel Learning Help - Help is missing | Help is missing")),
              qPrintable(shown()));
+}
+
+// From a modal dialog, help is a dialog belonging to that dialog, which a window manager keeps
+// in front of it; from the activity again, it is a window of its own. Either way Escape in it
+// closes it, and the window the child works in keeps the keyboard.
+void TestHelp::helpFromAModalDialogStandsInFrontOfItAndEscapeClosesIt() {
+    Harness h;
+    auto& work = plat::Forms::get<frmWork>();
+    work.Show();
+    Harness::settle();
+    work.txtWork->SetFocus();
+    pressF1();
+    QWidget* help = plat::Help::window();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->windowHandle()->type(), Qt::Window);
+
+    h.onNextModal([&](plat::Form& form) {
+        auto& dialog = static_cast<frmDialog&>(form);
+        Harness::settle();
+        dialog.cmdOK->SetFocus();
+        pressF1();
+        QCOMPARE(plat::Help::window(), help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->windowHandle()->type(), Qt::Dialog);
+        QCOMPARE(help->windowHandle()->transientParent(), dialog.windowHandle());
+        QCOMPARE(QApplication::activeWindow(), &dialog);
+        // The child clicks into the help and presses Escape there.
+        help->activateWindow();
+        Harness::settle();
+        QCOMPARE(QApplication::activeWindow(), help);
+        Harness::pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(QApplication::activeWindow(), &dialog);
+        dialog.Unload();
+    });
+    plat::Forms::get<frmDialog>().ShowModal();
+    Harness::settle();
+    QCOMPARE(QApplication::focusWidget(), work.txtWork->widget()->focusProxy());
+
+    pressF1();
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowHandle()->type(), Qt::Window);
+    QCOMPARE(QApplication::focusWidget(), work.txtWork->widget()->focusProxy());
+    help->activateWindow();
+    Harness::settle();
+    Harness::pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QCOMPARE(QApplication::focusWidget(), work.txtWork->widget()->focusProxy());
 }
 
 QTEST_MAIN(TestHelp)
