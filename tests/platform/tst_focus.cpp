@@ -106,6 +106,7 @@ void TestFocus::keyboardComesBackAfterEveryDialog_data() {
     QTest::addColumn<QString>("focused");
     QTest::newRow("message box") << "message" << "first";
     QTest::newRow("message box, then the handler focuses the other box") << "message, focus second" << "second";
+    QTest::newRow("two message boxes one after the other") << "message twice" << "first";
     QTest::newRow("open dialog") << "open" << "first";
     QTest::newRow("save dialog asking to replace a file") << "save over" << "first";
     QTest::newRow("modal window") << "modal" << "first";
@@ -123,6 +124,7 @@ void TestFocus::keyboardComesBackAfterEveryDialog() {
     desk.openDialog = [&] {
         if (dialog.startsWith(QLatin1String("message"))) {
             plat::MsgBox(QStringLiteral("Try again."));
+            if (dialog == QLatin1String("message twice")) plat::MsgBox(QStringLiteral("Really."));
         } else if (dialog == QLatin1String("open")) {
             files.ShowOpen();
         } else if (dialog == QLatin1String("save over")) {
