@@ -58,8 +58,8 @@ void reportError(const QString& text) {
 
 // Keys reach the windows as their design expects: an access key shared by several controls
 // moves the focus among them; F1 opens the window's help topic; the window sees keys first
-// when it has key preview; Enter presses the focused or the default
-// button and Escape the cancel button; a KeyPress handler may change or discard the key.
+// when it has key preview; Enter presses the focused or the default button and Escape the
+// cancel button; a KeyPress handler may change or discard the key.
 class InputFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {

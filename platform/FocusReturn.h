@@ -10,8 +10,8 @@
 
 namespace plat {
 
-// Held for as long as a dialog is open: it remembers the active window when it is made and
-// gives it the keyboard back when it goes.
+// Held for as long as a dialog is open: it remembers the window that has the keyboard when it
+// is made (the modal window, if one is open) and gives it the keyboard back when it goes.
 class FocusReturn {
 public:
     FocusReturn();
