@@ -13,6 +13,8 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
+
 namespace {
 
 const QString CR = QStringLiteral("\r");
@@ -261,9 +263,14 @@ void frmCal::Draw_Calendar(int month, int year) {
     const double width = picCalendar->Width();
     const double height = picCalendar->Height();
 
-    // The picture box's border closes the outer edges.
-    for (int i = 1; i <= 6; ++i) pic.Line(Cell_Width * i, Cell_Height, Cell_Width * i, height);
-    for (int i = 1; i <= Shown.Week_Rows + 1; ++i) pic.Line(0, Cell_Height * i, width, Cell_Height * i);
+    // Seven cells and the month's rows reach under the box's sunken border, whose lower and
+    // right sides are white on the white box: the grid is closed on the last pixels it shows.
+    const double right = std::min(Cell_Width * 7.0, picCalendar->ScaleWidth() - plat::TwipsPerPixel);
+    const double bottom = std::min(height, picCalendar->ScaleHeight() - plat::TwipsPerPixel);
+    for (int i = 1; i <= 6; ++i) pic.Line(Cell_Width * i, Cell_Height, Cell_Width * i, bottom);
+    for (int i = 1; i <= Shown.Week_Rows + 1; ++i) pic.Line(0, Cell_Height * i, right, Cell_Height * i);
+    pic.Line(right, Cell_Height, right, bottom);
+    pic.Line(0, bottom, right, bottom);
 
     const QString title = Data.Cal_Name[month] % QLatin1Char(' ') % QString::number(year);
     pic.CurrentX = (width - pic.TextWidth(title)) / 2;
@@ -376,7 +383,6 @@ void frmCal::cmdMenu_Click(int index) {
         hsbYear->setEnabled(true);
         spnMonth->setEnabled(true);
         cmdStart->setVisible(false);
-    cmdStart->Click = [this] { cmdStart_Click(); };
         cmdPrint->setVisible(true);
         Draw_Calendar(Show_Month, Show_Year);
     }

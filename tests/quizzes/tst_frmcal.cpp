@@ -73,6 +73,8 @@ private slots:
     void pictureHeightFollowsTheWeekRows_data();
     void pictureHeightFollowsTheWeekRows();
     void gridLinesStandOnTheCellEdgesAndStayWhenCovered();
+    void gridIsClosedInsideTheVisibleArea_data();
+    void gridIsClosedInsideTheVisibleArea();
     void spinButtonStepsAcrossYearEnds_data();
     void spinButtonStepsAcrossYearEnds();
     void monthReachedBySpinOrChoiceDrawsTheSame();
@@ -200,17 +202,18 @@ void TestFrmCal::gridLinesStandOnTheCellEdgesAndStayWhenCovered() {
     Harness h;
     frmCal& w = openDisplay(h, QDate(2015, 8, 1));
     const QImage picture = drawing(w);
-    // Across the top of the weekday row, above the names: the six lines between the columns.
+    // Across the top of the weekday row, above the names: the six lines between the columns,
+    // and the line closing the Saturday column on the last pixel the box shows.
     const int weekdayRow = plat::toPixels(602 + 45);
     QList<int> columns;
     for (int i = 1; i <= 6; ++i) columns << plat::toPixels(979 * i);
-    QCOMPARE(darkColumns(picture, weekdayRow), columns);
+    QCOMPARE(darkColumns(picture, weekdayRow), columns + QList<int>{picture.width() - 1});
     // Down the left of the first column, beside the title and the Sunday numbers: the lines
-    // under the title row, the weekday row and the six week rows but the last, which the
-    // border closes.
+    // under the title row, the weekday row and the six week rows, the last on the box's last
+    // pixel row.
     QList<int> rows;
     for (int i = 1; i <= 7; ++i) rows << plat::toPixels(602 * i);
-    QCOMPARE(darkRows(picture, plat::toPixels(45)), rows);
+    QCOMPARE(darkRows(picture, plat::toPixels(45)), rows + QList<int>{picture.height() - 1});
     // Nothing above the weekday row but the title.
     QCOMPARE(darkColumns(picture, plat::toPixels(45)), QList<int>{});
 
@@ -220,6 +223,42 @@ void TestFrmCal::gridLinesStandOnTheCellEdgesAndStayWhenCovered() {
     QCOMPARE(drawing(w), picture);
     QVERIFY(dark(w.picCalendar->grab().toImage(), w.picCalendar->clientOrigin().x() + columns[0],
                  w.picCalendar->clientOrigin().y() + weekdayRow));
+}
+
+void TestFrmCal::gridIsClosedInsideTheVisibleArea_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("February 2015, 4 rows") << QDate(2015, 2, 1) << 4;
+    QTest::newRow("September 1997, 5 rows") << QDate(1997, 9, 1) << 5;
+    QTest::newRow("August 2015, 6 rows") << QDate(2015, 8, 1) << 6;
+}
+
+// As the child sees the box, border and all: below the last week row and right of the Saturday
+// column a line closes the grid, inside the box's client area and running the grid's length.
+void TestFrmCal::gridIsClosedInsideTheVisibleArea() {
+    QFETCH(QDate, today);
+    QFETCH(int, rows);
+    Harness h;
+    frmCal& w = openDisplay(h, today);
+    QCOMPARE(w.Shown.Week_Rows, rows);
+    const QImage seen = w.picCalendar->grab().toImage();
+    const QRect client = w.picCalendar->clientArea();
+    const QPoint origin = client.topLeft();
+    const int lastInnerRow = origin.y() + plat::toPixels(602 * (rows + 1));
+    const int lastInnerColumn = origin.x() + plat::toPixels(979 * 6);
+
+    // The lowest line down the Sunday column by its left edge, and the rightmost across the
+    // weekday row above the names.
+    const int bottomLine = darkRows(seen, origin.x() + 3).last();
+    const int rightLine = darkColumns(seen, origin.y() + plat::toPixels(602 + 45)).last();
+    QVERIFY2(bottomLine > lastInnerRow + 20 && bottomLine <= client.bottom(),
+             qPrintable(QStringLiteral("bottom line at %1, client bottom %2").arg(bottomLine).arg(client.bottom())));
+    QVERIFY2(rightLine > lastInnerColumn + 30 && rightLine <= client.right(),
+             qPrintable(QStringLiteral("right line at %1, client right %2").arg(rightLine).arg(client.right())));
+    // Closed: each line runs the whole side of the grid, from the weekday row's top edge.
+    for (int x = client.left(); x <= rightLine; ++x) QVERIFY2(dark(seen, x, bottomLine), qPrintable(QString::number(x)));
+    for (int y = origin.y() + plat::toPixels(602); y <= bottomLine; ++y)
+        QVERIFY2(dark(seen, rightLine, y), qPrintable(QString::number(y)));
 }
 
 void TestFrmCal::spinButtonStepsAcrossYearEnds_data() {
