@@ -99,7 +99,8 @@ QVector<LessonLine> Lesson_Page(const CalData& data, int page) {
                         QStringLiteral("7 days in 1 week"), QStringLiteral("365 days in 1 year")})
                 .half();
             p.ink(Blue).lines({QStringLiteral("Every 4 years, there is something called a leap"),
-                               QStringLiteral("year where an extra day is added to the calendar."),
+                               QStringLiteral("year where an extra day is added to the calendar,"),
+                               QStringLiteral("except most years that end in 00, like 1900."),
                                QStringLiteral("So, in leap years, there are 366 days.")});
             break;
         case 2:
@@ -271,7 +272,7 @@ ReadingLines Reading_Page(const CalData& data, const ShownMonth& shown, int page
         case 8: {
             const WeekdayCount c = Draw_Weekday_Count(shown.Grid);
             return {QStringLiteral("There are ") % plat::Format(c.Count, QStringLiteral("#")) % QLatin1Char(' ') %
-                        data.Cal_Word[c.Col] % QStringLiteral("'s."),
+                        data.Cal_Word[c.Col] % QStringLiteral("s."),
                     QString()};
         }
         case 9:
@@ -315,7 +316,7 @@ CalQuestion Reading_Question(const CalData& data, const ShownMonth& shown, int k
         case 7:
         case 8: {
             const WeekdayCount c = Draw_Weekday_Count(shown.Grid);
-            return question(QStringLiteral("How many ") % data.Cal_Word[c.Col] % QStringLiteral("'s?"),
+            return question(QStringLiteral("How many ") % data.Cal_Word[c.Col] % QStringLiteral("s?"),
                             plat::Format(c.Count, QStringLiteral("#")), 0);
         }
         case 9:

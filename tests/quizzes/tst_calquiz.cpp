@@ -261,8 +261,8 @@ void TestCalQuiz::readingQuestions_data() {
     QTest::newRow("5: an empty cell, drawn again") << 9 << 1997 << 5 << "0 5 0 7 4 5 2 7"
                                                    << "What day is September 30? | Tuesday | 1";
     QTest::newRow("6") << 9 << 1997 << 6 << "4 5 0 7" << "What day is September 28? | Sunday | 1";
-    QTest::newRow("7") << 9 << 1997 << 7 << "1 7" << "How many Monday's? | 5 | 0";
-    QTest::newRow("8") << 9 << 1997 << 8 << "6 7" << "How many Saturday's? | 4 | 0";
+    QTest::newRow("7") << 9 << 1997 << 7 << "1 7" << "How many Mondays? | 5 | 0";
+    QTest::newRow("8") << 9 << 1997 << 8 << "6 7" << "How many Saturdays? | 4 | 0";
     QTest::newRow("9") << 9 << 1997 << 9 << "1 7 0 4" << "What number is the first Monday? | 1 | 0";
     QTest::newRow("10") << 9 << 1997 << 10 << "0 7 3 4" << "What number is the fourth Sunday? | 28 | 0";
     QTest::newRow("11") << 9 << 1997 << 11 << "2 7 1 4" << "What number is the second Tuesday? | 9 | 0";
@@ -304,8 +304,8 @@ void TestCalQuiz::readingPages_data() {
     QTest::newRow("4") << 4 << "2 5 3 7" << "September 17 is a Wednesday." << "";
     QTest::newRow("5") << 5 << "0 5 0 7 0 5 1 7" << "September 1 is a Monday." << "";
     QTest::newRow("6") << 6 << "4 5 2 7" << "September 30 is a Tuesday." << "";
-    QTest::newRow("7") << 7 << "1 7" << "There are 5 Monday's." << "";
-    QTest::newRow("8") << 8 << "5 7" << "There are 4 Friday's." << "";
+    QTest::newRow("7") << 7 << "1 7" << "There are 5 Mondays." << "";
+    QTest::newRow("8") << 8 << "5 7" << "There are 4 Fridays." << "";
     QTest::newRow("9") << 9 << "1 7 3 4" << "The fourth Monday is September 22." << "";
     QTest::newRow("10") << 10 << "6 7 0 4" << "The first Saturday is September 6." << "";
     QTest::newRow("11") << 11 << "3 7 2 4" << "The third Wednesday is September 17." << "";
@@ -337,7 +337,8 @@ void TestCalQuiz::lessonPages_data() {
                                       "R*: 365 days in 1 year",
                                       "-",
                                       "B: Every 4 years, there is something called a leap",
-                                      "B: year where an extra day is added to the calendar.",
+                                      "B: year where an extra day is added to the calendar,",
+                                      "B: except most years that end in 00, like 1900.",
                                       "B: So, in leap years, there are 366 days."};
     QTest::newRow("2") << 2
                        << QStringList{"B: There are 12 months in a year. The three winter",
