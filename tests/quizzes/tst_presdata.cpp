@@ -7,6 +7,7 @@
 #include "RuntimeError.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -97,6 +98,7 @@ private slots:
     void wholeRecordsAreReadToTheEnd();
     void contentMatchesTheTableKeptByHand();
     void contentHoldsTogether();
+    void eachFactFitsOneManOnly();
 };
 
 void TestPresData::textsOfRecords_data() {
@@ -273,6 +275,25 @@ void TestPresData::contentHoldsTogether() {
     QCOMPARE(repeated, QStringList({QStringLiteral("24"), QStringLiteral("47")}));
     QVERIFY(data.Same_Person(22, 24));
     QVERIFY(data.Same_Person(45, 47));
+}
+
+// A fact is a clue to one man: the same words on two different men would fit both. Only the
+// "Vice President: " lines may repeat (a vice president served under two presidents).
+void TestPresData::eachFactFitsOneManOnly() {
+    const PresData& data = realData();
+    QHash<QString, QString> manOfFact;
+    QStringList shared;
+    for (int r = 1; r <= data.Count; ++r) {
+        for (int f = 8; f <= PresFields; ++f) {
+            const QString& fact = data.field(r, f);
+            if (fact.startsWith(QStringLiteral("Vice President: "))) continue;
+            const QString man = manOfFact.value(fact, data.Name_Text(r));
+            if (man != data.Name_Text(r))
+                shared << fact + QStringLiteral(": ") + man + QStringLiteral(", ") + data.Name_Text(r);
+            manOfFact.insert(fact, man);
+        }
+    }
+    QCOMPARE(shared, QStringList());
 }
 
 QTEST_APPLESS_MAIN(TestPresData)
