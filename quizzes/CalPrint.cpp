@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString Credit = QStringLiteral("Lumbrel Learning - Calendar");
+const QString Credit = QStringLiteral("Calendar - Lumbrel Learning");
 constexpr double GridLeft = 125;
 constexpr double GridTop = 100;
 constexpr double CellWidth = 125;

@@ -421,7 +421,8 @@ void TestFrmCal::printsTheMonthAsALandscapeWallCalendar() {
     QCOMPARE(plat::ThePrinter().orientation(), plat::Printer::Portrait);
 
     const QString text = h.printedText();
-    QVERIFY2(text.contains(QStringLiteral("Lumbrel Learning - Calendar")), qPrintable(text));
+    // The credit line at the top: the activity's title first, then the maker.
+    QCOMPARE(text.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed(), QStringLiteral("Calendar - Lumbrel Learning"));
     QVERIFY(text.contains(QStringLiteral("February 2024")));
     const QString weekdays = text.simplified();
     QVERIFY2(weekdays.contains(QStringLiteral("Sunday Monday Tuesday Wednesday Thursday Friday Saturday")),
