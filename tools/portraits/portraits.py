@@ -47,8 +47,10 @@ def path(d, fill, stroke=INK, width=1.6, **extra):
 
 
 class Portrait:
-    def __init__(self, row):
-        self.row = row
+    def __init__(self, row, neutral=False):
+        # A neutral portrait has the same backdrop as every other, so that two men are compared
+        # by their own features only.
+        self.row = dict(row, backdrop="sky") if neutral else row
         self.rx, self.ry = FACE[row["face"]]
         self.skin, self.shade = SKIN[row["skin"]]
         self.hair = HAIR[row["hair_colour"]]
@@ -163,9 +165,15 @@ class Portrait:
                       f"L{CX + 50},{y + 6} Z", lapel))
 
     def ears(self):
+        # Large ears stand further out from the head and reach lower.
+        out, rx, ry, dy = (3, 12, 20, 8) if self.row["ears"] == "large" else (-2, 9, 15, 6)
         for side in (-1, 1):
-            self.add(el("ellipse", cx=CX + side * (self.rx - 2), cy=CY + 6, rx=9, ry=15, fill=self.skin,
+            self.add(el("ellipse", cx=CX + side * (self.rx + out), cy=CY + dy, rx=rx, ry=ry, fill=self.skin,
                         stroke=INK, stroke_width=1.5))
+            if self.row["ears"] == "large":
+                self.add(path(f"M{CX + side * (self.rx + out + 4)},{CY + dy - 10} "
+                              f"Q{CX + side * (self.rx + out + 7)},{CY + dy} {CX + side * (self.rx + out + 3)},"
+                              f"{CY + dy + 12}", "none", stroke=self.shade, width=1.4))
 
     def head(self):
         rx, ry = self.rx, self.ry
@@ -181,10 +189,13 @@ class Portrait:
     def features(self):
         ey = CY + 2
         brow_y = ey - 13
+        heavy = self.row["brows"] == "heavy"
+        reach, lift, brow_width = (13, 2, 6) if heavy else (11, 4, 3.4)
+        brow = self.darker(self.brow, 0.75) if heavy else self.brow
         for side in (-1, 1):
             ex = CX + side * 18
-            self.add(path(f"M{ex - 11},{brow_y + 2} Q{ex},{brow_y - 4} {ex + 11},{brow_y + 2}", "none",
-                          stroke=self.brow, width=3.4, stroke_linecap="round"),
+            self.add(path(f"M{ex - reach},{brow_y + 2} Q{ex},{brow_y - lift} {ex + reach},{brow_y + 2}", "none",
+                          stroke=brow, width=brow_width, stroke_linecap="round"),
                      el("ellipse", cx=ex, cy=ey, rx=7.5, ry=4.2, fill="#ffffff", stroke=INK, stroke_width=1.2),
                      el("circle", cx=ex, cy=ey, r=3.2, fill="#4a3a30"),
                      el("circle", cx=ex + 1, cy=ey - 1, r=0.9, fill="#ffffff"))
@@ -195,6 +206,28 @@ class Portrait:
                       stroke_linecap="round"))
         for side in (-1, 1):
             self.add(el("ellipse", cx=CX + side * 28, cy=my - 8, rx=8, ry=5, fill="#e8a99a", opacity=0.35))
+
+    def age_lines(self):
+        """Lines of a face that has lived: folds from nose to mouth, then a lined brow and bags."""
+        age = self.row["age"]
+        if age == "young":
+            return
+        ey, my = CY + 2, CY + self.ry * 0.56
+        # A beard covers the cheeks and their folds.
+        for side in (-1, 1) if self.row["beard"] == "none" else ():
+            self.add(path(f"M{CX + side * 12},{ey + 20} Q{CX + side * 22},{my - 4} {CX + side * 19},{my + 6}",
+                          "none", stroke=self.shade, width=1.8, stroke_linecap="round"))
+        if age != "old":
+            return
+        for side in (-1, 1):
+            ex = CX + side * 18
+            self.add(path(f"M{ex - 7},{ey + 8} Q{ex},{ey + 13} {ex + 7},{ey + 8}", "none", stroke=self.shade,
+                          width=1.4))
+        for i, dy in enumerate((0, 8, 16)):
+            y = CY - self.ry * 0.5 + dy
+            half = 20 - 4 * i
+            self.add(path(f"M{CX - half},{y} Q{CX},{y - 4} {CX + half},{y}", "none", stroke=self.shade, width=1.5,
+                          stroke_linecap="round"))
 
     def beard(self):
         style = self.row["beard"]
@@ -375,6 +408,7 @@ class Portrait:
         self.sideburns()
         self.beard()
         self.features()
+        self.age_lines()
         self.moustache()
         self.hair_front()
         self.glasses()
@@ -383,11 +417,55 @@ class Portrait:
                 f"  {body}\n</svg>\n")
 
 
+# The part of a portrait that shows the man himself: the head, hair and face down to the collar.
+FACE_BOX = (30, 0, W - 60, 220)  # left, top, width, height
+# At this scale the comparison sees the shapes of hair and face, not the strokes of the pen.
+COMPARE_SCALE = "25%"
+# Two portraits closer than this (mean difference of their grey faces, 0 to 255) are too alike
+# for a child to tell apart. Chosen from the set of 2026-12-15, before ears, brows and age were
+# drawn: the two pairs a play test found nearly the same (Andrew Johnson and McKinley, Lyndon B.
+# Johnson and George H. W. Bush) measured 2.4 and 3.6, five more pairs 3.8 to 4.7 (Grant and
+# Hayes, and Roosevelt, Carter and George W. Bush, all oval faces without a mark of their own),
+# and every other pair 5.1 or more.
+FEWEST_DIFFERENCE = 5.0
+
+
+def face_pixels(row, work):
+    """The grey face of a neutral portrait, shrunk, as a bytes object."""
+    svg = os.path.join(work, "neutral.svg")
+    png = os.path.join(work, "neutral.png")
+    with open(svg, "w") as f:
+        f.write(Portrait(row, neutral=True).svg())
+    subprocess.run(["rsvg-convert", "-w", str(W), "-h", str(H), "-o", png, svg], check=True)
+    left, top, width, height = FACE_BOX
+    crop = f"{width}x{height}+{left}+{top}"
+    return subprocess.run(["convert", png, "-crop", crop, "+repage", "-resize", COMPARE_SCALE, "-colorspace",
+                           "Gray", "-depth", "8", "gray:-"], check=True, capture_output=True).stdout
+
+
+def difference(a, b):
+    return sum(abs(x - y) for x, y in zip(a, b)) / len(a)
+
+
+def closest_pairs(rows, work):
+    """Every pair of men with the difference of their faces, closest first."""
+    faces = [(row["name"], face_pixels(row, work)) for row in rows]
+    pairs = [(difference(fa, fb), na, nb) for i, (na, fa) in enumerate(faces) for nb, fb in faces[i + 1:]]
+    return sorted(pairs)
+
+
+def check_apart(rows, work):
+    too_close = [p for p in closest_pairs(rows, work) if p[0] < FEWEST_DIFFERENCE]
+    if too_close:
+        lines = "\n".join(f"  {d:.1f}  {a} / {b}" for d, a, b in too_close)
+        raise SystemExit(f"portraits too alike (fewest difference {FEWEST_DIFFERENCE}):\n{lines}")
+
+
 def read_traits(path):
     with open(path, newline="") as f:
         lines = [line for line in f if not line.startswith("#")]
     names = ["number", "name", "skin", "face", "hair", "hair_colour", "beard", "moustache", "sideburns",
-             "glasses", "collar", "coat", "tie", "backdrop"]
+             "glasses", "collar", "coat", "tie", "backdrop", "ears", "brows", "age"]
     return [dict(zip(names, row)) for row in csv.reader(lines, delimiter="\t") if row]
 
 
@@ -397,13 +475,21 @@ def main():
     parser.add_argument("--out", default=os.path.join(here, "..", "..", "content"))
     parser.add_argument("--svg-dir")
     parser.add_argument("--sheet", help="also write a contact sheet of every portrait to this PNG")
+    parser.add_argument("--closest", type=int, metavar="N",
+                        help="only list the N pairs of portraits most alike, with their differences")
     args = parser.parse_args()
 
+    rows = read_traits(os.path.join(here, "traits.tsv"))
     with tempfile.TemporaryDirectory() as work:
+        if args.closest:
+            for d, a, b in closest_pairs(rows, work)[:args.closest]:
+                print(f"{d:5.1f}  {a} / {b}")
+            return
+        check_apart(rows, work)
         svg_dir = args.svg_dir or work
         os.makedirs(svg_dir, exist_ok=True)
         made = []
-        for row in read_traits(os.path.join(here, "traits.tsv")):
+        for row in rows:
             stem = "presi%03d" % (int(row["number"]) + 1)
             svg = os.path.join(svg_dir, stem + ".svg")
             png = os.path.join(work, stem + ".png")
