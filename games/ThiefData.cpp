@@ -1,9 +1,9 @@
 #include "ThiefData.h"
 
 #include "Files.h"
+#include "MessageText.h"
 #include "RuntimeError.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 
@@ -42,7 +42,9 @@ QString fieldPlace(int index) {
 // Every field of the file in order, without blanks around it ("Adam " is "Adam"). Blank lines
 // after the last field are allowed.
 QStringList readFields(const QString& path, const QString& fileName) {
-    plat::SeqReader reader(path);
+    // Every field is a name, a value, a place or a thing, far shorter than 128 bytes.
+    constexpr qint64 ThiefFileLimit = ThiefFileFields * 128;
+    plat::SeqReader reader(path, ThiefFileLimit);
     QStringList fields;
     while (!reader.eof()) {
         const QString field = reader.readString().trimmed();
@@ -82,7 +84,7 @@ void checkAllDifferent(const QStringList& fields, int first, int count, const QS
             if (fields[a] == fields[b])
                 fail(plat::err::InvalidData, fileName,
                      QStringLiteral("\"%1\" appears twice: as %2 and as %3.")
-                         .arg(fields[a], fieldPlace(a), fieldPlace(b)));
+                         .arg(plat::messageField(fields[a]), fieldPlace(a), fieldPlace(b)));
 }
 
 // A suspect is known by first and last name together, and the case may pair any first name
@@ -100,7 +102,7 @@ void checkFullNamesDiffer(const QStringList& fields, int start, const QString& f
                 const int otherLast = start + ThiefRowFields + *seen % ThiefRowFields;
                 fail(plat::err::InvalidData, fileName,
                      QStringLiteral("two suspects could both be called \"%1\": %2 with %3, and %4 with %5.")
-                         .arg(name, fieldPlace(otherFirst), fieldPlace(otherLast), fieldPlace(firstAt), fieldPlace(lastAt)));
+                         .arg(plat::messageField(name), fieldPlace(otherFirst), fieldPlace(otherLast), fieldPlace(firstAt), fieldPlace(lastAt)));
             }
             pairOf.insert(name, first * ThiefRowFields + last);
         }
@@ -135,7 +137,7 @@ ThiefData distribute(const QStringList& fields) {
 const AttributeNames& attributeNames(int group) { return group == 1 ? boysAttributes : girlsAttributes; }
 
 ThiefData loadThiefData(const QString& path) {
-    const QString fileName = QFileInfo(path).fileName();
+    const QString fileName = plat::messageFileName(path);
     const QStringList fields = readFields(path, fileName);
     checkNoneEmpty(fields, fileName);
     checkGroupsDiffer(fields, fileName);

@@ -2,12 +2,18 @@
 
 #include "Files.h"
 #include "Format.h"
+#include "MessageText.h"
 #include "RuntimeError.h"
 
 #include <algorithm>
 
 namespace graphs {
 namespace {
+
+// The records of a graph file: type, three titles, the scale, the number of points, at most
+// MaxPoints points and the percent choice. The longest is a title or a label, far shorter
+// than 1 KB.
+constexpr qint64 GraphFileLimit = (6 + MaxPoints + 1) * 1024;
 
 int checkedRange(int value, int lowest, int highest, const QString& what, const QString& path) {
     if (value < lowest || value > highest)
@@ -16,7 +22,7 @@ int checkedRange(int value, int lowest, int highest, const QString& what, const 
                                                              .arg(value)
                                                              .arg(lowest)
                                                              .arg(highest)
-                                                             .arg(path));
+                                                             .arg(plat::messageFileName(path)));
     return value;
 }
 
@@ -31,7 +37,7 @@ QString fileText(QString text) {
 }  // namespace
 
 Graph readGraphFile(const QString& path) {
-    plat::SeqReader in(path);
+    plat::SeqReader in(path, GraphFileLimit);
     Graph graph;
     graph.type = checkedRange(in.readInteger(), 0, 2, QStringLiteral("Graph type"), path);
     graph.title = in.readString();

@@ -3,6 +3,7 @@
 #include "Format.h"
 #include "GraphFile.h"
 #include "GraphLessons.h"
+#include "MessageText.h"
 #include "MsgBox.h"
 #include "Picture.h"
 #include "RuntimeError.h"
@@ -538,7 +539,7 @@ void frmGraphs::Open_Graph() {
     graphs::Graph graph;
     try {
         if (!Learn_Mode && !graphs::safeGraphName(name))
-            throw plat::RuntimeError(plat::err::BadFileName, QStringLiteral("Bad file name \"%1\"").arg(name));
+            throw plat::RuntimeError(plat::err::BadFileName, QStringLiteral("Bad file name \"%1\"").arg(plat::messageField(name)));
         graph = graphs::readGraphFile(Full_Path(Learn_Mode ? Sample_File : name + QStringLiteral(".qgs")));
     } catch (const plat::RuntimeError& error) {
         plat::MsgBox(error.description() + QLatin1Char('.'), plat::mb::OkOnly | plat::mb::Information, OpenError);

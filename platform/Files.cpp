@@ -1,6 +1,7 @@
 #include "Files.h"
 
 #include "Format.h"
+#include "MessageText.h"
 #include "Paths.h"
 #include "RuntimeError.h"
 
@@ -119,24 +120,35 @@ QByteArray toWin1252(const QString& text) {
 
 // --- SeqReader ---
 
-SeqReader::SeqReader(const QString& path) : name_(path) {
+SeqReader::SeqReader(const QString& path, qint64 byteLimit) : name_(messageFileName(path)), byteLimit_(byteLimit) {
     const QString resolved = resolvePath(path);
     QFile file(resolved);
     if (QFileInfo(resolved).isDir() || !file.open(QIODevice::ReadOnly)) failToOpen(name_, resolved);
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(byteLimit + 1);
+    cut_ = bytes.size() > byteLimit;
+    if (cut_) bytes.truncate(byteLimit);
     // An editor that saves in UTF-8 may put its byte-order mark in front: no field holds it.
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     text_ = fromWin1252(bytes);
 }
 
-bool SeqReader::eof() const { return pos_ >= text_.size(); }
+bool SeqReader::eof() const { return pos_ >= text_.size() && !cut_; }
 
-void SeqReader::failPastEnd() const {
+void SeqReader::failAtEnd() const {
+    checkNotCut();
     throw RuntimeError(err::InputPastEnd, QStringLiteral("Input past end of file %1").arg(name_));
 }
 
+// At the end of what was read: an error when the file goes on, since what stands there
+// (the rest of a field, or further fields) lies beyond the limit.
+void SeqReader::checkNotCut() const {
+    if (cut_ && pos_ >= text_.size())
+        throw RuntimeError(err::FileTooLarge,
+                           QStringLiteral("File %1 is too large (more than %2 bytes)").arg(name_).arg(byteLimit_));
+}
+
 QString SeqReader::nextField() {
-    if (eof()) failPastEnd();
+    if (pos_ >= text_.size()) failAtEnd();
     while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
 
     QString field;
@@ -148,6 +160,7 @@ QString SeqReader::nextField() {
         while (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') && !isLineEnd(text_[pos_])) field += text_[pos_++];
         field = field.trimmed();
     }
+    checkNotCut();
 
     if (pos_ < text_.size() && text_[pos_] == QLatin1Char(',')) {
         ++pos_;
@@ -164,7 +177,8 @@ double SeqReader::nextNumber() {
     QString field = nextField();
     if (field.isEmpty()) return 0;
     if (!isNumberText(field))
-        throw RuntimeError(err::TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a number (file %2)").arg(field, name_));
+        throw RuntimeError(err::TypeMismatch,
+                           QStringLiteral("Type mismatch: \"%1\" is not a number (file %2)").arg(messageField(field), name_));
     field.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
     return field.toDouble();
 }
@@ -196,9 +210,10 @@ double SeqReader::readDouble() {
 }
 
 QString SeqReader::lineInput() {
-    if (eof()) failPastEnd();
+    if (pos_ >= text_.size()) failAtEnd();
     QString line;
     while (pos_ < text_.size() && !isLineEnd(text_[pos_])) line += text_[pos_++];
+    checkNotCut();
     if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\r')) ++pos_;
     if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\n')) ++pos_;
     return line;
@@ -206,7 +221,7 @@ QString SeqReader::lineInput() {
 
 // --- SeqWriter ---
 
-SeqWriter::SeqWriter(const QString& path, bool append) : name_(path) {
+SeqWriter::SeqWriter(const QString& path, bool append) : name_(messageFileName(path)) {
     const QString target = resolveForWriting(path);
     if (!QFileInfo(QFileInfo(target).path()).isDir())
         throw RuntimeError(err::PathNotFound, QStringLiteral("Path not found: %1").arg(name_));
@@ -256,7 +271,7 @@ void SeqWriter::close() {
 
 void RecordFile::open(const QString& path, int recordLength) {
     close();
-    name_ = path;
+    name_ = messageFileName(path);
     recordLength_ = recordLength;
     const QString resolved = resolvePath(path);
     file_.setFileName(resolved);

@@ -4,7 +4,8 @@
 //
 // Every name is opened through resolvePath (backslashes are separators, names are found
 // without regard to case). Every failure throws a RuntimeError whose description names the
-// file, so the caller can show it to the child as it is.
+// file by its name alone and quotes at most a short piece of a broken field
+// (MessageText.h), so the caller can show it to the child as it is.
 
 #include <QByteArray>
 #include <QFile>
@@ -31,9 +32,14 @@ QByteArray toWin1252(const QString& text);
 // - a number field must hold a number ("12", "-3", "2.5", "1E3"); an empty one reads as 0.
 // Reading past the last field is an error. A UTF-8 byte-order mark at the start of the file
 // is skipped.
+//
+// Only the first byteLimit bytes of the file are read: each reader gives the most its file
+// can hold (its records times its largest record). Reading a field that the limit cuts, or
+// past the limit, raises err::FileTooLarge; what a reader needs from within the limit reads
+// as usual, so a reader of fixed counts never looks at what follows.
 class SeqReader {
 public:
-    explicit SeqReader(const QString& path);
+    SeqReader(const QString& path, qint64 byteLimit);
 
     bool eof() const;
 
@@ -51,11 +57,14 @@ private:
     QString nextField();
     double nextNumber();
     double inRange(double value, double lowest, double highest, const QString& typeName) const;
-    [[noreturn]] void failPastEnd() const;
+    [[noreturn]] void failAtEnd() const;
+    void checkNotCut() const;
 
     QString name_;
     QString text_;
     qsizetype pos_ = 0;
+    qint64 byteLimit_ = 0;
+    bool cut_ = false;  // the file goes on past byteLimit_
 };
 
 // Writes a sequential file. The text goes to a temporary file in the same folder, which

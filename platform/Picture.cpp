@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include "MessageText.h"
 #include "Paths.h"
 #include "RuntimeError.h"
 
@@ -43,6 +44,17 @@ QString pictureFile(const QString& name) {
     }
     const QString found = locate(path);
     return QFileInfo(found).isFile() ? found : QString();
+}
+
+// The file that serves the name; RuntimeError 53 naming it when there is none.
+QString existingPictureFile(const QString& path) {
+    const QString file = pictureFile(path);
+    if (file.isEmpty()) throw RuntimeError(err::FileNotFound, QStringLiteral("File not found: ") + messageFileName(path));
+    return file;
+}
+
+[[noreturn]] void failInvalid(const QString& path) {
+    throw RuntimeError(InvalidPicture, QStringLiteral("Invalid picture: ") + messageFileName(path));
 }
 
 QImage draw(QSvgRenderer& renderer, QSize targetPixels) {
@@ -157,12 +169,18 @@ void DrawPreparedDrawings() { preparer().allowDrawing(); }
 
 QImage LoadPicture(const QString& path, QSize targetPixels) {
     if (std::optional<QImage> prepared = preparer().take(path, targetPixels)) return *prepared;
-    const QString file = pictureFile(path);
-    if (file.isEmpty()) throw RuntimeError(err::FileNotFound, QStringLiteral("File not found: ") + path);
+    const QString file = existingPictureFile(path);
     const QImage image = hasSuffix(file, QStringLiteral(".svg")) ? renderDrawing(file, targetPixels)
                                                                  : QImageReader(file).read();
-    if (image.isNull()) throw RuntimeError(InvalidPicture, QStringLiteral("Invalid picture: ") + path);
+    if (image.isNull()) failInvalid(path);
     return image;
+}
+
+void CheckPicture(const QString& path) {
+    const QString file = existingPictureFile(path);
+    const bool readable = hasSuffix(file, QStringLiteral(".svg")) ? QSvgRenderer(file).isValid()
+                                                                  : QImageReader(file).size().isValid();
+    if (!readable) failInvalid(path);
 }
 
 QImage LoadResourcePicture(const QString& name, QSize targetPixels) {

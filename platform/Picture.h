@@ -14,8 +14,14 @@
 namespace plat {
 
 // The picture the name denotes, drawn at targetPixels when it is a drawing (SVG). Throws
-// RuntimeError 53 (file not found) when there is no such picture, 481 when it cannot be read.
+// RuntimeError 53 (file not found) when there is no such picture, 481 when it cannot be read;
+// either names the file by its name alone.
 QImage LoadPicture(const QString& path, QSize targetPixels = {});
+
+// Whether the picture is there to be loaded, without drawing it: throws as LoadPicture does
+// when it is missing, or when it cannot be read (a picture file whose header gives no size, a
+// drawing that does not parse).
+void CheckPicture(const QString& path);
 
 // A drawing (an .svg among the program's resources or at an absolute path) and the size to
 // draw it at.

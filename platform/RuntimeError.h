@@ -24,6 +24,8 @@ private:
 // The error numbers the program uses, with the texts shown for them.
 namespace err {
 constexpr int Overflow = 6;
+// The runtime's "Out of memory": what reading a file far larger than it can be would end in.
+constexpr int FileTooLarge = 7;
 constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
 constexpr int BadFileName = 52;

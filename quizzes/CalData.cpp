@@ -1,11 +1,14 @@
 #include "CalData.h"
 
 #include "Files.h"
+#include "MessageText.h"
 #include "RuntimeError.h"
 
-#include <QFileInfo>
 
 namespace {
+
+// 44 records of at most two words and a number, each far shorter than 256 bytes.
+constexpr qint64 CalFileLimit = CalRecords * 256;
 
 [[noreturn]] void fail(int number, const QString& fileName, const QString& what) {
     throw plat::RuntimeError(number, fileName + QStringLiteral(": ") + what);
@@ -15,7 +18,7 @@ namespace {
 // number.
 class RecordReader {
 public:
-    RecordReader(const QString& path, QString fileName) : reader_(path), fileName_(std::move(fileName)) {}
+    RecordReader(const QString& path, QString fileName) : reader_(path, CalFileLimit), fileName_(std::move(fileName)) {}
 
     void startRecord(int record) { record_ = record; }
 
@@ -29,6 +32,7 @@ public:
         try {
             return reader_.readInteger();
         } catch (const plat::RuntimeError& error) {
+            if (error.number() == plat::err::FileTooLarge) throw;
             fail(error.number(), fileName_,
                  QStringLiteral("the count of record %1 is not a whole number (%2).").arg(record_).arg(error.description()));
         }
@@ -49,7 +53,7 @@ private:
 }  // namespace
 
 CalData loadCalData(const QString& path) {
-    const QString fileName = QFileInfo(path).fileName();
+    const QString fileName = plat::messageFileName(path);
     RecordReader file(path, fileName);
     CalData data;
     int record = 1;
@@ -75,6 +79,16 @@ CalData loadCalData(const QString& path) {
                      .arg(month)
                      .arg(NormalMonthLengths[month - 1])
                      .arg(data.Cal_Count[month]));
+    }
+    // The Parts Quiz asks how many units each further period has: a child can only answer a
+    // count of one or more.
+    for (int period = 13; period <= CalPeriods; ++period) {
+        if (data.Cal_Count[period] < 1)
+            fail(plat::err::InvalidData, fileName,
+                 QStringLiteral("record %1 (\"%2\") must count at least 1, but it gives %3.")
+                     .arg(period)
+                     .arg(plat::messageField(data.Cal_Name[period]))
+                     .arg(data.Cal_Count[period]));
     }
     return data;
 }

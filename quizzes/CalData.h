@@ -26,7 +26,8 @@ struct CalData {
 // The normal length of each month, January first (February 28).
 constexpr std::array<int, 12> NormalMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// Reads calendar.dat. A missing or unreadable file, one that ends before its 44th record, a
-// count that is not a whole number, or month records whose counts are not the normal month
-// lengths raise a plat::RuntimeError whose description names the file and the record.
+// Reads calendar.dat. A missing or unreadable file, one far larger than its 44 records can
+// be, one that ends before its 44th record, a count that is not a whole number, month
+// records whose counts are not the normal month lengths, or a further period counted below 1
+// raise a plat::RuntimeError whose description names the file and the record.
 CalData loadCalData(const QString& path);

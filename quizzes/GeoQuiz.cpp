@@ -2,18 +2,27 @@
 
 #include "Files.h"
 #include "Format.h"
+#include "MessageText.h"
 #include "Rnd.h"
 #include "Routines.h"
 #include "RuntimeError.h"
 #include "TypedAnswer.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cmath>
 
 namespace {
+
+// A field of a geography file is a line of a label, far shorter than 128 bytes.
+constexpr qint64 GeoLongestField = 128;
+
+// Whether record i's centre is one the quiz can use: on the map, or for a record pressed
+// through its inset anywhere.
+bool Usable_Centre(const GeoFileLayout& layout, int i, int x, int y) {
+    return layout.Off_Map.contains(i) || (x >= 0 && x <= layout.Map_Width && y >= 0 && y <= layout.Map_Height);
+}
 
 [[noreturn]] void failRecord(const QString& file, int record, const QString& problem) {
     throw plat::RuntimeError(plat::err::InvalidData,
@@ -27,35 +36,40 @@ const GeoFileLayout& UsGeoLayout() {
                                       {6, 4, 3, 2},
                                       {1, 2, 3},
                                       {QStringLiteral("abbreviation"), QStringLiteral("name"), QStringLiteral("capital")},
-                                      14};
+                                      14,
+                                      UsMapWidth,
+                                      UsMapHeight,
+                                      {UsAlaska, UsHawaii}};
     return layout;
 }
 
-bool Map_Centre(const QString& text, int* value, int margin) {
+bool Map_Centre(const QString& text, int* value) {
     static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
     const QRegularExpressionMatch match = number.match(text);
     const double read = match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
     const double rounded = std::nearbyint(read);  // the default rounding takes a half to even
-    if (!(rounded - margin >= -32768.0 && rounded + margin <= 32767.0)) return false;
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) return false;
     *value = static_cast<int>(rounded);
     return true;
 }
 
 GeoFile loadGeoFile(const QString& path, const GeoFileLayout& layout) {
-    const QString file = QFileInfo(path).fileName();
+    const QString file = plat::messageFileName(path);
     int fields = 0;
     for (int n : layout.Reads) fields += n;
     GeoFile data;
     data.Data.fill(QVector<QString>(fields + 1), layout.Records + 1);
     data.Map_X.fill(0, layout.Records + 1);
     data.Map_Y.fill(0, layout.Records + 1);
-    plat::SeqReader in(path);  // a missing file raises "file not found" naming it
+    // A missing file raises "file not found" naming it.
+    plat::SeqReader in(path, layout.Records * fields * GeoLongestField);
     for (int i = 1; i <= layout.Records; ++i) {
         QVector<QString>& record = data.Data[i];
         for (int j = 1; j <= fields; ++j) {
             try {
                 record[j] = in.readString();
-            } catch (const plat::RuntimeError&) {
+            } catch (const plat::RuntimeError& error) {
+                if (error.number() != plat::err::InputPastEnd) throw;
                 failRecord(file, i, QStringLiteral("the file ends after %1 of its %2 values.").arg(j - 1).arg(fields));
             }
         }
@@ -64,10 +78,10 @@ GeoFile loadGeoFile(const QString& path, const GeoFileLayout& layout) {
                 failRecord(file, i, QStringLiteral("the %1 is empty.").arg(layout.Required_Names.value(k)));
         }
         const int y = layout.X_Field + 1;
-        if (!Map_Centre(record[layout.X_Field], &data.Map_X[i], layout.Centre_Margin) ||
-            !Map_Centre(record[y], &data.Map_Y[i], layout.Centre_Margin))
+        if (!Map_Centre(record[layout.X_Field], &data.Map_X[i]) || !Map_Centre(record[y], &data.Map_Y[i]) ||
+            !Usable_Centre(layout, i, data.Map_X[i], data.Map_Y[i]))
             failRecord(file, i, QStringLiteral("the map centre \"%1\", \"%2\" lies outside the map's range.")
-                                    .arg(record[layout.X_Field], record[y]));
+                                    .arg(plat::messageField(record[layout.X_Field]), plat::messageField(record[y])));
     }
     data.Count = layout.Records;
     return data;
@@ -81,7 +95,7 @@ int GeoLookup::Place_At(double x, double y) const {
 }
 
 GeoLookup loadGeoLookup(const QString& path, double mapWidth, double mapHeight, int records) {
-    const QString file = QFileInfo(path).fileName();
+    const QString file = plat::messageFileName(path);
     const QImage picture(path);
     if (picture.isNull())
         throw plat::RuntimeError(plat::err::FileNotFound, QStringLiteral("%1: the picture cannot be read.").arg(file));

@@ -2,10 +2,11 @@
 
 #include "Files.h"
 #include "Format.h"
+#include "MessageText.h"
 #include "RuntimeError.h"
 
 #include <QDate>
-#include <QFileInfo>
+#include <QSet>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -20,7 +21,16 @@ constexpr int State = 5;
 constexpr int TermStart = 6;
 constexpr int Party = 7;
 
+// The file can hold 100 presidencies of 11 fields; a field is a line of a label, far
+// shorter than 128 bytes.
+constexpr qint64 PresFileLimit = 100 * PresFields * 128;
+
 int monthOf(const QString& digits) { return digits.left(2).toInt(); }
+
+// The picture of a person: the number one more than the person's, in three digits.
+QString Person_Picture(int person) {
+    return QStringLiteral("presi") % plat::Format(person + 1, QStringLiteral("000")) % QStringLiteral(".gif");
+}
 
 [[noreturn]] void failRecord(const QString& file, int record, const QString& problem) {
     throw plat::RuntimeError(plat::err::InvalidData,
@@ -82,8 +92,18 @@ int PresData::Person_Number(int r) const {
     return persons;
 }
 
-QString PresData::Picture_File(int r) const {
-    return QStringLiteral("presi") % plat::Format(Person_Number(r) + 1, QStringLiteral("000")) % QStringLiteral(".gif");
+QString PresData::Picture_File(int r) const { return Person_Picture(Person_Number(r)); }
+
+QStringList PresData::Picture_Files() const {
+    QStringList files;
+    QSet<QString> persons;
+    for (int r = 1; r <= Count; ++r) {
+        const QString name = Name_Text(r);
+        if (persons.contains(name)) continue;
+        persons.insert(name);
+        files << Person_Picture(static_cast<int>(persons.size()));
+    }
+    return files;
 }
 
 QString PresData::Birth_Text(int r) const { return Full_Date(field(r, BirthDate)); }
@@ -108,8 +128,8 @@ QString PresData::Long_Term(int r) const { return Term_Text(r, false); }
 QString PresData::Short_Term(int r) const { return Term_Text(r, true); }
 
 PresData loadPresData(const QString& path) {
-    const QString file = QFileInfo(path).fileName();
-    plat::SeqReader in(path);
+    const QString file = plat::messageFileName(path);
+    plat::SeqReader in(path, PresFileLimit);
     PresData data;
     data.Pres_Data.append(PresRecord{});
     while (!in.eof()) {
@@ -118,7 +138,8 @@ PresData loadPresData(const QString& path) {
         int read = 0;
         try {
             for (read = 0; read < PresFields; ++read) record[read + 1] = in.readString();
-        } catch (const plat::RuntimeError&) {
+        } catch (const plat::RuntimeError& error) {
+            if (error.number() != plat::err::InputPastEnd) throw;
             // Blank lines after the last record end the file; anything else is a part record.
             const bool blank = std::all_of(record.begin(), record.end(), [](const QString& f) { return f.isEmpty(); });
             if (blank) break;
@@ -127,9 +148,9 @@ PresData loadPresData(const QString& path) {
         if (record[FirstNames].isEmpty() || record[LastName].isEmpty())
             failRecord(file, r, QStringLiteral("the name is empty."));
         if (!Is_Date_Field(record[BirthDate]))
-            failRecord(file, r, QStringLiteral("the birth date \"%1\" is not a date (MMDDYYYY).").arg(record[BirthDate]));
+            failRecord(file, r, QStringLiteral("the birth date \"%1\" is not a date (MMDDYYYY).").arg(plat::messageField(record[BirthDate])));
         if (!Is_Date_Field(record[TermStart]))
-            failRecord(file, r, QStringLiteral("the term date \"%1\" is not a date (MMDDYYYY).").arg(record[TermStart]));
+            failRecord(file, r, QStringLiteral("the term date \"%1\" is not a date (MMDDYYYY).").arg(plat::messageField(record[TermStart])));
         data.Pres_Data.append(record);
         ++data.Count;
     }

@@ -120,7 +120,10 @@ void Default_Settings() {
 }
 
 void Read_Settings(const QString& path) {
-    plat::SeqReader in(path);
+    // Eighteen lines of numbers and at most four names each: 1 KB a line is far more than
+    // any line holds.
+    constexpr qint64 SettingsFileLimit = 18 * 1024;
+    plat::SeqReader in(path, SettingsFileLimit);
     Ball_Source = in.readInteger();
     Ball_Grade = in.readInteger();
     HMath_Type = in.readInteger();

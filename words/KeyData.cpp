@@ -1,18 +1,22 @@
 #include "KeyData.h"
 
 #include "Files.h"
+#include "MessageText.h"
 #include "RuntimeError.h"
 
-#include <QFileInfo>
 #include <QStringList>
 #include <cstdlib>
 
 namespace {
 
+// 90 words of at most 12 letters and 760 numbers of at most six characters: 32 bytes each
+// leaves room for quotes, blanks and line ends.
+constexpr qint64 KeyFileLimit = (90 + 760) * 32;
+
 // Reads the values in order, counting them from 1, so a message can say which one is wrong.
 class ValueReader {
 public:
-    explicit ValueReader(const QString& path) : reader_(path), fileName_(QFileInfo(path).fileName()) {}
+    explicit ValueReader(const QString& path) : reader_(path, KeyFileLimit), fileName_(plat::messageFileName(path)) {}
 
     QString text() {
         next();
@@ -24,6 +28,7 @@ public:
         try {
             return reader_.readInteger();
         } catch (const plat::RuntimeError& error) {
+            if (error.number() == plat::err::FileTooLarge) throw;
             fail(error.number(), QStringLiteral("value %1 is not a whole number (%2).").arg(count_).arg(error.description()));
         }
     }
@@ -72,7 +77,7 @@ void Check(const KeyTables& t, const ValueReader& file) {
             if (!fits)
                 file.refuse(QStringLiteral("word %1 (\"%2\") must be 1 to 12 characters and begin with a small letter.")
                                 .arg((row - 1) * 30 + j)
-                                .arg(word));
+                                .arg(plat::messageField(word)));
         }
     }
     for (int row = 1; row <= 4; ++row) {

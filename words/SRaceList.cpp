@@ -2,6 +2,7 @@
 
 #include "Files.h"
 #include "Format.h"
+#include "MessageText.h"
 #include "RuntimeError.h"
 #include "SRaceGame.h"
 
@@ -10,16 +11,25 @@
 namespace srace {
 namespace {
 
+// What is read of a list file: the number of words, then the first ListPlaces words of at
+// most LongestWord letters; 64 bytes a line leaves room for quotes and blanks.
+constexpr qint64 ListFileLimit = (1 + ListPlaces) * 64;
+
 bool wordCharacter(QChar c) { return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('\'') || c == QLatin1Char('-'); }
 
 // Why a word from a file cannot go into the list; empty when it can.
 QString wordProblem(const QString& word, int number, const QString& file) {
     if (word.isEmpty()) return QStringLiteral("Word %1 in %2 is empty.").arg(number).arg(file);
     if (word.size() > LongestWord)
-        return QStringLiteral("Word %1 in %2, %3, is longer than %4 letters.").arg(number).arg(file, word).arg(LongestWord);
+        return QStringLiteral("Word %1 in %2, %3, is longer than %4 letters.")
+            .arg(number)
+            .arg(file, plat::messageField(word))
+            .arg(LongestWord);
     for (QChar c : word) {
         if (!wordCharacter(c))
-            return QStringLiteral("Word %1 in %2, %3, may hold only the letters A to Z, ' and -.").arg(number).arg(file, word);
+            return QStringLiteral("Word %1 in %2, %3, may hold only the letters A to Z, ' and -.")
+                .arg(number)
+                .arg(file, plat::messageField(word));
     }
     return {};
 }
@@ -28,9 +38,9 @@ QString wordProblem(const QString& word, int number, const QString& file) {
 
 ListRead readList(const QString& path) {
     ListRead result;
-    const QString file = QFileInfo(path).fileName();
+    const QString file = plat::messageFileName(path);
     try {
-        plat::SeqReader in(path);
+        plat::SeqReader in(path, ListFileLimit);
         const int count = in.readInteger();
         if (count < 0) {
             result.problem = QStringLiteral("%1 does not start with a number of words (it says %2).").arg(file).arg(count);

@@ -1,6 +1,7 @@
 #include "SpellFile.h"
 
 #include "Format.h"
+#include "MessageText.h"
 #include "Rnd.h"
 #include "RuntimeError.h"
 
@@ -11,7 +12,7 @@ void SpellFile::open(const QString& path) {
     if (file_.recordCount() < Records) {
         file_.close();
         throw plat::RuntimeError(plat::err::InputPastEnd,
-                                 QStringLiteral("The word file %1 is incomplete.").arg(path));
+                                 QStringLiteral("The word file %1 is incomplete.").arg(plat::messageFileName(path)));
     }
     for (int record = 1; record <= Records; ++record) {
         const QStringList fields = readRecord(record);
@@ -20,7 +21,7 @@ void SpellFile::open(const QString& path) {
                 file_.close();
                 throw plat::RuntimeError(plat::err::InvalidData,
                                          QStringLiteral("The word file %1 has an empty word in record %2.")
-                                             .arg(path)
+                                             .arg(plat::messageFileName(path))
                                              .arg(record));
             }
         }

@@ -3,6 +3,7 @@
 
 #include "FileSizeLimit.h"
 #include "Files.h"
+#include "MessageText.h"
 #include "RuntimeError.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <memory>
 
 namespace {
+
+// A limit no file of these tests comes near.
+constexpr qint64 Roomy = 64 * 1024;
 
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
@@ -60,6 +64,11 @@ private slots:
     void readErrors();
     void namesFoundWithoutCaseAndBackslashes();
     void byteOrderMarkSkipped();
+    void readerStopsAtItsLimit_data();
+    void readerStopsAtItsLimit();
+    void messagesQuoteShortPrintableTexts_data();
+    void messagesQuoteShortPrintableTexts();
+    void messagesNameTheFileAlone();
 
     void writerBytesExact();
     void win1252RoundTrip();
@@ -90,7 +99,7 @@ void TestFiles::fieldsReadTheSameOverAnyLines_data() {
 void TestFiles::fieldsReadTheSameOverAnyLines() {
     QFETCH(QByteArray, bytes);
     writeBytes(path("lumb52.ini"), bytes);
-    plat::SeqReader in(path("lumb52.ini"));
+    plat::SeqReader in(path("lumb52.ini"), Roomy);
     QCOMPARE(in.readInteger(), 1);
     QCOMPARE(in.readInteger(), 6);
     QCOMPARE(in.readString(), QStringLiteral("Ann"));
@@ -101,7 +110,7 @@ void TestFiles::fieldsReadTheSameOverAnyLines() {
 
 void TestFiles::quotedFieldsKeepCommasAndBlanks() {
     writeBytes(path("q.dat"), "\"Smith, John\",\"  padded  \",\"\",plain text , 5\r\n");
-    plat::SeqReader in(path("q.dat"));
+    plat::SeqReader in(path("q.dat"), Roomy);
     QCOMPARE(in.readString(), QStringLiteral("Smith, John"));
     QCOMPARE(in.readString(), QStringLiteral("  padded  "));
     QCOMPARE(in.readString(), QString());
@@ -112,7 +121,7 @@ void TestFiles::quotedFieldsKeepCommasAndBlanks() {
 
 void TestFiles::emptyFieldsAndLines() {
     writeBytes(path("e.dat"), "3,,\"x\"\r\n\r\n7\r\n");
-    plat::SeqReader in(path("e.dat"));
+    plat::SeqReader in(path("e.dat"), Roomy);
     QCOMPARE(in.readInteger(), 3);
     QCOMPARE(in.readInteger(), 0);  // an empty number field reads as 0
     QCOMPARE(in.readString(), QStringLiteral("x"));
@@ -123,7 +132,7 @@ void TestFiles::emptyFieldsAndLines() {
 
 void TestFiles::numbersRounded() {
     writeBytes(path("n.dat"), "2.5,3.5,-2.5,1E3,70000,2.25,.5\r\n");
-    plat::SeqReader in(path("n.dat"));
+    plat::SeqReader in(path("n.dat"), Roomy);
     QCOMPARE(in.readInteger(), 2);
     QCOMPARE(in.readInteger(), 4);
     QCOMPARE(in.readInteger(), -2);
@@ -158,7 +167,7 @@ void TestFiles::numberForms() {
     QFETCH(bool, isNumber);
     QFETCH(double, value);
     writeBytes(path("forms.dat"), field + "\r\n");
-    plat::SeqReader in(path("forms.dat"));
+    plat::SeqReader in(path("forms.dat"), Roomy);
     if (isNumber) {
         QCOMPARE(in.readDouble(), value);
     } else {
@@ -168,7 +177,7 @@ void TestFiles::numberForms() {
 
 void TestFiles::lineInputKeepsTheLine() {
     writeBytes(path("l.dat"), "\"a\", b ,c\r\nnext\n");
-    plat::SeqReader in(path("l.dat"));
+    plat::SeqReader in(path("l.dat"), Roomy);
     QCOMPARE(in.lineInput(), QStringLiteral("\"a\", b ,c"));
     QCOMPARE(in.lineInput(), QStringLiteral("next"));
     QVERIFY(in.eof());
@@ -193,7 +202,7 @@ void TestFiles::readErrors() {
     QFETCH(int, fieldsBefore);
     QFETCH(int, error);
     writeBytes(path("settings.ini"), bytes);
-    plat::SeqReader in(path("settings.ini"));
+    plat::SeqReader in(path("settings.ini"), Roomy);
     for (int i = 0; i < fieldsBefore; ++i) in.readInteger();
     QString description;
     QCOMPARE(errorOf([&] { in.readInteger(); }, &description), error);
@@ -203,24 +212,94 @@ void TestFiles::readErrors() {
 void TestFiles::namesFoundWithoutCaseAndBackslashes() {
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Sub")));
     writeBytes(path("Sub/Words.SRL"), "\"cat\"\r\n");
-    plat::SeqReader in(dir->path() + QStringLiteral("\\sub\\words.srl"));
+    plat::SeqReader in(dir->path() + QStringLiteral("\\sub\\words.srl"), Roomy);
     QCOMPARE(in.readString(), QStringLiteral("cat"));
 
     QString description;
-    QCOMPARE(errorOf([&] { plat::SeqReader missing(path("nothing.dat")); }, &description), plat::err::FileNotFound);
+    QCOMPARE(errorOf([&] { plat::SeqReader missing(path("nothing.dat"), Roomy); }, &description), plat::err::FileNotFound);
     QVERIFY(description.contains(QStringLiteral("nothing.dat")));
 }
 
 void TestFiles::byteOrderMarkSkipped() {
     writeBytes(path("marked.dat"), "\xEF\xBB\xBF" "12,\"Adam\"\r\n");
     writeBytes(path("marked2.dat"), "\xEF\xBB\xBF" "\"Adam\",\"Ann\"\r\n");
-    plat::SeqReader numberFirst(path("marked.dat"));
+    plat::SeqReader numberFirst(path("marked.dat"), Roomy);
     QCOMPARE(numberFirst.readInteger(), 12);
     QCOMPARE(numberFirst.readString(), QStringLiteral("Adam"));
-    plat::SeqReader textFirst(path("marked2.dat"));
+    plat::SeqReader textFirst(path("marked2.dat"), Roomy);
     QCOMPARE(textFirst.readString(), QStringLiteral("Adam"));
     QCOMPARE(textFirst.readString(), QStringLiteral("Ann"));
     QVERIFY(textFirst.eof());
+}
+
+// A reader takes what lies within its limit and stops at the first field the limit cuts or
+// that lies beyond it.
+void TestFiles::readerStopsAtItsLimit_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QStringList>("fields");  // read before the reader stops
+    QTest::addColumn<int>("error");           // what the next read raises
+    QTest::newRow("the whole file within") << QByteArray("\"a\",\"b\"\r\n") << qint64(9) << QStringList{"a", "b"}
+                                           << plat::err::InputPastEnd;
+    QTest::newRow("the line end cut") << QByteArray("\"a\",\"b\"\r\n") << qint64(8) << QStringList{"a", "b"}
+                                      << plat::err::FileTooLarge;
+    QTest::newRow("a field cut") << QByteArray("\"a\",\"bcdef\"\r\n") << qint64(7) << QStringList{"a"}
+                                 << plat::err::FileTooLarge;
+    QTest::newRow("an unquoted field cut") << QByteArray("12,3456\r\n") << qint64(5) << QStringList{"12"}
+                                           << plat::err::FileTooLarge;
+    QTest::newRow("fields beyond") << QByteArray("\"a\"\r\n\"b\"\r\n") << qint64(5) << QStringList{"a"}
+                                   << plat::err::FileTooLarge;
+}
+
+void TestFiles::readerStopsAtItsLimit() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, limit);
+    QFETCH(QStringList, fields);
+    QFETCH(int, error);
+    writeBytes(path("uspres.dat"), bytes);
+    plat::SeqReader in(path("uspres.dat"), limit);
+    for (const QString& field : fields) QCOMPARE(in.readString(), field);
+    QCOMPARE(in.eof(), error == plat::err::InputPastEnd);
+    QString description;
+    QCOMPARE(errorOf([&] { in.readString(); }, &description), error);
+    if (error == plat::err::FileTooLarge)
+        QCOMPARE(description, QStringLiteral("File uspres.dat is too large (more than %1 bytes)").arg(limit));
+}
+
+void TestFiles::messagesQuoteShortPrintableTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short text as it is") << QStringLiteral("Zoë, 12") << QStringLiteral("Zoë, 12");
+    QTest::newRow("control bytes") << QStringLiteral("a\tb\x01" "c\x7f\u0085d") << QStringLiteral("a?b?c??d");
+    QTest::newRow("forty characters") << QString(40, QLatin1Char('x')) << QString(40, QLatin1Char('x'));
+    QTest::newRow("forty-one cut") << QString(41, QLatin1Char('x')) << QString(39, QLatin1Char('x')) + QChar(0x2026);
+    QTest::newRow("10 MB") << QString(10 * 1024 * 1024, QLatin1Char('y')) << QString(39, QLatin1Char('y')) + QChar(0x2026);
+}
+
+void TestFiles::messagesQuoteShortPrintableTexts() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(plat::messageField(text), shown);
+    // A number field holding the text says so, quoting it the same way.
+    writeBytes(path("n.dat"), plat::toWin1252(QLatin1Char('"') + text + QStringLiteral("\"\r\n")));
+    plat::SeqReader in(path("n.dat"), text.size() + 3);
+    QString description;
+    QCOMPARE(errorOf([&] { in.readInteger(); }, &description), plat::err::TypeMismatch);
+    QCOMPARE(description, QStringLiteral("Type mismatch: \"%1\" is not a number (file n.dat)").arg(shown));
+}
+
+// Every message names a file by its name, never by the folders it lies in.
+void TestFiles::messagesNameTheFileAlone() {
+    QString description;
+    QCOMPARE(errorOf([&] { plat::SeqReader missing(path("nothing.dat"), Roomy); }, &description), plat::err::FileNotFound);
+    QCOMPARE(description, QStringLiteral("File not found: nothing.dat"));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("taken.srl")));
+    QCOMPARE(errorOf([&] { plat::SeqWriter out(path("taken.srl")); }, &description), plat::err::PathFileAccess);
+    QCOMPARE(description, QStringLiteral("Cannot write file taken.srl"));
+    QCOMPARE(errorOf([&] { plat::SeqWriter out(path("no\\such\\x.srl")); }, &description), plat::err::PathNotFound);
+    QCOMPARE(description, QStringLiteral("Path not found: x.srl"));
+    QCOMPARE(plat::messageFileName(QStringLiteral("C:\\Lumbrel\\") + QString(60, QLatin1Char('w')) + QStringLiteral(".srl")),
+             QString(39, QLatin1Char('w')) + QChar(0x2026));
 }
 
 void TestFiles::writerBytesExact() {
@@ -235,7 +314,7 @@ void TestFiles::writerBytesExact() {
     QCOMPARE(fileBytes(path("lumb52.ini")),
              QByteArray("1,6\r\n0,1,-1\r\n\"Player 1\",\"\",\"Ann, Bo\",\"x\"\r\n-32768,2.5,.25,-.5\r\n"));
 
-    plat::SeqReader in(path("lumb52.ini"));
+    plat::SeqReader in(path("lumb52.ini"), Roomy);
     QCOMPARE(in.readInteger(), 1);
     QCOMPARE(in.readInteger(), 6);
     QCOMPARE(in.readInteger(), 0);
@@ -261,7 +340,7 @@ void TestFiles::win1252RoundTrip() {
     }
     const QByteArray bytes = fileBytes(path("w.srl"));
     QVERIFY(bytes.contains("Zo\xEB caf\xE9 \x80" "5 \x96 \x93quoted\x94 na\xEFve"));
-    plat::SeqReader in(path("w.srl"));
+    plat::SeqReader in(path("w.srl"), Roomy);
     QCOMPARE(in.readString(), name);
 }
 

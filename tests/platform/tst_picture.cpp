@@ -110,6 +110,14 @@ private slots:
         } catch (const plat::RuntimeError& error) {
             QCOMPARE(error.number(), number);
             QVERIFY2(error.description().contains(name), qPrintable(error.description()));
+            QVERIFY2(!error.description().contains(folder.path()), qPrintable(error.description()));
+        }
+        // Checked without being drawn, the same picture fails the same way.
+        try {
+            plat::CheckPicture(folder.path() + QLatin1Char('/') + name);
+            QFAIL("no error");
+        } catch (const plat::RuntimeError& error) {
+            QCOMPARE(error.number(), number);
         }
     }
 
@@ -144,7 +152,7 @@ private slots:
             QFAIL("no error");
         } catch (const plat::RuntimeError& error) {
             QCOMPARE(error.number(), plat::err::FileNotFound);
-            QVERIFY(error.description().contains(QStringLiteral(":/pictures/nothere.wmf")));
+            QCOMPARE(error.description(), QStringLiteral("File not found: nothere.wmf"));
         }
     }
 };

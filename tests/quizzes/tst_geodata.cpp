@@ -9,6 +9,7 @@
 #include "Routines.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QSet>
@@ -303,7 +304,7 @@ class TestGeoData : public QObject {
     QList<QStringList> countries_;
 
     QList<QStringList> readRecords(const QString& name, int records, int fields, bool* exact) {
-        plat::SeqReader reader(harness_->file(name));
+        plat::SeqReader reader(harness_->file(name), QFileInfo(harness_->file(name)).size());
         QList<QStringList> result;
         for (int i = 0; i < records; ++i) {
             QStringList record;
