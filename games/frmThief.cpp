@@ -197,11 +197,10 @@ void frmThief::Form_Load() {
     try {
         Content = loadThiefData(Full_Path(QStringLiteral("thief.dat")));
     } catch (const plat::RuntimeError& error) {
-        plat::MsgBox(QStringLiteral("Vidi Zavez! cannot open its case files.") % CR % CR % error.description() % CR % CR %
-                         QStringLiteral("Please reinstall the program."),
-                     plat::mb::Critical, QStringLiteral("Vidi Zavez!"));
-        Unload();
-        plat::Forms::get<frmMenu>().Show();
+        Refuse_Content(*this,
+                       QStringLiteral("Vidi Zavez! cannot open its case files.") % CR % CR % error.description() % CR % CR %
+                           QStringLiteral("Please reinstall the program."),
+                       QStringLiteral("Vidi Zavez!"));
         return;
     }
     Uhoh_Wav = Full_Path(QStringLiteral("uhoh.wav"));

@@ -24,10 +24,18 @@ struct GeoFileLayout {
     QVector<int> Required;        // fields (1-based) that may not be empty
     QVector<QString> Required_Names;  // how the message names each required field
     int X_Field = 0;              // the centre's X; its Y is the field after it
-    // The centre must stay a 16-bit Integer with this much added or taken away (the world
-    // map draws its marker so far around the centre).
-    int Centre_Margin = 0;
+    // The map in map units: every centre lies on it, from (0, 0) to (Map_Width, Map_Height),
+    // but those of the Off_Map records, whose insets beside the map are pressed instead.
+    int Map_Width = 0;
+    int Map_Height = 0;
+    QVector<int> Off_Map;
 };
+
+// The US map in map units (twips), and the two states shown in insets beside it.
+constexpr int UsMapWidth = 6615;
+constexpr int UsMapHeight = 4335;
+constexpr int UsAlaska = 2;
+constexpr int UsHawaii = 11;
 
 struct GeoFile {
     // Data(i, j): field j of record i; row 0 and field 0 are not used.
@@ -40,9 +48,10 @@ struct GeoFile {
     const QString& field(int i, int j) const { return Data.at(i).at(j); }
 };
 
-// Reads the file. A missing file, a record cut short, an empty required field or a centre
-// outside the 16-bit range raises a plat::RuntimeError whose description names the file and
-// the record. Values after the last record are not read.
+// Reads the file. A missing file, one far larger than its records can be, a record cut
+// short, an empty required field or a centre off the map (an Off_Map record's centre: outside
+// the 16-bit range) raises a plat::RuntimeError whose description names the file and the
+// record. Values after the last record are not read.
 GeoFile loadGeoFile(const QString& path, const GeoFileLayout& layout);
 
 // Map units to a pixel of a lookup picture.
@@ -64,13 +73,12 @@ struct GeoLookup {
 GeoLookup loadGeoLookup(const QString& path, double mapWidth, double mapHeight, int records);
 
 // The layout of usgeo.dat: 50 records of 15 values (6, 4, 3, 2); abbreviation, name and
-// capital required; the centre in fields 14 and 15.
+// capital required; the centre in fields 14 and 15, on the US map but for Alaska and Hawaii.
 const GeoFileLayout& UsGeoLayout();
 
 // A centre from its text: the number the text starts with (0 when it starts with none),
-// rounded half to even. Returns false when the result, with margin added or taken away,
-// does not fit a 16-bit Integer.
-bool Map_Centre(const QString& text, int* value, int margin = 0);
+// rounded half to even. Returns false when the result does not fit a 16-bit Integer.
+bool Map_Centre(const QString& text, int* value);
 
 // The record whose centre is nearest to (x, y) in map units; a tie goes to the lower record,
 // and when no centre lies closer than 1000 units the current record is the result.

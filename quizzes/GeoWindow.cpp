@@ -1,6 +1,5 @@
 #include "GeoWindow.h"
 
-#include "MsgBox.h"
 #include "Picture.h"
 #include "Rnd.h"
 #include "Routines.h"
@@ -50,6 +49,14 @@ QImage Geo_Picture(const QString& name, double widthTwips, double heightTwips) {
     }
 }
 
+namespace {
+
+void Refuse_Geo_Content(plat::Form& window, const plat::RuntimeError& error, const QString& title) {
+    Refuse_Content(window, QStringLiteral("File missing/incomplete - Reinstall program\r\r") % error.description(), title);
+}
+
+}  // namespace
+
 bool Load_Geo_File(plat::Form& window, const QString& fileName, const GeoFileLayout& layout, const QString& title,
                    GeoFile& data, const QString& lookupName, QSizeF mapSize, GeoLookup& lookup) {
     try {
@@ -57,10 +64,7 @@ bool Load_Geo_File(plat::Form& window, const QString& fileName, const GeoFileLay
         lookup = loadGeoLookup(Full_Path(lookupName), mapSize.width(), mapSize.height(), layout.Records);
         return true;
     } catch (const plat::RuntimeError& error) {
-        plat::MsgBox(QStringLiteral("File missing/incomplete - Reinstall program\r\r") % error.description(),
-                     plat::mb::Critical, title);
-        window.Unload();
-        plat::Forms::get<frmMenu>().Show();
+        Refuse_Geo_Content(window, error, title);
         return false;
     }
 }
@@ -76,6 +80,18 @@ GeoWindow::GeoWindow(const GeoQuiz& quiz, const QString& title, const QStringLis
       Name_Field(nameField),
       Capital_Field(capitalField) {
     setCaption(Title);
+}
+
+bool GeoWindow::Check_Pictures(const QStringList& maps) {
+    QStringList names = maps;
+    for (int i = 1; i <= Places().Count; ++i) names << Flag_File(i);
+    try {
+        for (const QString& name : names) plat::CheckPicture(Full_Path(name));
+        return true;
+    } catch (const plat::RuntimeError& error) {
+        Refuse_Geo_Content(*this, error, Title);
+        return false;
+    }
 }
 
 void GeoWindow::Build_Choices(double left, double top, const QColor& panel, const QColor& back) {

@@ -9,6 +9,7 @@
 // name text and shares one picture.
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -32,6 +33,8 @@ struct PresData {
     // The picture's file name: "presi" & Format(person number + 1, "000") & ".gif", persons
     // counted in record order, a returning man keeping the number of his first record.
     QString Picture_File(int r) const;
+    // Every picture the records name, each once, in the order of the persons.
+    QStringList Picture_Files() const;
     // The number of the person of record r (1 for the first record).
     int Person_Number(int r) const;
     // Whether records a and b are the same man (equal name text).

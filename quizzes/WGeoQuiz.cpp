@@ -10,7 +10,9 @@ const GeoFileLayout& WorldGeoLayout() {
                                       {1, 2},
                                       {QStringLiteral("name"), QStringLiteral("capital")},
                                       11,
-                                      MarkerHalf};
+                                      WorldMapWidth,
+                                      WorldMapHeight,
+                                      {}};
     return layout;
 }
 

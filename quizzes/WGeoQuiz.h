@@ -11,6 +11,9 @@
 #include <QPoint>
 
 constexpr int WorldCountries = 100;
+// The world map in map units (twips).
+constexpr int WorldMapWidth = 9495;
+constexpr int WorldMapHeight = 4815;
 // The clue items of a country: 1 the marker, 2 flag, 3 capital, 4 region, 5 to 7 the facts,
 // 8 the products.
 constexpr int WorldClues = 8;
@@ -22,7 +25,7 @@ constexpr QPoint PointerStart{4680, 4320};
 constexpr double FindTolerance = 200;
 
 // The layout of wgeo.dat: 100 records of 12 values (5, 5, 2); name and capital required; the
-// centre in items 11 and 12, with room for the marker around it.
+// centre in items 11 and 12, on the world map.
 const GeoFileLayout& WorldGeoLayout();
 
 // A quiz over the 100 countries and their 8 clue items.

@@ -229,11 +229,10 @@ void frmCal::Form_Load() {
     try {
         Data = loadCalData(Full_Path(QStringLiteral("calendar.dat")));
     } catch (const plat::RuntimeError& error) {
-        plat::MsgBox(QStringLiteral("Calendar cannot read its calendar file.") % CR % CR % error.description() % CR % CR %
-                         QStringLiteral("Please reinstall the program."),
-                     plat::mb::Critical, QStringLiteral("Calendar"));
-        Unload();
-        plat::Forms::get<frmMenu>().Show();
+        Refuse_Content(*this,
+                       QStringLiteral("Calendar cannot read its calendar file.") % CR % CR % error.description() % CR % CR %
+                           QStringLiteral("Please reinstall the program."),
+                       QStringLiteral("Calendar"));
         return;
     }
 

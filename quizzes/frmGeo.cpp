@@ -21,11 +21,11 @@ constexpr int Admitted = 8;
 constexpr int Nickname = 9;
 constexpr int Order = 10;
 constexpr int FirstFact = 11;
-constexpr int Alaska = 2;
-constexpr int Hawaii = 11;
+constexpr int Alaska = UsAlaska;
+constexpr int Hawaii = UsHawaii;
 
-constexpr double MapWidth = 6615;
-constexpr double MapHeight = 4335;
+constexpr double MapWidth = UsMapWidth;
+constexpr double MapHeight = UsMapHeight;
 constexpr double InsetWidth = 1935;
 }  // namespace
 
@@ -104,8 +104,18 @@ void frmGeo::Form_Load() {
     HI_Lit = 0;
     picAK->setPicture(Geo_Picture(QStringLiteral("akblue.bmp"), InsetWidth, picAK->Height()));
     picHI->setPicture(Geo_Picture(QStringLiteral("hiblue.bmp"), InsetWidth, picHI->Height()));
-    Load_Geo_File(*this, QStringLiteral("usgeo.dat"), UsGeoLayout(), Title, State_Data, QStringLiteral("usplaces.png"),
-                  QSizeF(MapWidth, MapHeight), Map_Places);
+    if (Load_Geo_File(*this, QStringLiteral("usgeo.dat"), UsGeoLayout(), Title, State_Data, QStringLiteral("usplaces.png"),
+                      QSizeF(MapWidth, MapHeight), Map_Places))
+        Check_Pictures(State_Maps());
+}
+
+QStringList frmGeo::State_Maps() const {
+    QStringList maps{QStringLiteral("akyellow.bmp"), QStringLiteral("hiyellow.bmp"), QStringLiteral("akblue.bmp"),
+                     QStringLiteral("hiblue.bmp")};
+    for (int i = 1; i <= State_Data.Count; ++i) {
+        if (i != Alaska && i != Hawaii) maps << State_Map(i);
+    }
+    return maps;
 }
 
 // ---------------------------------------------------------------- map, insets and clue items
@@ -124,7 +134,7 @@ void frmGeo::Show_Clue(int item) {
                 picHI->setPicture(Geo_Picture(QStringLiteral("hiyellow.bmp"), InsetWidth, picHI->Height()));
                 HI_Lit = 1;
             } else {
-                picMap->setPicture(Geo_Picture(Field(Abbr) % QStringLiteral("map.wmf"), MapWidth, MapHeight));
+                picMap->setPicture(Geo_Picture(State_Map(Quiz.State_Num), MapWidth, MapHeight));
             }
             break;
         case 2: imgFlag->setPicture(Geo_Picture(Flag_File(Quiz.State_Num), 1455 * 2, 975 * 2)); break;
@@ -272,6 +282,8 @@ void frmGeo::Show_Region() {
 double frmGeo::Big_Flag_Left() const { return (Width() - imgFlagGame.at(0)->Width()) * 0.5; }
 
 QString frmGeo::Flag_File(int record) const { return State_Data.field(record, Abbr) % QStringLiteral("flag.wmf"); }
+
+QString frmGeo::State_Map(int record) const { return State_Data.field(record, Abbr) % QStringLiteral("map.wmf"); }
 
 // A wrong answer, typed or pressed on the map, counts as a typed try under Type-In only.
 bool frmGeo::Typed_Try() const { return Geo_Answer_Type == 1; }

@@ -57,6 +57,10 @@ protected:
 private:
     void Build_Map();
     void Build_Clues();
+    // The map of a state (not Alaska or Hawaii): the US map with the state lit.
+    QString State_Map(int record) const;
+    // Every map a question or answer shows: each state's, and the insets' plain and lit.
+    QStringList State_Maps() const;
     void Map_Pressed(int state);
     void Plain_Map();
 };

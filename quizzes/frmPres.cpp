@@ -1,6 +1,5 @@
 #include "frmPres.h"
 
-#include "MsgBox.h"
 #include "Picture.h"
 #include "Rnd.h"
 #include "Routines.h"
@@ -185,12 +184,20 @@ void frmPres::Form_Load() {
     try {
         Content = loadPresData(Full_Path(QStringLiteral("uspres.dat")));
     } catch (const plat::RuntimeError& error) {
-        plat::MsgBox(QStringLiteral("US Presidents cannot read its list of presidents.") % CR % CR %
-                         error.description() % CR % CR % QStringLiteral("Please reinstall the program."),
-                     plat::mb::Critical, Title);
-        Unload();
-        plat::Forms::get<frmMenu>().Show();
+        Refuse_Broken_Content(QStringLiteral("US Presidents cannot read its list of presidents."), error);
+        return;
     }
+    // The portraits are questions' hints and answers: each must be there to be shown.
+    try {
+        for (const QString& picture : Content.Picture_Files()) plat::CheckPicture(Full_Path(picture));
+    } catch (const plat::RuntimeError& error) {
+        Refuse_Broken_Content(QStringLiteral("US Presidents cannot show its pictures of the presidents."), error);
+    }
+}
+
+void frmPres::Refuse_Broken_Content(const QString& what, const plat::RuntimeError& error) {
+    Refuse_Content(*this, what % CR % CR % error.description() % CR % CR % QStringLiteral("Please reinstall the program."),
+                   Title);
 }
 
 // ---------------------------------------------------------------- items about a president

@@ -8,6 +8,7 @@
 #include "Form.h"
 #include "PresData.h"
 #include "PresQuiz.h"
+#include "RuntimeError.h"
 
 #include <map>
 
@@ -94,4 +95,6 @@ private:
     void Reveal();
     // The picture file of a record, or no picture when it is missing or unreadable.
     QImage Picture_Of(int record) const;
+    // Says what cannot be used and why, and goes back to the menu.
+    void Refuse_Broken_Content(const QString& what, const plat::RuntimeError& error);
 };

@@ -20,8 +20,8 @@ constexpr int Region = 6;
 constexpr int FirstFact = 7;
 constexpr int Products = 10;
 
-constexpr double MapWidth = 9495;
-constexpr double MapHeight = 4815;
+constexpr double MapWidth = WorldMapWidth;
+constexpr double MapHeight = WorldMapHeight;
 constexpr double FlagWidth = 1575;
 constexpr double FlagHeight = 1095;
 constexpr double GameFlagWidth = 3495;
@@ -102,8 +102,9 @@ void frmWGeo::Build_Labels() {
 
 void frmWGeo::Form_Load() {
     Load_Window();
-    Load_Geo_File(*this, QStringLiteral("wgeo.dat"), WorldGeoLayout(), Title, Country_Data,
-                  QStringLiteral("wplaces.png"), QSizeF(MapWidth, MapHeight), Map_Places);
+    if (Load_Geo_File(*this, QStringLiteral("wgeo.dat"), WorldGeoLayout(), Title, Country_Data,
+                      QStringLiteral("wplaces.png"), QSizeF(MapWidth, MapHeight), Map_Places))
+        Check_Pictures({});
 }
 
 // ---------------------------------------------------------------- the map, the marker and the clue items

@@ -1,9 +1,12 @@
 #include "Routines.h"
 
 #include "Clock.h"
+#include "Form.h"
 #include "Help.h"
+#include "MsgBox.h"
 #include "Rnd.h"
 #include "Sound.h"
+#include "frmMenu.h"
 
 #include <cmath>
 
@@ -32,6 +35,12 @@ void Shuffle_Numbers(int n, QVector<int>& a) {
         const int k = static_cast<int>(std::floor(j * plat::Rnd())) + 1;
         std::swap(a[k], a[j]);
     }
+}
+
+void Refuse_Content(plat::Form& window, const QString& message, const QString& title) {
+    plat::MsgBox(message, plat::mb::Critical, title);
+    window.Unload();
+    plat::Forms::get<frmMenu>().Show();
 }
 
 void Wait_Time(float seconds) {

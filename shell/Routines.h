@@ -36,6 +36,10 @@ void Wait_Time(float seconds);
 // letters A-Z, no zeros and no repeats; never cut to four characters or filled with zeros.
 QString Soundex_Code(const QString& word);
 
+// An activity that cannot use its content files says why in a message with the critical
+// icon; then its window unloads and the menu comes back.
+void Refuse_Content(plat::Form& window, const QString& message, const QString& title);
+
 // The common Help call of every activity window: the help file at the given context number.
 void Show_Help(int helpContextId);
 // The help file at its contents page (the menu's Help button).

@@ -1,6 +1,5 @@
 #include "frmBall.h"
 
-#include "MsgBox.h"
 #include "Picture.h"
 #include "Rnd.h"
 #include "Routines.h"
@@ -196,10 +195,7 @@ void frmBall::Form_Load() {
     try {
         Spell_File.open(Full_Path(QStringLiteral("spell.bil")));
     } catch (const plat::RuntimeError&) {
-        plat::MsgBox(QStringLiteral("File missing/incomplete - Reinstall program"), plat::mb::Critical,
-                     QStringLiteral("Balloon Man"));
-        Unload();
-        plat::Forms::get<frmMenu>().Show();
+        Refuse_Content(*this, QStringLiteral("File missing/incomplete - Reinstall program"), QStringLiteral("Balloon Man"));
         return;
     }
     Show_Word(QString());

@@ -272,10 +272,7 @@ void frmType::Form_Load() {
     try {
         Keys = loadKeyData(Full_Path(QStringLiteral("key.dat")));
     } catch (const plat::RuntimeError&) {
-        plat::MsgBox(QStringLiteral("File missing/incomplete - Reinstall program"), plat::mb::Critical,
-                     QStringLiteral("Keyboarding"));
-        Unload();
-        plat::Forms::get<frmMenu>().Show();
+        Refuse_Content(*this, QStringLiteral("File missing/incomplete - Reinstall program"), QStringLiteral("Keyboarding"));
         return;
     }
     Row_Top = {0,

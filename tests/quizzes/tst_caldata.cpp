@@ -94,6 +94,10 @@ void TestCalData::brokenFilesAreRefused_data() {
     swapped.replace("\"June\",30", "\"July\",XX").replace("\"July\",31", "\"June\",30").replace("\"July\",XX", "\"July\",31");
     QByteArray notANumber = full;
     notANumber.replace("\"a week\",7", "\"a week\",seven");
+    QByteArray negative = full;
+    negative.replace("\"a week\",7", "\"a week\",-5");
+    QByteArray none = full;
+    none.replace("\"months\",\"a year\",12", "\"months\",\"a year\",0");
     QByteArray tooBig = full;
     tooBig.replace("\"a year\",365", "\"a year\",40000");
 
@@ -109,6 +113,10 @@ void TestCalData::brokenFilesAreRefused_data() {
         << swapped << int(plat::err::InvalidData) << "calendar.dat: record 6 must be month 6 with 30 days, but it gives 31.";
     QTest::newRow("a count in words") << notANumber << int(plat::err::TypeMismatch)
                                       << "calendar.dat: the count of record 13 is not a whole number";
+    QTest::newRow("a week of -5 days") << negative << int(plat::err::InvalidData)
+                                       << "calendar.dat: record 13 (\"a week\") must count at least 1, but it gives -5.";
+    QTest::newRow("a year of no months") << none << int(plat::err::InvalidData)
+                                         << "calendar.dat: record 16 (\"a year\") must count at least 1, but it gives 0.";
     QTest::newRow("a count too big") << tooBig << int(plat::err::Overflow)
                                      << "calendar.dat: the count of record 14 is not a whole number";
 }

@@ -45,7 +45,6 @@ private slots:
     void flagImagesAnswerTheirChoice();
     void directionsAndAnswerType();
     void findStatePresses();
-    void lostMapShowsNothing();
     void screenshots();
 };
 
@@ -277,23 +276,6 @@ void TestFrmGeo::findStatePresses() {
     pressMap(w, w.Quiz.State_Num);
     Harness::click(w.picHI);
     QVERIFY(soundsSince(h, from).isEmpty());
-}
-
-void TestFrmGeo::lostMapShowsNothing() {
-    Harness h;
-    QFile::remove(h.file(QStringLiteral("TXmap.svg")));
-    frmGeo& w = openGeo(h);
-    Harness::click(w.cmdChoice[GeoReview]);
-    w.Quiz.State_Num = 42;
-    Harness::click(w.cmdNext);
-    QCOMPARE(w.lblName->Caption(), QStringLiteral("Texas"));
-    const QImage empty = shown(w.picMap);
-    QCOMPARE(empty.pixel(10, 10), empty.pixel(empty.width() / 2, empty.height() / 2));
-    QVERIFY(empty != plainMap(w));
-    Harness::click(w.cmdNext);
-    QCOMPARE(w.lblName->Caption(), QStringLiteral("Utah"));
-    QVERIFY(shown(w.picMap) != empty);
-    QVERIFY(h.errors.isEmpty());
 }
 
 void TestFrmGeo::screenshots() {

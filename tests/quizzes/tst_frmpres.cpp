@@ -81,7 +81,6 @@ private slots:
     void clicksDuringASoundAreHandledAfterIt();
     void brokenFileEndsAtTheMenu_data();
     void brokenFileEndsAtTheMenu();
-    void lostPortraitShowsNoPicture();
     void everyRecordFitsItsLabels();
     void helpStopExitAndCloseBox();
     void screenshots();
@@ -349,50 +348,51 @@ void TestFrmPres::clicksDuringASoundAreHandledAfterIt() {
     QCOMPARE(w.Quiz.Answer_Shown, 1);
 }
 
+// A broken list of presidents, or a portrait missing or unreadable (the portraits are hints
+// and answers), is named as the window opens, and the menu comes back.
 void TestFrmPres::brokenFileEndsAtTheMenu_data() {
-    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("data");  // empty: the file is removed
+    QTest::addColumn<QString>("lead");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("missing") << QByteArray() << "uspres.dat";
-    QTest::newRow("part record") << firstRecords(12) + "\"Abe\",\"Lincoln\"\r\n" << "uspres.dat, record 13";
-    QTest::newRow("five records") << firstRecords(5) << "uspres.dat holds 5 records";
+    const QString list = QStringLiteral("uspres.dat");
+    const QString cannotRead = QStringLiteral("US Presidents cannot read its list of presidents.");
+    const QString cannotShow = QStringLiteral("US Presidents cannot show its pictures of the presidents.");
+    QTest::newRow("missing") << list << QByteArray() << cannotRead << "uspres.dat";
+    QTest::newRow("part record") << list << firstRecords(12) + "\"Abe\",\"Lincoln\"\r\n" << cannotRead
+                                 << "uspres.dat, record 13";
+    QTest::newRow("five records") << list << firstRecords(5) << cannotRead << "uspres.dat holds 5 records";
     QByteArray badDate = firstRecords(8);
     badDate.replace("03041837", "03451837");
-    QTest::newRow("no such date") << badDate << "uspres.dat, record 8: the term date";
+    QTest::newRow("no such date") << list << badDate << cannotRead << "uspres.dat, record 8: the term date";
+    QTest::newRow("first portrait missing") << QStringLiteral("presi002.gif") << QByteArray() << cannotShow
+                                            << QStringLiteral("File not found: presi002.gif");
+    QTest::newRow("portrait not a picture") << QStringLiteral("presi003.gif") << QByteArray("not a picture") << cannotShow
+                                            << QStringLiteral("Invalid picture: presi003.gif");
+    QTest::newRow("the returning man's portrait") << QStringLiteral("presi023.gif") << QByteArray() << cannotShow
+                                                  << QStringLiteral("File not found: presi023.gif");
 }
 
 void TestFrmPres::brokenFileEndsAtTheMenu() {
+    QFETCH(QString, file);
     QFETCH(QByteArray, data);
+    QFETCH(QString, lead);
     QFETCH(QString, problem);
     Harness h;
-    QFile::remove(h.file(QStringLiteral("uspres.dat")));
-    if (!data.isEmpty()) h.writeFile(QStringLiteral("uspres.dat"), data);
+    QVERIFY(QFile::remove(h.file(file)));
+    if (!data.isEmpty()) h.writeFile(file, data);
     frmMenu* menu = h.startProgram();
     Harness::click(menu->cmdChoice[PresidentsChoice]);
     QCOMPARE(h.messages.size(), 1);
-    QVERIFY(h.messages[0].text.startsWith(QStringLiteral("US Presidents cannot read its list of presidents.")));
+    QVERIFY(h.messages[0].text.startsWith(lead + QStringLiteral("\r\r")));
     QVERIFY2(h.messages[0].text.contains(problem), qPrintable(h.messages[0].text));
+    QVERIFY(h.messages[0].text.endsWith(QStringLiteral("\r\rPlease reinstall the program.")));
     QCOMPARE(h.messages[0].title, QStringLiteral("US Presidents"));
     QCOMPARE(h.messages[0].flags, plat::mb::Critical);
     QVERIFY(h.errors.isEmpty());
     Harness::settle();
     QVERIFY(!plat::Forms::isLoaded<frmPres>());
     QVERIFY(menu->Visible());
-}
-
-void TestFrmPres::lostPortraitShowsNoPicture() {
-    Harness h;
-    QFile::remove(h.file(QStringLiteral("presi002.gif")));
-    h.writeFile(QStringLiteral("presi003.gif"), "not a picture");
-    frmPres& w = openPres(h);
-    Harness::click(w.cmdChoice[1]);
-    while (w.Quiz.Pres_Num != 1) Harness::click(w.cmdNext);
-    QVERIFY(w.imgPres->Picture().isNull());
-    QCOMPARE(w.lblName->Caption(), QStringLiteral("George Washington"));
-    Harness::click(w.cmdNext);
-    QVERIFY(w.imgPres->Picture().isNull());
-    Harness::click(w.cmdNext);
-    QVERIFY(!w.imgPres->Picture().isNull());
-    QVERIFY(h.messages.isEmpty() && h.errors.isEmpty());
 }
 
 void TestFrmPres::everyRecordFitsItsLabels() {

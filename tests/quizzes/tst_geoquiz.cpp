@@ -99,6 +99,13 @@ void TestGeoQuiz::brokenFiles_data() {
                                       << QStringLiteral("usgeo.dat, record 50: the file ends after 0 of its 15 values.");
     QTest::newRow("40000 as a centre") << 50 << 7 << 14 << QStringLiteral("40000")
                                        << QStringLiteral("usgeo.dat, record 7: the map centre \"40000\", \"350\" lies outside the map's range.");
+    QTest::newRow("-5 as a centre") << 50 << 8 << 15 << QStringLiteral("-5")
+                                    << QStringLiteral("usgeo.dat, record 8: the map centre \"");
+    QTest::newRow("6616 right of the map") << 50 << 9 << 14 << QStringLiteral("6616")
+                                           << QStringLiteral("usgeo.dat, record 9: the map centre \"6616\"");
+    QTest::newRow("Alaska off the map") << 50 << 2 << 14 << QStringLiteral("-3000") << QString();
+    QTest::newRow("Hawaii beyond 16 bits") << 50 << 11 << 15 << QStringLiteral("40000")
+                                           << QStringLiteral("usgeo.dat, record 11: the map centre");
     QTest::newRow("empty name") << 50 << 3 << 2 << QString() << QStringLiteral("usgeo.dat, record 3: the name is empty.");
     QTest::newRow("empty capital") << 50 << 50 << 3 << QStringLiteral(" ") << QStringLiteral("usgeo.dat, record 50: the capital is empty.");
     QTest::newRow("empty abbreviation") << 50 << 1 << 1 << QString() << QStringLiteral("usgeo.dat, record 1: the abbreviation is empty.");

@@ -421,6 +421,23 @@ void TestGeoWindows::brokenFileEndsAtTheMenu_data() {
                                        << QStringLiteral("wgeo.dat, record 100");
     QTest::newRow("World, 32700 as a centre") << World << world << 0 << QByteArray("\"4817\"")
                                               << QByteArray("\"32700\"") << QStringLiteral("wgeo.dat, record 1:");
+    QTest::newRow("World, -5 as a centre") << World << world << 0 << QByteArray("\"4817\"") << QByteArray("\"-5\"")
+                                           << QStringLiteral("wgeo.dat, record 1: the map centre \"-5\"");
+    QTest::newRow("US, a name of 10 MB") << US << us << 0 << QByteArray("\"Alabama\"")
+                                         << QByteArray("\"") + QByteArray(10 * 1024 * 1024, 'A') + "\""
+                                         << QStringLiteral("usgeo.dat is too large");
+    // The maps and flags that questions and answers show are checked as the window opens.
+    const QByteArray pngMark("\x89PNG");
+    QTest::newRow("US, a state's map missing") << US << QStringLiteral("TXmap.svg") << -1 << QByteArray() << QByteArray()
+                                               << QStringLiteral("File not found: TXmap.wmf");
+    QTest::newRow("US, an inset missing") << US << QStringLiteral("akyellow.bmp") << -1 << QByteArray() << QByteArray()
+                                          << QStringLiteral("File not found: akyellow.bmp");
+    QTest::newRow("US, a flag unreadable") << US << QStringLiteral("WYflag.png") << 0 << pngMark << QByteArray("junk")
+                                           << QStringLiteral("Invalid picture: WYflag.wmf");
+    QTest::newRow("World, a flag missing") << World << QStringLiteral("flag042.png") << -1 << QByteArray() << QByteArray()
+                                           << QStringLiteral("File not found: flag042.wmf");
+    QTest::newRow("World, a flag unreadable") << World << QStringLiteral("flag100.png") << 0 << pngMark << QByteArray("junk")
+                                              << QStringLiteral("Invalid picture: flag100.wmf");
 }
 
 void TestGeoWindows::brokenFileEndsAtTheMenu() {

@@ -114,7 +114,11 @@ void TestWGeoQuiz::brokenFiles_data() {
                                        << QStringLiteral("wgeo.dat, record 8: the map centre \"32700\", \"320\" lies outside");
     QTest::newRow("-32700 as a centre") << 100 << 9 << 12 << QStringLiteral("-32700")
                                         << QStringLiteral("wgeo.dat, record 9: the map centre");
-    QTest::newRow("32679 fits with the marker") << 100 << 9 << 12 << QStringLiteral("32679") << QString();
+    QTest::newRow("32679 lies off the map") << 100 << 9 << 12 << QStringLiteral("32679")
+                                            << QStringLiteral("wgeo.dat, record 9: the map centre \"810\", \"32679\" lies outside");
+    QTest::newRow("4815 on the map's bottom edge") << 100 << 9 << 12 << QStringLiteral("4815") << QString();
+    QTest::newRow("-5 as a centre") << 100 << 10 << 11 << QStringLiteral("-5")
+                                    << QStringLiteral("wgeo.dat, record 10: the map centre \"-5\"");
     QTest::newRow("empty name") << 100 << 5 << 1 << QString() << QStringLiteral("wgeo.dat, record 5: the name is empty.");
     QTest::newRow("empty capital") << 100 << 100 << 2 << QStringLiteral(" ")
                                    << QStringLiteral("wgeo.dat, record 100: the capital is empty.");
