@@ -1,6 +1,7 @@
 // A geography quiz's content file through loadGeoFile, as the window reads it when it loads:
 // usgeo.dat with US Geography's layout, or wgeo.dat with World Geography's (the build makes
-// one target of each). A file it takes has every centre within the map's 16-bit range.
+// one target of each). A file it takes has every centre on its map, but those of the records
+// shown in insets beside it, which stay within the 16-bit range.
 
 #include "FuzzInput.h"
 #include "GeoQuiz.h"
@@ -21,11 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expect(geo->Count == layout.Records, "a file taken has every record");
     constexpr int lowest = std::numeric_limits<qint16>::min();
     constexpr int highest = std::numeric_limits<qint16>::max();
-    const auto onMap = [&](int centre) {
-        return centre - layout.Centre_Margin >= lowest && centre + layout.Centre_Margin <= highest;
-    };
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
     for (int i = 1; i <= geo->Count; ++i) {
-        fuzz::expect(onMap(geo->Map_X.at(i)) && onMap(geo->Map_Y.at(i)), "every centre lies on the map with its margin");
+        const int x = geo->Map_X.at(i);
+        const int y = geo->Map_Y.at(i);
+        if (layout.Off_Map.contains(i)) {
+            fuzz::expect(within(x, lowest, highest) && within(y, lowest, highest), "an inset's centre stays in range");
+        } else {
+            fuzz::expect(within(x, 0, layout.Map_Width) && within(y, 0, layout.Map_Height), "every centre lies on its map");
+        }
     }
     return 0;
 }
