@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Seeded random play of the whole program under a real X server: clicks inside the window in
+# front, keys from a fixed alphabet, now and then Escape or Alt+X; a message box is answered
+# with Return (its default button); the menu's Exit is never pressed. Fails when the program
+# ends, prints a sanitizer report, or does not answer for 10 s (its main thread never back
+# waiting for events). Usage: randomplay.sh PROGRAM PROGRAM-FOLDER SHOTS SECONDS [SEED]
+set -euo pipefail
+program=$1 built=$2 shots=$3 seconds=$4
+seed=${5:-$(date +%s)}
+echo "random play: seed $seed, $seconds s"
+RANDOM=$seed
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+mkdir -p "$shots"
+work=$(mktemp -d)
+cp -r "$built"/. "$work"/
+cp "$program" "$work/lumbrel"
+errors="$work/stderr.txt"
+
+"$work/lumbrel" 2>"$errors" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() {
+  import -window root "$shots/randomplay-failed.png" 2>/dev/null || true
+  tail -n 60 "$errors" >&2
+  echo "FAIL (seed $seed): $*" >&2
+  exit 1
+}
+
+menu_name='^Lumbrel Learning, Version 5.0$'
+keys=(a b c e k m s t x 1 2 5 9 0 Return Tab space BackSpace Left Right Up Down minus apostrophe)
+
+# The window in front: the last visible one the X server lists (the newest mapped).
+front_window() { xdotool search --onlyvisible --name '.' 2>/dev/null | tail -n 1; }
+
+# Whether the main thread is waiting for events (idle, or in a wait that still dispatches).
+waiting_for_events() {
+  case "$(cat "/proc/$pid/task/$pid/wchan" 2>/dev/null)" in
+    *poll*|*select*) return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
+# One random step in the window in front.
+step() {
+  local window=$1 name width height
+  name=$(xdotool getwindowname "$window" 2>/dev/null) || return 0
+  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)" || return 0
+  width=${WIDTH:-0} height=${HEIGHT:-0}
+  [ "$width" -gt 10 ] && [ "$height" -gt 10 ] || return 0
+  xdotool windowactivate "$window" 2>/dev/null || xdotool windowfocus "$window" 2>/dev/null || true
+  # A message box (a small window): answer it with its default button.
+  if [ "$width" -lt 460 ] && [ "$height" -lt 220 ] && [[ ! $name =~ $menu_name ]]; then
+    xdotool key Return
+    return 0
+  fi
+  local x=$((RANDOM % width)) y=$((RANDOM % height)) roll=$((RANDOM % 100))
+  if [[ $name =~ $menu_name ]]; then
+    # The menu: a click anywhere but on its Exit button (104..146, 216..257).
+    if [ "$x" -ge 100 ] && [ "$x" -le 150 ] && [ "$y" -ge 212 ] && [ "$y" -le 260 ]; then x=$((x + 80)); fi
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+  elif [ "$roll" -lt 55 ]; then
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+  elif [ "$roll" -lt 90 ]; then
+    xdotool key "${keys[RANDOM % ${#keys[@]}]}"
+  elif [ "$roll" -lt 95 ]; then
+    xdotool key Escape
+  else
+    xdotool key alt+x
+  fi
+}
+
+for _ in $(seq 1 200); do
+  xdotool search --onlyvisible --name "$menu_name" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name "$menu_name" >/dev/null 2>&1 || fail "the menu did not appear"
+
+end=$((SECONDS + seconds))
+last_answer=$SECONDS
+steps=0
+while [ "$SECONDS" -lt "$end" ]; do
+  kill -0 "$pid" 2>/dev/null || fail "the program ended after $steps steps"
+  if grep -q -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$errors"; then fail "a sanitizer report"; fi
+  if waiting_for_events; then last_answer=$SECONDS; fi
+  [ $((SECONDS - last_answer)) -lt 10 ] || fail "no answer for 10 s"
+  window=$(front_window)
+  [ -n "$window" ] && step "$window"
+  steps=$((steps + 1))
+  sleep 0.15
+done
+import -window root "$shots/randomplay-end.png" 2>/dev/null || true
+kill -0 "$pid" 2>/dev/null || fail "the program ended after $steps steps"
+echo "random play: $steps steps without a fault (seed $seed)"
