@@ -31,8 +31,9 @@ fail() {
 menu_name='^Lumbrel Learning, Version 5.0$'
 keys=(a b c e k m s t x 1 2 5 9 0 Return Tab space BackSpace Left Right Up Down minus apostrophe)
 
-# The window in front: the last visible one the X server lists (the newest mapped).
-front_window() { xdotool search --onlyvisible --name '.' 2>/dev/null | tail -n 1; }
+# The window in front: the last visible one the X server lists (the newest mapped); none for a
+# moment while one window hides and the next one shows.
+front_window() { xdotool search --onlyvisible --name '.' 2>/dev/null | tail -n 1 || true; }
 
 # Whether the main thread is waiting for events (idle, or in a wait that still dispatches).
 waiting_for_events() {
@@ -86,7 +87,8 @@ while [ "$SECONDS" -lt "$end" ]; do
   if waiting_for_events; then last_answer=$SECONDS; fi
   [ $((SECONDS - last_answer)) -lt 10 ] || fail "no answer for 10 s"
   window=$(front_window)
-  [ -n "$window" ] && step "$window"
+  # A window may go while it is played (a step's xdotool then fails): the next step goes on.
+  if [ -n "$window" ]; then step "$window" || true; fi
   steps=$((steps + 1))
   sleep 0.15
 done
