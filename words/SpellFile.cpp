@@ -1,11 +1,8 @@
 #include "SpellFile.h"
 
-#include "Format.h"
 #include "MessageText.h"
 #include "Rnd.h"
 #include "RuntimeError.h"
-
-#include <algorithm>
 
 void SpellFile::open(const QString& path) {
     file_.open(path, RecordLength);
@@ -44,10 +41,4 @@ QString SpellFile::chooseWord(int grade) {
 QString Field_Word(const QString& field) {
     const qsizetype blank = field.indexOf(QLatin1Char(' '));
     return blank < 0 ? field : field.left(blank);
-}
-
-int Balloons_For(int wordLength) { return std::clamp(14 - wordLength, 5, 11); }
-
-int Drop_Step_For(double backHeight, double balloonsHeight, int balloonCount) {
-    return plat::CInt((backHeight - balloonsHeight) / balloonCount);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Balloon Man's graded word file, spell.bil, and the word rules that need no window.
+// Balloon Man's graded word file, spell.bil.
 //
 // The file is 70 records of 315 bytes, no header: 21 fields of 15 bytes, field 0 unused,
 // fields 1 to 20 one word each, left-aligned and filled out with blanks. Grade g
@@ -34,10 +34,3 @@ private:
 
 // The word a field holds: its characters up to the first blank, or all 15.
 QString Field_Word(const QString& field);
-
-// Balloons for a word of this length: 14 - length, at least 5 and at most 11.
-int Balloons_For(int wordLength);
-
-// The twips the balloon picture sinks per popped balloon: the room below it shared out
-// among the balloons, rounded to the nearest whole number, a half to the even one.
-int Drop_Step_For(double backHeight, double balloonsHeight, int balloonCount);

@@ -33,20 +33,6 @@ const double GradePlace[7][2] = {{120, 240}, {120, 600}, {120, 960}, {1560, 240}
 // A balloon colour: one of the bright colours 9 to 14 of the 16-colour palette.
 QColor Balloon_Colour() { return plat::QBColor(static_cast<int>(plat::Rnd() * 6) + 9); }
 
-// The tile a key guesses, or -1 for a key with no tile.
-int Tile_For_Key(int keyAscii) {
-    if (keyAscii >= 'a' && keyAscii <= 'z') return keyAscii - 'a';
-    if (keyAscii >= 'A' && keyAscii <= 'Z') return keyAscii - 'A';
-    if (keyAscii == '\'') return 26;
-    if (keyAscii == '-') return 27;
-    return -1;
-}
-
-QString Tile_Caption(int index) {
-    if (index < 26) return QString(QChar('A' + index));
-    return index == 26 ? QStringLiteral("'") : QStringLiteral("-");
-}
-
 }  // namespace
 
 frmBall::frmBall() {
@@ -127,7 +113,7 @@ void frmBall::Build_Balloons() {
 void frmBall::Build_Tiles() {
     for (int i = 0; i <= 27; ++i) {
         auto* tile = plat::newControl<plat::Label>(this, 5520 + 480 * (i % 7), 1800 + 480 * (i / 7), 375, 420,
-                                                   Tile_Caption(i));
+                                                   BallGame::Tile_Caption(i));
         tile->setBackColor(plat::QBColor(15));
         tile->setForeColor(plat::RGB(255, 0, 0));
         tile->setBorderStyle(1);
@@ -217,73 +203,57 @@ void frmBall::Start_Word() {
         plat::Forms::get<frmInput>().ShowModal();
         optComp[Ball_Source]->setValue(true);
     }
-    if (Ball_Word.isEmpty() || Ball_Source == 1) Ball_Word = Spell_File.chooseWord(Ball_Grade);
+    Ball_Word = BallGame::Word_To_Play(Ball_Word, Ball_Source, Ball_Grade, Spell_File);
 
-    Word_Len = static_cast<int>(Ball_Word.size());
-    Balloon_Count = Balloons_For(Word_Len);
-    Shuffle_Numbers(11, Balloon_Order);
-    Misses = 0;
+    Game.Start_Word(Ball_Word);
     for (int i = 0; i <= 10; ++i) {
         shpBall[i]->setVisible(false);
         linBall[i]->setVisible(false);
         imgPop[i]->setVisible(false);
     }
     picBalloons->setTop(0);
-    for (int k = 1; k <= Balloon_Count; ++k) {
-        const int balloon = --Balloon_Order[k];
+    for (int k = 1; k <= Game.Balloon_Count; ++k) {
+        const int balloon = Game.Balloon_Order[k];
         shpBall[balloon]->setFillColor(Balloon_Colour());
         shpBall[balloon]->setVisible(true);
         linBall[balloon]->setVisible(true);
     }
-    Show_Word(QString(Word_Len, QLatin1Char('*')));
+    Show_Word(QString(Game.Word_Len, QLatin1Char('*')));
     lblWord->setVisible(true);
     lblWord->Refresh();
-    Hits = 0;
-    Game_On = 1;
-    Drop_Step = Drop_Step_For(picBack->Height(), picBalloons->Height(), Balloon_Count);
+    Drop_Step = BallGame::Drop_Step_For(picBack->Height(), picBalloons->Height(), Game.Balloon_Count);
 }
 
 void frmBall::lblLetter_Click(int index) {
-    plat::Label* tile = lblLetter[index];
-    if (!tile->Visible() || Misses >= Balloon_Count || Game_On != 1) return;
-    tile->setVisible(false);
+    const BallGame::Guess guess = Game.Guess_Letter(index);
+    if (guess == BallGame::Guess::Ignored) return;
+    lblLetter[index]->setVisible(false);
     Play_Sound(Ding_Wav, SoundWait);
 
-    const int tileCode = tile->Caption().at(0).unicode();
-    const bool hit = std::any_of(Ball_Word.cbegin(), Ball_Word.cend(), [tileCode](QChar c) {
-        const int code = c.unicode();
-        return (code > 96 ? code - 32 : code) == tileCode;
-    });
-    if (hit) {
-        Reveal_Letter(tileCode);
-        return;
-    }
-    ++Misses;
-    if (Misses < Balloon_Count) {
+    if (guess == BallGame::Guess::Miss) {
         Play_Sound(Warbsht_Wav, SoundBackground);
         Pop_Balloon();
-    } else {
+    } else if (guess == BallGame::Guess::Lost) {
         Lose_Word();
+    } else {
+        Reveal_Letter(index);
+        if (guess == BallGame::Guess::Won) Win_Word();
     }
 }
 
 // Shows the letter in every place it stands, one place at a time with its sound.
-void frmBall::Reveal_Letter(int tileCode) {
+void frmBall::Reveal_Letter(int tile) {
     QString shown = lblWord->Caption();
-    for (int place = 0; place < Word_Len; ++place) {
-        const int code = Ball_Word.at(place).unicode();
-        if ((code > 96 ? code - 32 : code) != tileCode) continue;
+    for (int place : Game.Places_Of(tile)) {
         shown[place] = Ball_Word.at(place);
-        ++Hits;
         Show_Word(shown);
         lblWord->Refresh();
         Play_Sound(Highbing_Wav, SoundWait);
     }
-    if (Hits >= Word_Len) Win_Word();
 }
 
 void frmBall::Pop_Balloon() {
-    const int balloon = Balloon_Order[Misses];
+    const int balloon = Game.Popped();
     shpBall[balloon]->setVisible(false);
     // The burst shows over whatever else lies where the balloon was.
     imgPop[balloon]->ZOrder();
@@ -329,12 +299,12 @@ void frmBall::Rise_Out_Of_Sight() {
 }
 
 void frmBall::cmdExit_Click() {
-    if (Game_On == 1) {
+    if (Game.Game_On == 1) {
         Show_Word(Ball_Word);
         lblWord->Refresh();
         Frame1->setEnabled(true);
         Frame2->setEnabled(true);
-        Game_On = 0;
+        Game.End_Word();
         cmdOK->setVisible(true);
         cmdExit->setCaption(QStringLiteral("E&xit"));
         cmdOK->SetFocus();
@@ -346,14 +316,14 @@ void frmBall::cmdExit_Click() {
 }
 
 void frmBall::closeBoxPressed() {
-    if (Game_On == 1) cmdExit_Click();
+    if (Game.Game_On == 1) cmdExit_Click();
     cmdExit_Click();
 }
 
 void frmBall::cmdHelp_Click() { Show_Help(HelpContextID); }
 
 void frmBall::Form_KeyPress(int& keyAscii) {
-    const int tile = Tile_For_Key(keyAscii);
+    const int tile = BallGame::Tile_For_Key(keyAscii);
     if (tile < 0) {
         plat::Sound::beep();
         keyAscii = 0;

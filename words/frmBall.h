@@ -3,11 +3,11 @@
 // popped. A right letter shows in every place it stands; a wrong one pops a balloon and the
 // clown sinks a step. A found word carries the clown up out of the sky.
 
+#include "BallGame.h"
 #include "Controls.h"
 #include "Form.h"
 #include "SpellFile.h"
 
-#include <QVector>
 #include <map>
 
 class frmBall : public plat::Form {
@@ -33,12 +33,8 @@ public:
     plat::Button3D* cmdHelp;
     plat::Button3D* cmdExit;
 
-    QVector<int> Balloon_Order = QVector<int>(12);
-    int Balloon_Count = 0;
-    int Word_Len = 0;
-    int Misses = 0;
-    int Hits = 0;
-    int Game_On = 0;
+    // The word in play: its balloons and popping order, the letters tried, the misses and hits.
+    BallGame Game;
     int Drop_Step = 0;
     QString Ding_Wav;
     QString Highbing_Wav;
@@ -65,7 +61,7 @@ private:
     void Build_Balloons();
     void Build_Tiles();
     void Build_Options();
-    void Reveal_Letter(int tileCode);
+    void Reveal_Letter(int tile);
     void Win_Word();
     void Lose_Word();
     void Rise_Out_Of_Sight();

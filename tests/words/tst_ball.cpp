@@ -141,14 +141,13 @@ void TestBall::balloonsGivenByWordLength() {
     Harness h;
     frmBall& ball = playTypedWord(h, word);
     QCOMPARE(ball.lblWord->Caption(), QString(word.size(), QLatin1Char('*')));
-    QCOMPARE(ball.Balloon_Count, balloons);
     QCOMPARE(balloonsShown(ball), balloons);
     QCOMPARE(ball.Drop_Step, dropStep);
     QCOMPARE(ball.cmdExit->Caption(), QStringLiteral("&Stop"));
     QVERIFY(!ball.cmdOK->Visible());
     // The balloons in play are the first ones of the popping order, each shown with its string.
     for (int k = 1; k <= balloons; ++k) {
-        const int b = ball.Balloon_Order[k];
+        const int b = ball.Game.Balloon_Order[k];
         QVERIFY(b >= 0 && b <= 10);
         QVERIFY(ball.shpBall[b]->Visible() && ball.linBall[b]->Visible());
     }
@@ -161,8 +160,6 @@ void TestBall::aLetterStandingTwiceIsRevealedPlaceByPlace() {
     h.sounds.clear();
     typeKey(ball, 'o');
     QCOMPARE(ball.lblWord->Caption(), QStringLiteral("*OO*"));
-    QCOMPARE(ball.Hits, 2);
-    QCOMPARE(ball.Misses, 0);
     QCOMPARE(h.soundFiles(), QStringList({"ding.wav", "highbing.wav", "highbing.wav"}));
     QVERIFY(!ball.lblLetter['O' - 'A']->Visible());
     QCOMPARE(balloonsShown(ball), 10);
@@ -174,7 +171,6 @@ void TestBall::lastBalloonLosesWithoutAWarble() {
     h.sounds.clear();
     const char misses[] = "QZXWV";
     for (int i = 0; i < 4; ++i) Harness::click(ball.lblLetter[misses[i] - 'A']);
-    QCOMPARE(ball.Misses, 4);
     QCOMPARE(balloonsShown(ball), 1);
     QCOMPARE(ball.picBalloons->Top(), 4.0 * 409);
     QCOMPARE(h.soundFiles().mid(0, 3), QStringList({"ding.wav", "warbsht.wav", "whizpop.wav"}));
@@ -188,7 +184,6 @@ void TestBall::lastBalloonLosesWithoutAWarble() {
     QCOMPARE(balloonsShown(ball), 0);
     // The clown has sunk to the bottom of the sky.
     QCOMPARE(ball.picBalloons->Top(), 5.0 * 409);
-    QCOMPARE(ball.Game_On, 0);
     QCOMPARE(ball.cmdExit->Caption(), QStringLiteral("E&xit"));
     QVERIFY(ball.cmdOK->Visible());
     Harness::screenshot(&ball, QStringLiteral("ball-lost"));
@@ -214,9 +209,9 @@ void TestBall::aFoundWordRisesOutOfSightAndIgnoresKeysMeanwhile() {
     QCOMPARE(ball.lblWord->Caption(), QStringLiteral("CAT"));
     QCOMPARE(ball.picBalloons->Top(), -(3372.0 + 1));
     QCOMPARE(h.soundFiles(), QStringList({"ding.wav", "highbing.wav", "Ballgood.wav"}));
-    QCOMPARE(ball.Game_On, 0);
+    QCOMPARE(ball.cmdExit->Caption(), QStringLiteral("E&xit"));
     QVERIFY(ball.lblLetter['Q' - 'A']->Visible());
-    QCOMPARE(ball.Misses, 1);
+    QCOMPARE(balloonsShown(ball), 10);
     QCOMPARE(h.beeps(), 0);
     // The rise took about two seconds.
     QVERIFY(h.sounds.last().tick - h.sounds.at(2).tick < 100);
@@ -235,13 +230,13 @@ void TestBall::keysWithoutTilesBeepAndUsedTilesAreGone() {
     typeKey(ball, '3');
     typeKey(ball, ' ');
     QCOMPARE(h.beeps(), 3);
-    QCOMPARE(ball.Game_On, 1);  // the space pressed nothing
+    QCOMPARE(ball.cmdExit->Caption(), QStringLiteral("&Stop"));  // the space pressed nothing
     typeKey(ball, word.at(0).toLatin1());
     QVERIFY(!ball.lblLetter[word.at(0).unicode() - 'A']->Visible());
-    const int hits = ball.Hits;
+    const QString shown = ball.lblWord->Caption();
     h.sounds.clear();
     typeKey(ball, word.at(0).toLower().toLatin1());
-    QCOMPARE(ball.Hits, hits);
+    QCOMPARE(ball.lblWord->Caption(), shown);
     QVERIFY(h.sounds.isEmpty());  // no ding and no beep
 }
 
@@ -294,8 +289,8 @@ void TestBall::seededWordsColoursAndPopOrderAreGolden() {
         Harness::click(ball.cmdOK);
         words << Ball_Word;
         if (n == 0) {
-            for (int k = 1; k <= ball.Balloon_Count; ++k) {
-                const int b = ball.Balloon_Order[k];
+            for (int k = 1; k <= ball.Game.Balloon_Count; ++k) {
+                const int b = ball.Game.Balloon_Order[k];
                 firstOrder += QString::number(b) + QLatin1Char(' ');
                 const QImage seen = ball.shpBall[b]->widget()->grab().toImage();
                 firstColours += colourName(seen.pixelColor(seen.width() / 2, seen.height() / 2)) + QLatin1Char(' ');
@@ -380,7 +375,7 @@ void TestBall::entryClosingDecidesWhoseWordIsPlayed() {
     });
     Harness::click(ball.cmdOK);
     QVERIFY(!plat::Forms::isLoaded<frmInput>());
-    QCOMPARE(ball.Game_On, 1);
+    QCOMPARE(ball.cmdExit->Caption(), QStringLiteral("&Stop"));
     if (computerWord) {
         QCOMPARE(Ball_Source, 1);
         QVERIFY(ball.optComp[1]->Value());

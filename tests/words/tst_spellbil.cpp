@@ -46,8 +46,6 @@ private slots:
     void brokenFilesAreRefusedWhenOpened_data();
     void brokenFilesAreRefusedWhenOpened();
     void drawsStayInTheChosenGrade();
-    void balloonsAndDropStepFollowTheWordLength_data();
-    void balloonsAndDropStepFollowTheWordLength();
 };
 
 void TestSpellBil::fileHoldsSeventyRecordsOfBlankPaddedWords() {
@@ -153,30 +151,6 @@ void TestSpellBil::drawsStayInTheChosenGrade() {
         }
         QVERIFY(drawn.size() > 180);  // the whole grade comes up, not a corner of it
     }
-}
-
-void TestSpellBil::balloonsAndDropStepFollowTheWordLength_data() {
-    QTest::addColumn<int>("length");
-    QTest::addColumn<int>("balloons");
-    QTest::addColumn<int>("dropStep");
-    QTest::newRow("1 letter") << 1 << 11 << 186;
-    QTest::newRow("3 letters") << 3 << 11 << 186;
-    QTest::newRow("4 letters") << 4 << 10 << 204;
-    QTest::newRow("5 letters") << 5 << 9 << 227;
-    QTest::newRow("6 letters") << 6 << 8 << 255;
-    QTest::newRow("7 letters") << 7 << 7 << 292;
-    QTest::newRow("8 letters") << 8 << 6 << 340;
-    QTest::newRow("9 letters") << 9 << 5 << 409;
-    QTest::newRow("15 letters") << 15 << 5 << 409;
-    QTest::newRow("empty word") << 0 << 11 << 186;
-}
-
-void TestSpellBil::balloonsAndDropStepFollowTheWordLength() {
-    QFETCH(int, length);
-    QFETCH(int, balloons);
-    QFETCH(int, dropStep);
-    QCOMPARE(Balloons_For(length), balloons);
-    QCOMPARE(Drop_Step_For(5415, 3372, balloons), dropStep);
 }
 
 QTEST_MAIN(TestSpellBil)
