@@ -1,7 +1,6 @@
 #include "frmMRace.h"
 
 #include "Format.h"
-#include "MRaceProblems.h"
 #include "Picture.h"
 #include "Rnd.h"
 #include "Routines.h"
@@ -154,9 +153,8 @@ frmMRace::frmMRace() {
 // ---------------------------------------------------------------- the race
 
 void frmMRace::Problem_Type(int t) {
-    const mrace::Problem problem = mrace::makeProblem(t, MRace_Max[Cur_Player]);
-    Answer = problem.answer;
-    lblProblem->setCaption(problem.text);
+    Problem_Turn = mrace::Turn(mrace::makeProblem(t, MRace_Max[Rounds.Cur_Player]));
+    lblProblem->setCaption(Problem_Turn.Text);
 }
 
 void frmMRace::Start_Turn() {
@@ -166,25 +164,24 @@ void frmMRace::Start_Turn() {
     // A game stopped while an answer was shown left the box read-only.
     txtAnswer->setLocked(false);
     cmdErase->setEnabled(false);
-    pnlGas->setFloodPercent(100);
-    Problem_Type(mrace::turnType(MRace_Type[Cur_Player]));
-    lblMessage->setCaption(QStringLiteral("Player") + plat::Str(Cur_Player) + QStringLiteral(":") + CR +
-                           MRace_Name[Cur_Player]);
-    Turn_State = 0;
+    Problem_Type(mrace::turnType(MRace_Type[Rounds.Cur_Player]));
+    pnlGas->setFloodPercent(Problem_Turn.Gas);
+    lblMessage->setCaption(QStringLiteral("Player") + plat::Str(Rounds.Cur_Player) + QStringLiteral(":") + CR +
+                           MRace_Name[Rounds.Cur_Player]);
     cmdOK->setCaption(QStringLiteral("&See Problem"));
     cmdOK->setVisible(true);
     cmdOK->SetFocus();
 }
 
 void frmMRace::cmdOK_Click() {
-    if (Turn_State == 0) {
+    if (Problem_Turn.Turn_State == 0) {
         cmdOK->setVisible(false);
         lblMessage->setCaption(lblMessage->Caption() + CR + QStringLiteral("Type Answer") + CR +
                                QStringLiteral("Press <Enter>"));
         cmdErase->setEnabled(true);
         lblProblem->setVisible(true);
         txtAnswer->setVisible(true);
-        Timer1->setInterval(1000);
+        Timer1->setInterval(mrace::FirstTickMs);
         Timer1->setEnabled(true);
         cmdErase_Click();
     } else {
@@ -195,22 +192,22 @@ void frmMRace::cmdOK_Click() {
 }
 
 void frmMRace::Timer1_Timer() {
-    if (Turn_State == 0) {
+    const mrace::Turn::Tick tick = Problem_Turn.tick();
+    if (tick == mrace::Turn::Tick::Started) {
         // The first second is free; from now on the gauge drains at the player's speed.
-        Timer1->setInterval((4 - MRace_Clock[Cur_Player]) * 500);
-        Turn_State = 1;
+        Timer1->setInterval(mrace::drainInterval(MRace_Clock[Rounds.Cur_Player]));
         return;
     }
     plat::Sound::beep();
-    pnlGas->setFloodPercent(pnlGas->FloodPercent() - 10);
-    if (pnlGas->FloodPercent() < 1) Time_Up();
+    pnlGas->setFloodPercent(Problem_Turn.Gas);
+    if (tick == mrace::Turn::Tick::Empty) Time_Up();
 }
 
 void frmMRace::Time_Up() {
     Timer1->setEnabled(false);
     Play_Sound(Uhoh_Wav, SoundWait);
     lblMessage->setCaption(QStringLiteral("Sorry ...") + CR + QStringLiteral("Here's the answer .."));
-    txtAnswer->setText(plat::Format(Answer, QStringLiteral("##0")));
+    txtAnswer->setText(plat::Format(Problem_Turn.Answer, QStringLiteral("##0")));
     txtAnswer->setLocked(true);
     cmdErase->setEnabled(false);
     cmdOK->setCaption(QStringLiteral("&Next Player"));
@@ -219,13 +216,12 @@ void frmMRace::Time_Up() {
 }
 
 void frmMRace::txtAnswer_KeyPress(int& keyAscii) {
-    const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!digit && keyAscii != 8 && keyAscii != 13) {
+    if (!mrace::answerKey(keyAscii)) {
         keyAscii = 0;
         return;
     }
     if (keyAscii != 13 || !Timer1->Enabled()) return;
-    if (plat::Val(txtAnswer->Text()) == Answer) {
+    if (Problem_Turn.isRight(txtAnswer->Text())) {
         Right_Answer();
     } else {
         cmdErase_Click();
@@ -234,10 +230,10 @@ void frmMRace::txtAnswer_KeyPress(int& keyAscii) {
 
 void frmMRace::Right_Answer() {
     Timer1->setEnabled(false);
-    Progress[Cur_Player] += mrace::pointsFor(pnlGas->FloodPercent());
+    Rounds.score(Problem_Turn.points());
     lblMessage->setCaption(CR + QStringLiteral("Good!"));
     Play_Sound(Car_Wav, SoundBackground);
-    Move_Car(Cur_Player);
+    Move_Car(Rounds.Cur_Player);
     Wait_Time(1);
     Next_Player();
 }
@@ -251,7 +247,7 @@ void frmMRace::Move_Car(int p) {
     const int oldLeft = plat::RoundHalfEven(car->Left());
     const int startX = plat::RoundHalfEven(Line1[1]->X1());
     const int finishX = plat::RoundHalfEven(Line1[0]->X1());
-    const int newLeft = mrace::carTargetLeft(startX, finishX, Progress[p]);
+    const int newLeft = mrace::carTargetLeft(startX, finishX, Rounds.Progress[p]);
     Play_Sound(Car_Wav, SoundBackground);
     picTrack->setAutoRedraw(true);
     for (int x : mrace::carSteps(oldLeft, newLeft)) {
@@ -261,33 +257,21 @@ void frmMRace::Move_Car(int p) {
         Wait_Time(0.1f);
     }
     picTrack->setAutoRedraw(false);
-    if (Progress[p] >= mrace::RaceLength) {
+    if (Rounds.Progress[p] >= mrace::RaceLength) {
         Play_Sound(Tada_Wav, SoundWait);
         picWin[p]->setVisible(true);
     }
 }
 
 void frmMRace::Next_Player() {
-    ++Cur_Player;
-    if (Cur_Player <= MRace_Players) {
-        Start_Turn();
-        return;
-    }
-    // The round is over: everyone who covered the race length finished, with no tie-break.
-    Cur_Player = 1;
-    int finished[5] = {0, 0, 0, 0, 0};
-    bool anyFinished = false;
-    for (int i = 1; i <= MRace_Players; ++i) {
-        finished[i] = Progress[i] >= mrace::RaceLength ? 1 : 0;
-        anyFinished = anyFinished || finished[i] != 0;
-    }
-    if (!anyFinished) {
+    if (Rounds.nextPlayer() || !Rounds.anyFinished()) {
         Start_Turn();
         return;
     }
     Wait_Time(1);
     Show_Results(QStringLiteral("Math Race Results"), QStringLiteral("The game is over."),
-                 QStringLiteral("These player(s) finished the race:"), 4, finished, MRace_Name.data(), 4);
+                 QStringLiteral("These player(s) finished the race:"), 4, Rounds.Finished.data(), MRace_Name.data(),
+                 4);
     Stop_Game();
 }
 
@@ -304,9 +288,9 @@ void frmMRace::cmdNew_Click() {
         picWin[i]->setVisible(false);
     }
     Draw_Finish_Line(plat::QBColor(0));
+    Rounds.start(MRace_Players);
     QString names;
     for (int i = 1; i <= MRace_Players; ++i) {
-        Progress[i] = 0;
         names += QString::number(i) + QLatin1Char('-') + MRace_Name[i];
         if (i < MRace_Players) names += QStringLiteral("  ");
         picCar[i]->setLeft(Start_Left);
@@ -314,7 +298,6 @@ void frmMRace::cmdNew_Click() {
     }
     lblNames->setCaption(names);
     cmdErase->setVisible(true);
-    Cur_Player = 1;
     Start_Turn();
 }
 
@@ -369,7 +352,7 @@ void frmMRace::Form_Load() {
     Uhoh_Wav = Full_Path(QStringLiteral("uhoh.wav"));
     Tada_Wav = Full_Path(QStringLiteral("tada.wav"));
     Start_Left = plat::RoundHalfEven(picCar[1]->Left());
-    Progress.fill(0);
+    Rounds.Progress.fill(0);
     lblProblem->setCaption(QString());
     txtAnswer->setText(QString());
     Game_On = 0;

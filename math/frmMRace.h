@@ -4,9 +4,9 @@
 
 #include "Controls.h"
 #include "Form.h"
+#include "MRaceGame.h"
 #include "Timer.h"
 
-#include <array>
 #include <map>
 
 class frmMRace : public plat::Form {
@@ -35,10 +35,10 @@ public:
     plat::Timer* Timer1;
 
     int Game_On = 0;
-    int Cur_Player = 1;
-    std::array<int, 5> Progress{};
-    int Answer = 0;
-    int Turn_State = 0;
+    // The players' turns, rounds and progress.
+    mrace::Race Rounds;
+    // The problem in play: its answer, the clock's state and the gas left.
+    mrace::Turn Problem_Turn;
     int Start_Left = 0;
     QString Car_Wav;
     QString Uhoh_Wav;

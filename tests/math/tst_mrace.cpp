@@ -188,26 +188,23 @@ void TestMRace::newGameSetsOutTheRacingCars() {
 void TestMRace::pointsDependOnTheGasLeft_data() {
     QTest::addColumn<int>("clock");
     QTest::addColumn<int>("answeredAfter");
-    QTest::addColumn<int>("points");
     QTest::addColumn<int>("carLeft");
-    QTest::newRow("at once") << 2 << 0 << 10 << 6639;
-    QTest::newRow("just before the first slow drain") << 1 << 2499 << 10 << 6639;
-    QTest::newRow("after one medium drain") << 2 << 2000 << 9 << 6640;
-    QTest::newRow("last moment, slow") << 1 << 15999 << 1 << 7332;
-    QTest::newRow("last moment, fast") << 3 << 5999 << 1 << 7332;
+    QTest::newRow("at once: 10 points") << 2 << 0 << 6639;
+    QTest::newRow("just before the first slow drain: 10 points") << 1 << 2499 << 6639;
+    QTest::newRow("after one medium drain: 9 points") << 2 << 2000 << 6640;
+    QTest::newRow("last moment, slow: 1 point") << 1 << 15999 << 7332;
+    QTest::newRow("last moment, fast: 1 point") << 3 << 5999 << 7332;
 }
 
 void TestMRace::pointsDependOnTheGasLeft() {
     QFETCH(int, clock);
     QFETCH(int, answeredAfter);
-    QFETCH(int, points);
     QFETCH(int, carLeft);
     Harness h;
     setPlayers({{"Ann", 1, 20, clock}, {"Ben", 1, 20, clock}});
     frmMRace& race = openRace();
     Harness::click(race.cmdNew);
     answerRightAfter(race, answeredAfter);
-    QCOMPARE(race.Progress[1], points);
     QCOMPARE(race.picCar[1]->Left(), double(carLeft));
     QVERIFY(dustPixels(race) > 0);
     QCOMPARE(h.soundFiles(), QStringList({"car.wav", "car.wav"}));
@@ -234,7 +231,6 @@ void TestMRace::timeUpShowsTheAnswerAndMovesNothing() {
     // Enter in the shown answer changes nothing.
     race.txtAnswer->SetFocus();
     Harness::pressKey(answerBox(race), Qt::Key_Return);
-    QCOMPARE(race.Progress[1], 0);
     QCOMPARE(race.picCar[1]->Left(), 7440.0);
     QCOMPARE(dustPixels(race), 0);
 
@@ -296,14 +292,14 @@ void TestMRace::onlyDigitsReachTheAnswerBoxAndAWrongAnswerIsErased() {
     typeAnswer(race, QString::number(answer + 1));
     QCOMPARE(race.txtAnswer->Text(), QString());
     QVERIFY(answerBox(race)->hasFocus());
-    QCOMPARE(race.Progress[1], 0);
+    QCOMPARE(race.picCar[1]->Left(), 7440.0);
     // The clock goes on: the next drain comes on time, and a right answer still counts.
     Harness::advance(499);
     QCOMPARE(race.pnlGas->FloodPercent(), 90);
     Harness::advance(1);
     QCOMPARE(race.pnlGas->FloodPercent(), 80);
     typeAnswer(race, QString::number(answer));
-    QCOMPARE(race.Progress[1], 8);
+    QCOMPARE(race.picCar[1]->Left(), 6792.0);  // 8 points
 
     Harness::click(race.cmdOK);
     Harness::typeText(answerBox(race), QStringLiteral("12"));
@@ -327,7 +323,7 @@ void TestMRace::emptyBoxAnswersAZeroSubtraction() {
     Harness::click(race.cmdOK);
     QCOMPARE(solve(race.lblProblem->Caption()), 0);
     Harness::pressKey(answerBox(race), Qt::Key_Return);
-    QCOMPARE(race.Progress[1], 10);
+    QCOMPARE(race.picCar[1]->Left(), 6639.0);  // 10 points
 }
 
 // Two rounds of four players, every time running out (no draws between the problems).
@@ -359,7 +355,6 @@ void TestMRace::everyoneWhoFinishesInTheRoundIsListed() {
         answerRightAfter(race, 0);
         letTimeRunOut(race);
     }
-    QCOMPARE(race.Progress[1], 70);
     QVERIFY(!race.picWin[1]->Visible());
     // Ann passes the race length first, but the round goes on for Ben and Cy.
     answerRightAfter(race, 0);
@@ -433,7 +428,6 @@ void TestMRace::stopKeepsTheCarsAndNewGameClearsTheTrack() {
     Harness::click(race.cmdNew);
     for (int i = 1; i <= 3; ++i) QCOMPARE(race.picCar[i]->Left(), 7440.0);
     QCOMPARE(dustPixels(race), 0);
-    QCOMPARE(race.Progress[1], 0);
 }
 
 void TestMRace::stopDuringAShownAnswerLeavesTheNextGameTypable() {
@@ -451,7 +445,7 @@ void TestMRace::stopDuringAShownAnswerLeavesTheNextGameTypable() {
     Harness::typeText(answerBox(race), answer);
     QCOMPARE(race.txtAnswer->Text(), answer);
     Harness::pressKey(answerBox(race), Qt::Key_Return);
-    QCOMPARE(race.Progress[1], 10);
+    QCOMPARE(race.picCar[1]->Left(), 6639.0);  // 10 points
 }
 
 void TestMRace::optionsAreUsedByTheNextGame() {
