@@ -187,4 +187,33 @@ QImage LoadResourcePicture(const QString& name, QSize targetPixels) {
     return LoadPicture(QStringLiteral(":/pictures/") + name, targetPixels);
 }
 
+QRect FittedRect(QSize picture, QSize box) {
+    if (picture.isEmpty() || box.isEmpty()) return {};
+    const QSize fitted = picture.scaled(box, Qt::KeepAspectRatio);
+    return {QPoint((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted};
+}
+
+namespace {
+
+bool isOpaque(const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) >= 128;
+}
+
+bool isOnEdge(const QImage& image, int x, int y) {
+    return !isOpaque(image, x - 1, y) || !isOpaque(image, x + 1, y) || !isOpaque(image, x, y - 1) ||
+           !isOpaque(image, x, y + 1);
+}
+
+}  // namespace
+
+QImage Outlined(const QImage& picture, const QColor& colour) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage result = source;
+    const QRgb line = colour.rgb();
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            if (isOpaque(source, x, y) && isOnEdge(source, x, y)) result.setPixel(x, y, line);
+    return result;
+}
+
 }  // namespace plat

@@ -6,8 +6,10 @@
 // a .png of the same stem. Names are found without regard to case and backslashes separate
 // folders; a name starting with ":/" is one of the program's resources.
 
+#include <QColor>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -39,5 +41,15 @@ void DrawPreparedDrawings();
 
 // The picture ":/pictures/<name>" from the program's resources.
 QImage LoadResourcePicture(const QString& name, QSize targetPixels = {});
+
+// Where a picture of the given size stands in a box when it is scaled as large as the box
+// allows without changing its proportions, centred; empty for an empty picture or box.
+QRect FittedRect(QSize picture, QSize box);
+
+// The picture with a line one pixel wide in the colour around its shape: every pixel of its
+// opaque part (alpha at least half) that touches the edge of the picture or a clear pixel above,
+// below, left or right of it is painted over. A rectangle gets a frame; a shape with clear
+// surroundings gets a line that follows it.
+QImage Outlined(const QImage& picture, const QColor& colour);
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "PictureBox.h"
 
+#include "Picture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -97,7 +99,9 @@ void Image::setPicture(const QImage& picture) {
 void Image::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
-    if (Stretch && picture_.size() != size()) {
+    if (KeepShape) {
+        drawInShape(painter);
+    } else if (Stretch && picture_.size() != size()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), picture_);
     } else {
@@ -108,6 +112,18 @@ void Image::paintEvent(QPaintEvent*) {
         if (devicePixelRatioF() != 1.0) painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QPoint(0, 0), picture_);
     }
+}
+
+// The picture is scaled to the screen's own pixels before the outline is drawn, so the line is
+// one pixel wide however large the picture file is.
+void Image::drawInShape(QPainter& painter) const {
+    const qreal ratio = devicePixelRatioF();
+    const QRect place = FittedRect(picture_.size(), (QSizeF(size()) * ratio).toSize());
+    if (place.isEmpty()) return;
+    QImage shown = picture_.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (Outline.isValid()) shown = Outlined(shown, Outline);
+    shown.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(place.topLeft()) / ratio, shown);
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {

@@ -64,7 +64,13 @@ public:
 
     void setPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
+    // Stretch fills the control with the picture. KeepShape instead shows it as large as the
+    // control allows at its own proportions, centred, the rest of the control clear, and with
+    // a valid Outline colour draws a line one pixel wide around its shape (Picture.h,
+    // Outlined). Presses anywhere on the control are its own either way.
     bool Stretch = false;
+    bool KeepShape = false;
+    QColor Outline;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +78,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void drawInShape(QPainter& painter) const;
     QImage picture_;
 };
 

@@ -155,6 +155,56 @@ private slots:
             QCOMPARE(error.description(), QStringLiteral("File not found: nothere.wmf"));
         }
     }
+
+    // A picture keeps its proportions in its box: as large as the box allows, centred.
+    void fittedRect_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QRect>("fitted");
+        QTest::newRow("square in a wide box") << QSize(50, 50) << QSize(233, 153) << QRect(40, 0, 153, 153);
+        QTest::newRow("wide in a wide box") << QSize(466, 183) << QSize(233, 153) << QRect(0, 31, 233, 91);
+        QTest::newRow("tall in a wide box") << QSize(251, 306) << QSize(97, 65) << QRect(22, 0, 53, 65);
+        QTest::newRow("same shape, smaller") << QSize(466, 306) << QSize(233, 153) << QRect(0, 0, 233, 153);
+        QTest::newRow("empty picture") << QSize() << QSize(233, 153) << QRect();
+        QTest::newRow("empty box") << QSize(50, 50) << QSize(0, 0) << QRect();
+    }
+    void fittedRect() {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, box);
+        QFETCH(QRect, fitted);
+        QCOMPARE(plat::FittedRect(picture, box), fitted);
+    }
+
+    // The outline follows the opaque part: a rectangle gets a frame, a shape on a clear ground
+    // a line along its edge, and neither the inside nor the clear ground changes.
+    void outlineFollowsTheShape() {
+        QImage rectangle(6, 4, QImage::Format_ARGB32);
+        rectangle.fill(Red);
+        const QImage framed = plat::Outlined(rectangle, Blue);
+        for (int x = 0; x < 6; ++x) {
+            QCOMPARE(framed.pixelColor(x, 0), Blue);
+            QCOMPARE(framed.pixelColor(x, 3), Blue);
+        }
+        QCOMPARE(framed.pixelColor(0, 1), Blue);
+        QCOMPARE(framed.pixelColor(5, 2), Blue);
+        QCOMPARE(framed.pixelColor(2, 1), Red);
+        QCOMPARE(framed.pixelColor(3, 2), Red);
+
+        // A diamond: clear corners, the edge outlined, the middle kept.
+        QImage diamond(7, 7, QImage::Format_ARGB32);
+        diamond.fill(Qt::transparent);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x)
+                if (std::abs(x - 3) + std::abs(y - 3) <= 3) diamond.setPixelColor(x, y, Red);
+        const QImage outlined = plat::Outlined(diamond, Blue);
+        QCOMPARE(qAlpha(outlined.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(outlined.pixel(6, 6)), 0);
+        QCOMPARE(outlined.pixelColor(3, 0), Blue);
+        QCOMPARE(outlined.pixelColor(1, 2), Blue);
+        QCOMPARE(outlined.pixelColor(6, 3), Blue);
+        QCOMPARE(outlined.pixelColor(3, 3), Red);
+        QCOMPARE(outlined.pixelColor(2, 3), Red);
+    }
 };
 
 QTEST_MAIN(TestPicture)
