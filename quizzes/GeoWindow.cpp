@@ -20,6 +20,14 @@ plat::Label* Geo_Label(QWidget* parent, double left, double top, double width, d
     return l;
 }
 
+plat::Image* Geo_Flag(QWidget* parent, double left, double top, double width, double height) {
+    auto* flag = Geo_Place<plat::Image>(parent, left, top, width, height);
+    flag->KeepShape = true;
+    flag->Outline = plat::RGB(64, 64, 64);
+    flag->setVisible(false);
+    return flag;
+}
+
 plat::Frame* Geo_Option_Frame(QWidget* parent, double left, double top, double width, double height,
                               const QString& caption, std::map<int, plat::OptionButton*>& options,
                               const QString& first, const QString& second, double firstTop, double step,
@@ -147,9 +155,7 @@ void GeoWindow::Build_Flag_Game(const double (&lefts)[4], const double (&tops)[4
     Game_Flag_Width = width;
     Game_Flag_Height = height;
     for (int k = 0; k < 4; ++k) {
-        auto* flag = Geo_Place<plat::Image>(this, lefts[k], tops[k], width, height);
-        flag->Stretch = true;
-        flag->setVisible(false);
+        auto* flag = Geo_Flag(this, lefts[k], tops[k], width, height);
         flag->Click = [this, k] { imgFlagGame_Click(k); };
         imgFlagGame[k] = flag;
     }

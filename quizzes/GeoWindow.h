@@ -31,6 +31,10 @@ T* Geo_Place(QWidget* parent, double left, double top, double width, double heig
 plat::Label* Geo_Label(QWidget* parent, double left, double top, double width, double height, const QColor& back,
                        const QColor& fore, double points);
 
+// A hidden flag: the flag at its own proportions, centred in the control, with a thin dark
+// line around its shape so that a white flag stands out from the window's light colours.
+plat::Image* Geo_Flag(QWidget* parent, double left, double top, double width, double height);
+
 // A hidden frame of two option buttons, the first at firstTop and the second step below it;
 // a click on option i runs handler(i).
 plat::Frame* Geo_Option_Frame(QWidget* parent, double left, double top, double width, double height,

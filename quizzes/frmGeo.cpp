@@ -65,9 +65,7 @@ void frmGeo::Build_Map() {
     Shape1->setVisible(false);
     lblName = Geo_Label(picMap, 1680, 0, 3375, 495, plat::QBColor(15), TextBlue, 15.75);
     Shape1->ZOrder();
-    imgFlag = Geo_Place<plat::Image>(picMap, 120, 3240, 1455, 975);
-    imgFlag->Stretch = true;
-    imgFlag->setVisible(false);
+    imgFlag = Geo_Flag(picMap, 120, 3240, 1455, 975);
     lblAbbr = Geo_Label(picMap, 4080, 3720, 1095, 495, plat::QBColor(15), TextBlue, 15.75);
     lblAbbr->setFontBold(true);
 

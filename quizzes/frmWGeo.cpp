@@ -64,9 +64,7 @@ void frmWGeo::Build_Map() {
     Shape3->setFillColor(plat::QBColor(15));
     Shape3->setBorderColor(plat::QBColor(0));
     Shape3->setVisible(false);
-    imgFlag = Geo_Place<plat::Image>(picMap, 240, 3480, FlagWidth, FlagHeight);
-    imgFlag->Stretch = true;
-    imgFlag->setVisible(false);
+    imgFlag = Geo_Flag(picMap, 240, 3480, FlagWidth, FlagHeight);
 
     // The marker: a red X over the country and a white pointer from the name label.
     Line2 = new plat::LineControl(picMap);

@@ -9,8 +9,10 @@
 #include "Routines.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -291,6 +293,40 @@ bool centreValue(const QString& text, int* value) {
     return ok && *value >= -32768 && *value <= 32767;
 }
 
+// The rows of one of the generator's tables (tools/geo), each a map from column to value.
+QList<QMap<QString, QString>> generatorTable(const QString& name) {
+    QFile file(QStringLiteral(LUMBREL_SOURCE_DIR "/tools/geo/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression field(QStringLiteral("(\"[^\"]*\"|[^,]*)(,|$)"));
+    QStringList header;
+    QList<QMap<QString, QString>> rows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        QStringList fields;
+        for (auto m = field.globalMatch(line); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            if (match.capturedLength(0) == 0) break;
+            fields << match.captured(1).remove(QLatin1Char('"'));
+        }
+        if (header.isEmpty()) {
+            header = fields;
+            continue;
+        }
+        QMap<QString, QString> row;
+        for (int k = 0; k < header.size() && k < fields.size(); ++k) row[header[k]] = fields[k];
+        rows << row;
+    }
+    return rows;
+}
+
+// Width over height from "hoist:fly".
+double flyOverHoist(const QString& ratio) {
+    const QStringList parts = ratio.split(QLatin1Char(':'));
+    return parts.size() == 2 ? parts[1].toDouble() / parts[0].toDouble() : 0;
+}
+
+bool isClear(const QImage& image, QPoint at) { return qAlpha(image.pixel(at)) == 0; }
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Grid)
@@ -468,11 +504,11 @@ private slots:
         for (const QStringList& s : states_) {
             if (s[0] != QStringLiteral("AK") && s[0] != QStringLiteral("HI"))
                 QTest::newRow(qPrintable(s[0] + "map")) << s[0] + QStringLiteral("map.wmf") << QSize();
-            QTest::newRow(qPrintable(s[0] + "flag")) << s[0] + QStringLiteral("flag.wmf") << QSize(434, 306);
+            QTest::newRow(qPrintable(s[0] + "flag")) << s[0] + QStringLiteral("flag.wmf") << QSize();
         }
         for (int i = 1; i <= kCountries; ++i) {
             const QString name = QStringLiteral("flag%1.wmf").arg(i, 3, 10, QLatin1Char('0'));
-            QTest::newRow(qPrintable(name)) << name << QSize(466, 306);
+            QTest::newRow(qPrintable(name)) << name << QSize();
         }
         QTest::newRow("akblue") << QStringLiteral("akblue.bmp") << QSize(129, 89);
         QTest::newRow("akyellow") << QStringLiteral("akyellow.bmp") << QSize(129, 89);
@@ -629,6 +665,54 @@ private slots:
         const int room = widthTwips / kTwips - 4;  // a little air at each end
         const int width = QFontMetrics(font).horizontalAdvance(text);
         QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: %2 px of %3").arg(text).arg(width).arg(room)));
+    }
+
+    // Every flag is drawn at the proportions of the generator's table, as large as the box at
+    // twice the largest size the windows show it allows. A rectangle fills its picture to the
+    // corners (at least half opaque there, so the windows' outline frames it); Nepal's pennants and Ohio's swallowtail
+    // are clear outside their shape.
+    void flagsHaveTheirOwnProportions_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QString>("shape");
+        const auto states = generatorTable(QStringLiteral("states.csv"));
+        const auto countries = generatorTable(QStringLiteral("countries.csv"));
+        QCOMPARE(states.size(), kStates);
+        QCOMPARE(countries.size(), kCountries);
+        for (const auto& s : states)
+            QTest::newRow(qPrintable(s[QStringLiteral("name")]))
+                << s[QStringLiteral("abbr")] + QStringLiteral("flag.wmf") << flyOverHoist(s[QStringLiteral("flag")])
+                << QSize(434, 306)
+                << (s[QStringLiteral("abbr")] == QStringLiteral("OH") ? QStringLiteral("swallowtail") : QStringLiteral("rectangle"));
+        for (int i = 0; i < kCountries; ++i) {
+            const auto& c = countries[i];
+            QTest::newRow(qPrintable(c[QStringLiteral("name")]))
+                << QStringLiteral("flag%1.wmf").arg(i + 1, 3, 10, QLatin1Char('0')) << flyOverHoist(c[QStringLiteral("flag")])
+                << QSize(466, 306)
+                << (c[QStringLiteral("alpha2")] == QStringLiteral("np") ? QStringLiteral("pennants") : QStringLiteral("rectangle"));
+        }
+    }
+    void flagsHaveTheirOwnProportions() {
+        QFETCH(QString, file);
+        QFETCH(double, ratio);
+        QFETCH(QSize, box);
+        QFETCH(QString, shape);
+        QVERIFY(ratio > 0);
+        const QImage flag = plat::LoadPicture(harness_->file(file));
+        QVERIFY2(std::abs(flag.width() - flag.height() * ratio) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(flag.width()).arg(flag.height())));
+        QVERIFY(flag.width() <= box.width() && flag.height() <= box.height());
+        QVERIFY(flag.width() == box.width() || flag.height() == box.height());
+        const QRect all = flag.rect();
+        const QPoint flyMiddle(all.right(), all.center().y());
+        if (shape == QStringLiteral("rectangle")) {
+            for (const QPoint corner : {all.topLeft(), all.topRight(), all.bottomLeft(), all.bottomRight()})
+                QVERIFY(qAlpha(flag.pixel(corner)) >= 128);
+        } else {
+            QVERIFY(isClear(flag, shape == QStringLiteral("pennants") ? all.topRight() : flyMiddle));
+            QCOMPARE(qAlpha(flag.pixel(QPoint(0, all.center().y()))), 255);
+        }
     }
 
     // The old flag drawings show designs the states have retired; the flags shipped are the

@@ -5,10 +5,55 @@
 
 #include "GeoTestSupport.h"
 
+#include "Picture.h"
+
 #include <QFile>
 #include <QtTest>
 
 void Register_Quizzes_Windows();
+
+namespace {
+
+// Where a flag is shown: Review, the flag clue of Name the State / Country, and the flag game
+// in its two directions (four flags to pick from, one flag to name).
+enum FlagPlace { InReview, AsClue, AmongFour, ToName };
+
+constexpr int FlagClue = 2;
+const QRgb FlagOutline = qRgb(64, 64, 64);
+
+// Shows the place's flag where the test asks for it; the control that shows it.
+plat::Image* showFlag(GeoWindow& w, FlagPlace where, int place) {
+    switch (where) {
+        case InReview:
+            Harness::click(w.cmdChoice[GeoReview]);
+            w.Quiz.State_Num = place - 1;
+            Harness::click(w.cmdNext);
+            return w.imgFlag;
+        case AsClue:
+            Harness::click(w.cmdChoice[GeoName]);
+            w.Quiz.State_Num = place;
+            w.Show_Clue(FlagClue);
+            return w.imgFlag;
+        case AmongFour:
+        case ToName:
+            Harness::click(w.cmdChoice[GeoFlags]);
+            w.Quiz.Question_Order[w.Quiz.Question_Count + 1] = place;
+            w.New_Question();
+            return w.imgFlagGame[where == ToName ? 0 : w.Quiz.Correct_Choice - 1];
+    }
+    return nullptr;
+}
+
+// The smallest rectangle holding every pixel of the outline colour.
+QRect outlineBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == FlagOutline) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+}  // namespace
 
 using namespace geotest;
 
@@ -37,6 +82,9 @@ private slots:
     void stopExitAndCloseBox();
     void brokenFileEndsAtTheMenu_data();
     void brokenFileEndsAtTheMenu();
+    void flagsKeepTheirShape_data();
+    void flagsKeepTheirShape();
+    void pressBesideANarrowFlagIsThatFlag();
 };
 
 void TestGeoWindows::opensAtRest_data() {
@@ -469,3 +517,73 @@ void TestGeoWindows::brokenFileEndsAtTheMenu() {
 
 QTEST_MAIN(TestGeoWindows)
 #include "tst_geowindows.moc"
+
+void TestGeoWindows::flagsKeepTheirShape_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("where");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<double>("ratio");  // width over height
+    QTest::addColumn<QString>("shape");
+    const struct {
+        const char* name;
+        QString window;
+        int place;
+        double ratio;
+        const char* shape;
+    } flags[] = {{"Switzerland", World, 86, 1.0, "rectangle"},
+                 {"Qatar", World, 76, 28.0 / 11, "rectangle"},
+                 {"Nepal", World, 59, 1 / 1.21901, "pennants"},
+                 {"Japan", World, 45, 1.5, "rectangle"},
+                 {"Ohio", US, 35, 13.0 / 8, "swallowtail"},
+                 {"Rhode Island", US, 39, 33.0 / 29, "rectangle"}};
+    const struct {
+        const char* name;
+        FlagPlace where;
+    } places[] = {{"review", InReview}, {"clue", AsClue}, {"pick flag", AmongFour}, {"name from flag", ToName}};
+    for (const auto& f : flags)
+        for (const auto& p : places)
+            QTest::addRow("%s, %s", f.name, p.name) << f.window << int(p.where) << f.place << f.ratio << QString::fromLatin1(f.shape);
+}
+
+// A flag is drawn at its own proportions, as large as its box allows and centred in it, with
+// a dark line around its shape; the box itself keeps its size.
+void TestGeoWindows::flagsKeepTheirShape() {
+    QFETCH(QString, window);
+    QFETCH(int, where);
+    QFETCH(int, place);
+    QFETCH(double, ratio);
+    QFETCH(QString, shape);
+    Harness h;
+    GeoWindow& w = openWindow(h, window, 0, where == ToName ? 1 : 0);
+    const QSize boxBefore = (where == InReview || where == AsClue ? w.imgFlag : w.imgFlagGame[0])->size();
+    plat::Image* flag = showFlag(w, FlagPlace(where), place);
+    QVERIFY(flag->Visible());
+    QCOMPARE(flag->size(), boxBefore);
+    const QImage shownFlag = flag->grab().toImage();
+    const QRect drawn = outlineBounds(shownFlag);
+    QVERIFY(!drawn.isEmpty());
+    // Within two pixels: the sharp tips of Nepal's pennants and Ohio's swallowtail are too thin
+    // at screen size to carry the line.
+    QVERIFY2(std::abs(drawn.width() - drawn.height() * ratio) <= 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(drawn.width()).arg(drawn.height())));
+    QVERIFY(drawn.width() >= flag->width() - 2 || drawn.height() >= flag->height() - 2);
+    const QPoint middle = QRect(QPoint(), flag->size()).center();
+    QVERIFY(std::abs(drawn.center().x() - middle.x()) <= 2 && std::abs(drawn.center().y() - middle.y()) <= 2);
+    // Every flag's hoist is on its outline, and a rectangle's fly is; Nepal's top right and
+    // Ohio's notch lie outside the flag.
+    const QPoint outside = shape == QStringLiteral("pennants") ? drawn.topRight() : QPoint(drawn.right(), drawn.center().y());
+    QCOMPARE(shownFlag.pixel(QPoint(drawn.left(), drawn.center().y())), FlagOutline);
+    QCOMPARE(shownFlag.pixel(outside) == FlagOutline, shape == QStringLiteral("rectangle"));
+}
+
+// The four flags answer presses anywhere in their boxes, also beside a flag narrower than its box.
+void TestGeoWindows::pressBesideANarrowFlagIsThatFlag() {
+    Harness h;
+    GeoWindow& w = openWindow(h, World, 0, 0);
+    plat::Image* flag = showFlag(w, AmongFour, 86);  // Switzerland, square in a wide box
+    const QRect drawn = plat::FittedRect(flag->Picture().size(), flag->size());
+    QVERIFY(drawn.left() > 10);
+    const int from = played(h);
+    Harness::clickAt(flag, QPoint(3, flag->height() / 2));
+    QCOMPARE(soundsSince(h, from), Right);
+}

@@ -577,29 +577,138 @@ function writeCountriesFile() {
 
 // ---------------------------------------------------------------- flags
 
-// Flags drawn for this project: those the state flag package has only in a retired design.
-const ownStateFlags = { MS: "mississippi.svg", MN: "minnesota.svg", UT: "utah.svg" };
-const STATE_FLAG_W = 434, STATE_FLAG_H = 306;
-const COUNTRY_FLAG_W = 466, COUNTRY_FLAG_H = 306;
+// Each flag is drawn at its own proportions, the ratio of hoist to fly in the tables' column
+// "flag" (Nepal's flag, which is not a rectangle, by its height to its width), as large as it
+// fits in a box at twice the size of the largest box that shows it, the rest of the box left
+// out (the windows centre the picture in its box and draw a thin line around its shape).
+const STATE_BOX = { w: 434, h: 306 };
+const COUNTRY_BOX = { w: 466, h: 306 };
+// A drawing may differ from its table's ratio by this much and be drawn to it exactly.
+const RATIO_TOLERANCE = 0.015;
 
-function stateFlagSource(s) {
-    if (ownStateFlags[s.abbr]) return path.join(here, "flags", ownStateFlags[s.abbr]);
-    return path.join(modules, "flag-icon", "svg", "us", s.name.toLowerCase().replace(/ /g, "_") + ".svg");
+// Flags drawn for this project: the current designs of three states the state flag package has
+// only in a retired design, Syria's flag of 2025, and Peru's civil flag (the country package
+// has only the state flag with the coat of arms).
+const ownFlags = {
+    MS: "mississippi.svg", MN: "minnesota.svg", UT: "utah.svg", sy: "syria.svg", pe: "peru.svg",
+};
+// Hawaii's flag in the state flag package is 4:7; its law (Hawaii Revised Statutes 5-19) makes
+// the fly twice the hoist, as the region package draws it.
+const regionPackageFlags = { HI: "US-HI.svg" };
+// Drawings whose emblem stands on a plain field and whose ratio differs from the state's law:
+// the field is widened in its own colour around the emblem. Rhode Island's drawing also has the
+// gold fringe of indoor display flags on three sides, which is left out (crop: the part of the
+// drawing kept, as fractions of its width and height: left, top, right, bottom).
+const widenedFields = {
+    RI: { field: "#fff", crop: [0, 0.037, 0.965, 0.9625] },
+    VA: { field: "#00297b" },
+    IL: { field: "#fff" },
+};
+// Flags whose drawing in the second source (the region package) has another ratio, and why.
+const secondSourceDifferences = {
+    qa: "the drawing's width and height give 11:28, its viewBox another ratio",
+    MS: "the region package has the design retired in 2020",
+    MN: "the region package has the design retired in 2024",
+    UT: "the region package has the design retired in 2024",
+    RI: "the region package's drawing is 23:25 with the fringe; the law (R.I. Gen. Laws 42-4-3) gives 4 ft 10 in by 5 ft 6 in, 29:33",
+    VA: "the region package's drawing is 24:35; Virginia's flag is 2:3",
+};
+
+// Width over height from a table's "hoist:fly".
+function tableRatio(text) {
+    const m = /^(\d+(?:\.\d+)?):(\d+(?:\.\d+)?)$/.exec(text);
+    return m ? parseFloat(m[2]) / parseFloat(m[1]) : NaN;
 }
 
-function writeFlags() {
-    for (const s of states) {
-        const svg = fs.readFileSync(stateFlagSource(s), "utf8");
-        renderPng(stretchedSvg(svg, STATE_FLAG_W, STATE_FLAG_H), STATE_FLAG_W, STATE_FLAG_H,
-            path.join(contentDir, `${s.abbr}flag.png`));
+// The root element of an SVG text, its content, and its drawing area: the viewBox, and the
+// width over height it is drawn at (its width and height where both are given in plain units).
+function svgParts(svgText) {
+    const tag = /<svg\b[^>]*>/.exec(svgText);
+    const attr = (name) => new RegExp(`\\s${name}="([^"]*)"`).exec(tag[0])?.[1];
+    const plainSize = (value) => (value && /^[\d.]+(px)?$/.test(value) ? parseFloat(value) : NaN);
+    const width = plainSize(attr("width")), height = plainSize(attr("height"));
+    const viewBox = attr("viewBox")?.split(/[\s,]+/).map(Number) ?? [0, 0, width, height];
+    const ratio = width > 0 && height > 0 ? width / height : viewBox[2] / viewBox[3];
+    const content = svgText.slice(tag.index + tag[0].length, svgText.lastIndexOf("</svg>"));
+    const namespaces = [...tag[0].matchAll(/\sxmlns:\w+="[^"]*"/g)].map((m) => m[0]).join("");
+    return { viewBox, ratio, content, namespaces };
+}
+
+// A drawing of an emblem on a plain field, cropped and set in the middle of a wider field of
+// the given width over height.
+function widenedSvg(svgText, ratio, { field, crop = [0, 0, 1, 1] }) {
+    const { viewBox: [x, y, w, h], content, namespaces } = svgParts(svgText);
+    const inner = [x + crop[0] * w, y + crop[1] * h, (crop[2] - crop[0]) * w, (crop[3] - crop[1]) * h];
+    const innerRatio = inner[2] / inner[3];
+    const height = 1000, width = height * ratio;
+    const place = innerRatio < ratio
+        ? { x: (width - height * innerRatio) / 2, y: 0, w: height * innerRatio, h: height }
+        : { x: 0, y: (height - width / innerRatio) / 2, w: width, h: width / innerRatio };
+    return `<svg xmlns="http://www.w3.org/2000/svg"${namespaces} width="${width}" height="${height}" ` +
+        `viewBox="0 0 ${width} ${height}"><rect width="${width}" height="${height}" fill="${field}"/>` +
+        `<svg x="${place.x}" y="${place.y}" width="${place.w}" height="${place.h}" viewBox="${inner.join(" ")}" ` +
+        `preserveAspectRatio="none">${content}</svg></svg>`;
+}
+
+// The size of a PNG file from its header.
+function pngSize(file) {
+    const header = fs.readFileSync(file).subarray(16, 24);
+    return { w: header.readUInt32BE(0), h: header.readUInt32BE(4) };
+}
+
+// The largest size of the given width over height that fits the box.
+function fittedSize(ratio, box) {
+    return ratio >= box.w / box.h ? { w: box.w, h: Math.round(box.w / ratio) } : { w: Math.round(box.h * ratio), h: box.h };
+}
+
+function flagDrawing(key, packagePath) {
+    if (ownFlags[key]) return fs.readFileSync(path.join(here, "flags", ownFlags[key]), "utf8");
+    if (regionPackageFlags[key]) return fs.readFileSync(path.join(modules, "region-flags", "svg", regionPackageFlags[key]), "utf8");
+    return fs.readFileSync(packagePath, "utf8");
+}
+
+// Checks a flag's drawing and its second source against the table; the drawing to render, or
+// null when it does not agree.
+function checkedFlag(name, key, drawing, ratioText, secondSource) {
+    const ratio = tableRatio(ratioText);
+    if (!(ratio > 0)) {
+        problem(`${name}: flag ratio "${ratioText}" is not hoist:fly`);
+        return null;
     }
-    countries.forEach((c, i) => {
-        const svg = fs.readFileSync(path.join(modules, "flag-icons", "flags", "4x3", c.alpha2 + ".svg"), "utf8");
-        const name = `flag${String(i + 1).padStart(3, "0")}.png`;
-        renderPng(stretchedSvg(svg, COUNTRY_FLAG_W, COUNTRY_FLAG_H), COUNTRY_FLAG_W, COUNTRY_FLAG_H,
-            path.join(contentDir, name));
-    });
+    const agrees = (r) => Math.abs(r / ratio - 1) <= RATIO_TOLERANCE;
+    const shaped = widenedFields[key] ? widenedSvg(drawing, ratio, widenedFields[key]) : drawing;
+    if (!agrees(svgParts(shaped).ratio)) problem(`${name}: the flag drawing is not ${ratioText}`);
+    const second = svgParts(fs.readFileSync(secondSource, "utf8")).ratio;
+    if (!agrees(second) && !secondSourceDifferences[key])
+        problem(`${name}: the region package's flag is ${second.toFixed(3)} wide to 1 high, not ${ratioText}`);
+    return { svg: shaped, ratio };
 }
+
+function renderFlag(name, flag, box, out) {
+    const size = fittedSize(flag.ratio, box);
+    renderPng(stretchedSvg(flag.svg, size.w, size.h), size.w, size.h, out);
+    const made = pngSize(out);
+    if (Math.abs(made.w - made.h * flag.ratio) > 1 || (made.w !== box.w && made.h !== box.h))
+        problem(`${name}: ${path.basename(out)} is ${made.w} x ${made.h}`);
+}
+
+function checkedFlags() {
+    const stateFlags = states.map((s) => checkedFlag(s.name, s.abbr,
+        flagDrawing(s.abbr, path.join(modules, "flag-icon", "svg", "us", s.name.toLowerCase().replace(/ /g, "_") + ".svg")),
+        s.flag, path.join(modules, "region-flags", "svg", `US-${s.abbr}.svg`)));
+    const countryFlags = countries.map((c) => checkedFlag(c.name, c.alpha2,
+        flagDrawing(c.alpha2, path.join(modules, "svg-country-flags", "svg", c.alpha2 + ".svg")),
+        c.flag, path.join(modules, "region-flags", "svg", c.alpha2.toUpperCase() + ".svg")));
+    return { stateFlags, countryFlags };
+}
+
+function writeFlags({ stateFlags, countryFlags }) {
+    states.forEach((s, i) => renderFlag(s.name, stateFlags[i], STATE_BOX, path.join(contentDir, `${s.abbr}flag.png`)));
+    countries.forEach((c, i) => renderFlag(c.name, countryFlags[i], COUNTRY_BOX,
+        path.join(contentDir, `flag${String(i + 1).padStart(3, "0")}.png`)));
+}
+
+const flags = process.argv.includes("--no-flags") ? null : checkedFlags();
 
 // ---------------------------------------------------------------- writing
 
@@ -630,7 +739,7 @@ if (problems.length === 0) {
     writeLookup(lookupPixels(worldProj, worldPlaces, WORLD_W / TWIPS, WORLD_H / TWIPS), WORLD_W / TWIPS,
         WORLD_H / TWIPS, "wplaces.png");
 
-    if (!process.argv.includes("--no-flags")) writeFlags();
+    if (flags) writeFlags(flags);
 }
 
 fs.rmSync(work, { recursive: true, force: true });
@@ -638,4 +747,4 @@ if (problems.length > 0) {
     for (const p of problems) console.error(p);
     process.exit(1);
 }
-console.log("written: usgeo.dat, wgeo.dat, maps, insets" + (process.argv.includes("--no-flags") ? "" : ", flags"));
+console.log("written: usgeo.dat, wgeo.dat, maps, insets" + (flags ? ", flags" : ""));
