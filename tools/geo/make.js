@@ -596,14 +596,20 @@ const ownFlags = {
 // the fly twice the hoist, as the region package draws it.
 const regionPackageFlags = { HI: "US-HI.svg" };
 // Drawings whose emblem stands on a plain field and whose ratio differs from the state's law:
-// the field is widened in its own colour around the emblem. Rhode Island's drawing also has the
+// the field is widened in its own colour around the emblem (or heightened above and below it). Rhode Island's drawing also has the
 // gold fringe of indoor display flags on three sides, which is left out (crop: the part of the
 // drawing kept, as fractions of its width and height: left, top, right, bottom).
 const widenedFields = {
     RI: { field: "#fff", crop: [0, 0.037, 0.965, 0.9625] },
     VA: { field: "#00297b" },
     IL: { field: "#fff" },
+    CT: { field: "#0c2d83" },
+    WA: { field: "#008457" },
 };
+// Drawings a little narrower than their law whose field is not plain: drawn to the law's ratio
+// (Iowa's drawing is 37:54, its flag 2:3; the eagle is 3 % wider, which shows at no size the
+// windows use).
+const stretchedToLaw = { IA: 0.03 };
 // Flags whose drawing in the second source (the region package) has another ratio, and why.
 const secondSourceDifferences = {
     qa: "the drawing's width and height give 11:28, its viewBox another ratio",
@@ -612,6 +618,9 @@ const secondSourceDifferences = {
     UT: "the region package has the design retired in 2024",
     RI: "the region package's drawing is 23:25 with the fringe; the law (R.I. Gen. Laws 42-4-3) gives 4 ft 10 in by 5 ft 6 in, 29:33",
     VA: "the region package's drawing is 24:35; Virginia's flag is 2:3",
+    CT: "the region package's drawing is 17:22; the law gives 4 ft 4 in by 5 ft 6 in, 26:33",
+    WA: "the region package's drawing is 22:37; Washington's flag is 5:8",
+    IA: "the region package's drawing is 37:54; Iowa's flag is 2:3",
 };
 
 // Width over height from a table's "hoist:fly".
@@ -675,9 +684,10 @@ function checkedFlag(name, key, drawing, ratioText, secondSource) {
         problem(`${name}: flag ratio "${ratioText}" is not hoist:fly`);
         return null;
     }
-    const agrees = (r) => Math.abs(r / ratio - 1) <= RATIO_TOLERANCE;
+    const agrees = (r, tolerance = RATIO_TOLERANCE) => Math.abs(r / ratio - 1) <= tolerance;
     const shaped = widenedFields[key] ? widenedSvg(drawing, ratio, widenedFields[key]) : drawing;
-    if (!agrees(svgParts(shaped).ratio)) problem(`${name}: the flag drawing is not ${ratioText}`);
+    if (!agrees(svgParts(shaped).ratio, stretchedToLaw[key]))
+        problem(`${name}: the flag drawing is not ${ratioText}`);
     const second = svgParts(fs.readFileSync(secondSource, "utf8")).ratio;
     if (!agrees(second) && !secondSourceDifferences[key])
         problem(`${name}: the region package's flag is ${second.toFixed(3)} wide to 1 high, not ${ratioText}`);
