@@ -605,6 +605,7 @@ const widenedFields = {
     IL: { field: "#fff" },
     CT: { field: "#0c2d83" },
     WA: { field: "#008457" },
+    SD: { field: "#0074a8" },
 };
 // Drawings a little narrower than their law whose field is not plain: drawn to the law's ratio
 // (Iowa's drawing is 37:54, its flag 2:3; the eagle is 3 % wider, which shows at no size the
@@ -621,6 +622,7 @@ const secondSourceDifferences = {
     CT: "the region package's drawing is 17:22; the law gives 4 ft 4 in by 5 ft 6 in, 26:33",
     WA: "the region package's drawing is 22:37; Washington's flag is 5:8",
     IA: "the region package's drawing is 37:54; Iowa's flag is 2:3",
+    SD: "the region package's drawing is 5:8; the law makes the flag one and two-thirds as long as it is wide, 3:5",
 };
 
 // Width over height from a table's "hoist:fly".
