@@ -13,7 +13,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBREL_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^e2e\.(menu|focus)$'
+ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 # Each reader of outside data: its seeds once, then about 20 s of fuzzing. A crash's input
 # stays in build-fuzz/fuzz/<reader>/.

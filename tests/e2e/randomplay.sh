@@ -9,18 +9,15 @@ program=$1 built=$2 shots=$3 seconds=$4
 seed=${5:-$(date +%s)}
 echo "random play: seed $seed, $seconds s"
 RANDOM=$seed
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+source "$(dirname "$0")/xwindows.sh"
 mkdir -p "$shots"
-work=$(mktemp -d)
-cp -r "$built"/. "$work"/
-cp "$program" "$work/lumbrel"
-errors="$work/stderr.txt"
+make_program_folder "$program" "$built"
 
 "$work/lumbrel" 2>"$errors" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# A failure here also keeps the screen, the program's last words and the seed.
 fail() {
   import -window root "$shots/randomplay-failed.png" 2>/dev/null || true
   tail -n 60 "$errors" >&2
@@ -34,14 +31,6 @@ keys=(a b c e k m s t x 1 2 5 9 0 Return Tab space BackSpace Left Right Up Down 
 # The window in front: the last visible one the X server lists (the newest mapped); none for a
 # moment while one window hides and the next one shows.
 front_window() { xdotool search --onlyvisible --name '.' 2>/dev/null | tail -n 1 || true; }
-
-# Whether the main thread is waiting for events (idle, or in a wait that still dispatches).
-waiting_for_events() {
-  case "$(cat "/proc/$pid/task/$pid/wchan" 2>/dev/null)" in
-    *poll*|*select*) return 0 ;;
-    *) return 1 ;;
-  esac
-}
 
 # One random step in the window in front.
 step() {
@@ -72,18 +61,14 @@ step() {
   fi
 }
 
-for _ in $(seq 1 200); do
-  xdotool search --onlyvisible --name "$menu_name" >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "$menu_name" >/dev/null 2>&1 || fail "the menu did not appear"
+window_named "$menu_name" >/dev/null || fail "the menu did not appear"
 
 end=$((SECONDS + seconds))
 last_answer=$SECONDS
 steps=0
 while [ "$SECONDS" -lt "$end" ]; do
   kill -0 "$pid" 2>/dev/null || fail "the program ended after $steps steps"
-  if grep -q -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$errors"; then fail "a sanitizer report"; fi
+  if sanitizer_reported; then fail "a sanitizer report"; fi
   if waiting_for_events; then last_answer=$SECONDS; fi
   [ $((SECONDS - last_answer)) -lt 10 ] || fail "no answer for 10 s"
   window=$(front_window)
