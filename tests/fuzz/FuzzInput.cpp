@@ -25,8 +25,11 @@ QString scratchPath(const QString& name) { return runFolder().filePath(name); }
 
 QString inputFile(const QString& name, const std::uint8_t* data, std::size_t size) {
     const QString path = scratchPath(name);
+    // A new file each time: cutting an existing one short makes some file systems flush it to
+    // disk at once, which would slow every run many times over.
+    QFile::remove(path);
     QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+    const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
                              static_cast<qint64>(size);
     expect(written, "the input file could be written");
