@@ -3,10 +3,16 @@
 # at once), then fuzzing from the seeds for a fixed time, the mutations helped by a dictionary
 # of the format's tokens. A crash fails the run; the input that crashed stays in the work
 # folder as crash-*, leak-*, timeout-* or oom-*.
-# Usage: fuzz.sh TARGET WORK-FOLDER SECONDS DICTIONARY SEED... (a seed is a file or a folder)
+# Usage: fuzz.sh TARGET WORK-FOLDER SECONDS DICTIONARY [-OPTION=VALUE...] SEED...
+# (options go to libFuzzer's fuzzing; a seed is a file or a folder of files)
 set -euo pipefail
 target=$1 work=$2 seconds=$3 dictionary=$4
 shift 4
+options=()
+while [ $# -gt 0 ] && [[ $1 == -* ]]; do
+  options+=("$1")
+  shift
+done
 
 rm -rf "$work/seeds"
 mkdir -p "$work/seeds" "$work/corpus"
@@ -25,5 +31,5 @@ echo "== $(basename "$target"): $(ls "$work/seeds" | wc -l) seeds, each once"
 "$target" "${limits[@]}" "$work/seeds"/*
 
 echo "== $(basename "$target"): fuzzing for $seconds s"
-"$target" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 -dict="$dictionary" \
-  -artifact_prefix="$work/" "$work/corpus" "$work/seeds"
+"$target" "${limits[@]}" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+  -dict="$dictionary" -artifact_prefix="$work/" "$work/corpus" "$work/seeds"

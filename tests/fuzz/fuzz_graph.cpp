@@ -1,20 +1,35 @@
 // Graph files (.qgs, .qgr) through graphs::readGraphFile, as Graphs & Charts opens them. A
-// graph it takes is saved with graphs::writeGraphFile, opens again with the same numbers and
-// saves again to the same bytes.
+// graph it takes keeps to the ranges the window draws from (type, points, colours, grid and
+// percent choices); it is saved with graphs::writeGraphFile, opens again with the same numbers
+// and saves again to the same bytes.
 
+#include "Format.h"
 #include "FuzzInput.h"
 #include "GraphFile.h"
+
+#include <algorithm>
 
 namespace {
 
 // The numbers of two graphs alike; their texts are compared as written, since the writer
-// turns a double quote into ' and a line break into a blank.
+// turns a double quote into ' and a line break into a blank, and their values to the seven
+// digits a Single is written with (a file may give more, which a save leaves out).
 bool sameNumbers(const graphs::Graph& a, const graphs::Graph& b) {
     if (a.type != b.type || a.grid != b.grid || a.percent != b.percent || a.points.size() != b.points.size()) return false;
     for (qsizetype i = 0; i < a.points.size(); ++i) {
-        if (a.points[i].value != b.points[i].value || a.points[i].colorIndex != b.points[i].colorIndex) return false;
+        if (plat::plainNumber(a.points[i].value) != plat::plainNumber(b.points[i].value) ||
+            a.points[i].colorIndex != b.points[i].colorIndex)
+            return false;
     }
     return true;
+}
+
+bool withinRanges(const graphs::Graph& graph) {
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    return within(graph.type, 0, 2) && within(graph.grid, 0, 1) && within(graph.percent, 0, 1) &&
+           graph.points.size() <= graphs::MaxPoints &&
+           std::all_of(graph.points.cbegin(), graph.points.cend(),
+                       [&](const graphs::Point& point) { return within(point.colorIndex, 0, graphs::PaletteSize - 1); });
 }
 
 }  // namespace
@@ -22,6 +37,7 @@ bool sameNumbers(const graphs::Graph& a, const graphs::Graph& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto graph = fuzz::accepted([&] { return graphs::readGraphFile(fuzz::inputFile(QStringLiteral("GRAPH.qgs"), data, size)); });
     if (!graph) return 0;
+    fuzz::expect(withinRanges(*graph), "a graph taken keeps to its ranges");
     const QString first = fuzz::scratchPath(QStringLiteral("FIRST.qgs"));
     const QString second = fuzz::scratchPath(QStringLiteral("SECOND.qgs"));
     graphs::writeGraphFile(first, *graph);
