@@ -142,7 +142,6 @@ void TestBall::balloonsGivenByWordLength() {
     frmBall& ball = playTypedWord(h, word);
     QCOMPARE(ball.lblWord->Caption(), QString(word.size(), QLatin1Char('*')));
     QCOMPARE(balloonsShown(ball), balloons);
-    QCOMPARE(ball.Drop_Step, dropStep);
     QCOMPARE(ball.cmdExit->Caption(), QStringLiteral("&Stop"));
     QVERIFY(!ball.cmdOK->Visible());
     // The balloons in play are the first ones of the popping order, each shown with its string.
@@ -151,6 +150,11 @@ void TestBall::balloonsGivenByWordLength() {
         QVERIFY(b >= 0 && b <= 10);
         QVERIFY(ball.shpBall[b]->Visible() && ball.linBall[b]->Visible());
     }
+    // A miss pops the first of them, and the clown sinks one step.
+    Harness::click(ball.lblLetter['Q' - 'A']);
+    QVERIFY(!ball.shpBall[ball.Game.Balloon_Order[1]]->Visible());
+    QCOMPARE(balloonsShown(ball), balloons - 1);
+    QCOMPARE(ball.picBalloons->Top(), double(dropStep));
 }
 
 void TestBall::aLetterStandingTwiceIsRevealedPlaceByPlace() {
