@@ -98,7 +98,17 @@ private:
         if (!guard) return true;
 
         const bool plain = !(event.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        const int typed = keyAsciiOf(event);
+        int keyAscii = typed;
+        bool previewed = false;
         if (plain && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)) {
+            // A window with key preview sees Enter before any button: an Enter it discards
+            // presses nothing.
+            if (form->previewKeyPress(keyAscii)) return true;
+            if (!guard) return true;
+            previewed = true;
+        }
+        if (previewed && keyAscii == '\r') {
             if (auto* button = dynamic_cast<CommandButton*>(target)) {
                 button->press();
                 return true;
@@ -114,10 +124,8 @@ private:
                 return true;
             }
         }
-        int keyAscii = keyAsciiOf(event);
         if (keyAscii < 0 || !plain) return false;
-        const int typed = keyAscii;
-        if (form->handleKeyPress(target, keyAscii)) return true;
+        if (form->handleKeyPress(target, keyAscii, previewed)) return true;
         if (!guard) return true;
         if (keyAscii != typed) {
             if (auto* box = dynamic_cast<TextBox*>(controlOf(target))) {

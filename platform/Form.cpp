@@ -180,11 +180,14 @@ void Form::SetFocus() {
     setFocus(Qt::OtherFocusReason);
 }
 
-bool Form::handleKeyPress(QWidget* target, int& keyAscii) {
-    if (KeyPreview) {
-        runHandler([this, &keyAscii] { Form_KeyPress(keyAscii); });
-        if (keyAscii == 0) return true;
-    }
+bool Form::previewKeyPress(int& keyAscii) {
+    if (!KeyPreview) return false;
+    runHandler([this, &keyAscii] { Form_KeyPress(keyAscii); });
+    return keyAscii == 0;
+}
+
+bool Form::handleKeyPress(QWidget* target, int& keyAscii, bool previewed) {
+    if (!previewed && previewKeyPress(keyAscii)) return true;
     if (Control* control = controlOf(target); control && control->KeyPress) {
         runHandler([control, &keyAscii] { control->KeyPress(keyAscii); });
         if (keyAscii == 0) return true;

@@ -97,7 +97,11 @@ public:
     void bringToFront(QWidget* control) { surface_->bringToFront(control); }
 
     // --- keys, for the input filter ---
-    bool handleKeyPress(QWidget* target, int& keyAscii);
+    // The window's Form_KeyPress first (with KeyPreview; unless it has seen the key already),
+    // then the KeyPress of the control the key is typed in; true when one of them discarded it.
+    bool handleKeyPress(QWidget* target, int& keyAscii, bool previewed = false);
+    // With KeyPreview, the window's Form_KeyPress alone; true when it discarded the key.
+    bool previewKeyPress(int& keyAscii);
     bool handleKeyDown(int& keyCode, int shift);
 
     virtual void Form_Load() {}

@@ -4,9 +4,24 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace plat {
 
-Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
+namespace {
+
+// Whether every line stands whole on one line of the area, and all of them within its height.
+bool linesFit(const QFont& font, const QStringList& lines, const QSize& area) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
+    return widest <= area.width() && height <= area.height();
+}
+
+}  // namespace
+
+Label::Label(QWidget* parent) : QLabel(parent), Control(this), designFont_(font()) {
     setTextFormat(Qt::PlainText);
     setAlignment(AlignLeft);
     setWordWrap(true);
@@ -18,6 +33,7 @@ void Label::setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     setText(shownText(caption));
+    fitLetters();
     fitCaption();
 }
 
@@ -31,6 +47,32 @@ void Label::setAutoSize(bool on) {
     fitCaption();
 }
 
+void Label::setShrinkToFit(bool on) {
+    shrinkToFit_ = on;
+    fitLetters();
+}
+
+// Letters a quarter point smaller at a time, until the caption fits the inner area (the
+// border and margin taken off).
+void Label::fitLetters() {
+    QFont letters = designFont_;
+    if (shrinkToFit_) {
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        const QSize area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin())).size();
+        while (letters.pointSizeF() > SmallestFittedPoints && !linesFit(letters, lines, area))
+            letters.setPointSizeF(std::max(SmallestFittedPoints, letters.pointSizeF() - 0.25));
+    }
+    if (letters == font()) return;
+    fittingLetters_ = true;
+    QWidget::setFont(letters);
+    fittingLetters_ = false;
+}
+
+void Label::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fitLetters();
+}
+
 void Label::fitCaption() {
     if (!autoSize_) return;
     const QSize size = wordWrap() ? QSize(width(), heightForWidth(width())) : sizeHint();
@@ -41,7 +83,10 @@ void Label::setAccessKeyTarget(Control* target) { setBuddy(target ? target->widg
 
 void Label::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) fitCaption();
+    if (event->type() != QEvent::FontChange || fittingLetters_) return;
+    designFont_ = font();
+    fitLetters();
+    fitCaption();
 }
 
 void Label::setAlignment(int alignment) {
@@ -76,6 +121,7 @@ void Label::updateStyle() {
     // Text starts right inside the border: no extra indent of half an "x" that Qt gives
     // framed labels, which made captions measured for the designed size wrap or shift down.
     setIndent(0);
+    fitLetters();
     fitCaption();
 }
 

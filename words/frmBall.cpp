@@ -65,6 +65,8 @@ frmBall::frmBall() {
     lblWord->setAlignment(plat::AlignCenter);
     lblWord->setFont(QStringLiteral("Arial"), 18, true);
     lblWord->setWordWrap(false);
+    // A word of fifteen wide letters (WWWWWWWWWWWWWWW) still shows whole, in smaller letters.
+    lblWord->setShrinkToFit(true);
 
     Build_Tiles();
 

@@ -108,6 +108,9 @@ frmSRace::frmSRace() {
     lblMessage->setAlignment(plat::AlignCenter);
     lblMessage->setBorderStyle(1);
     lblMessage->setFont(QStringLiteral("Arial"), 14.25);
+    // A long name stands on its own line in smaller letters, so the turn button never covers
+    // a line of the message.
+    lblMessage->setShrinkToFit(true);
 
     cmdOK = plat::newControl<plat::CommandButton>(this, 6360, 3240, 1695, 375, QStringLiteral("Next &Player"));
     cmdOK->setVisible(false);

@@ -170,6 +170,8 @@ class TestControlRules : public QObject {
 private slots:
     void labelAutoSizeFitsItsCaption_data();
     void labelAutoSizeFitsItsCaption();
+    void labelShrinksLettersOnlyWhereTheCaptionWouldNotFit_data();
+    void labelShrinksLettersOnlyWhereTheCaptionWouldNotFit();
     void optionAlreadySelectedRaisesClickOnlyForTheChild();
     void pastedAndDroppedTextGoesThroughKeyPress_data();
     void pastedAndDroppedTextGoesThroughKeyPress();
@@ -225,6 +227,52 @@ void TestControlRules::labelAutoSizeFitsItsCaption() {
     }
     // Every line shows whole: nothing is cut at the bottom.
     QVERIFY(label.height() >= label.heightForWidth(label.width()));
+}
+
+// A label that shrinks to fit keeps its own font for a caption that fits; a longer one is
+// drawn smaller until each of its lines stands whole on one line and all fit the height. The
+// font the window set comes back with the next caption that fits.
+void TestControlRules::labelShrinksLettersOnlyWhereTheCaptionWouldNotFit_data() {
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("shrunk");
+    QTest::newRow("short word") << false << "CAT" << false;
+    QTest::newRow("fifteen wide letters") << false << "WWWWWWWWWWWWWWW" << true;
+    QTest::newRow("two short lines") << true << "Player 1:\rAnn" << false;
+    QTest::newRow("a long name on the second line") << true << "Player 1:\rAlexandria Catherine Smith" << true;
+    QTest::newRow("more lines than the height holds") << true << "1\r2\r3\r4\r5" << true;
+}
+
+void TestControlRules::labelShrinksLettersOnlyWhereTheCaptionWouldNotFit() {
+    QFETCH(bool, wrap);
+    QFETCH(QString, caption);
+    QFETCH(bool, shrunk);
+    Harness h;
+    auto& rules = openRules();
+    auto* label = plat::newControl<plat::Label>(&rules, 3300, 2000, 2772, 1095);
+    label->setBorderStyle(1);
+    label->setAlignment(plat::AlignCenter);
+    label->setFont(QStringLiteral("Arial"), 14.25, true);
+    label->setWordWrap(wrap);
+    label->setShrinkToFit(true);
+    label->setCaption(caption);
+    const QFont shown = label->font();
+    QCOMPARE(shown.pointSizeF() < 14.25, shrunk);
+    QVERIFY(shown.bold());
+    const QFontMetrics metrics(shown);
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    const QRect inner = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    for (const QString& line : lines) QVERIFY2(metrics.horizontalAdvance(line) <= inner.width(), qPrintable(line));
+    QVERIFY(metrics.height() + (lines.size() - 1) * metrics.lineSpacing() <= inner.height());
+    // Nothing wraps: the label lays the caption out in as many lines as it has.
+    QCOMPARE(label->heightForWidth(label->width()) <= label->height(), true);
+    // A font change made meanwhile applies to the font the window set, not the shrunk one.
+    label->setFontBold(false);
+    QCOMPARE(label->font().bold(), false);
+    label->setCaption(QStringLiteral("OK"));
+    QCOMPARE(label->font().pointSizeF(), 14.25);
+    delete label;
 }
 
 void TestControlRules::optionAlreadySelectedRaisesClickOnlyForTheChild() {

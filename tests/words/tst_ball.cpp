@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QTest>
 
 void Register_Words_Windows();
@@ -57,6 +58,14 @@ QString colourName(const QColor& colour) {
     return found == names.end() ? colour.name() : found->second;
 }
 
+// Whether the caption stands whole on one line inside the label's border and margin.
+bool showsWhole(const plat::Label* label) {
+    const QFontMetrics metrics(label->font());
+    const QRect inner = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    return metrics.horizontalAdvance(label->Caption()) <= inner.width() && metrics.height() <= inner.height();
+}
+
 int balloonsShown(frmBall& ball) {
     int shown = 0;
     for (auto& [index, balloon] : ball.shpBall) shown += balloon->Visible() ? 1 : 0;
@@ -78,6 +87,9 @@ private slots:
     void aFoundWordRisesOutOfSightAndIgnoresKeysMeanwhile();
     void keysWithoutTilesBeepAndUsedTilesAreGone();
     void stopShowsTheWordSilently();
+    void everyAcceptedWordShowsWhole_data();
+    void everyAcceptedWordShowsWhole();
+    void enterBeepsAndPressesNoButton();
     void optionFramesFollowTheSourceAndLockDuringAWord();
     void seededWordsColoursAndPopOrderAreGolden();
     void entryFilterAcceptsOnlyWordCharacters_data();
@@ -258,6 +270,59 @@ void TestBall::stopShowsTheWordSilently() {
     QVERIFY(ball.cmdOK->Visible() && ball.cmdOK->hasFocus());
     QVERIFY(ball.Frame1->isEnabled() && ball.Frame2->isEnabled());
     QVERIFY(plat::Forms::isLoaded<frmBall>());
+}
+
+// Any word the entry dialog takes (up to fifteen of the widest letters) shows whole in the
+// word label, as stars while it is played and as itself at the end; a word that fits keeps
+// the label's own letters.
+void TestBall::everyAcceptedWordShowsWhole_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("designSize");
+    QTest::newRow("three letters") << "CAT" << true;
+    QTest::newRow("hyphen and apostrophe") << "X-RAY'S" << true;
+    QTest::newRow("fifteen letters") << "ABCDEFGHIJKLMNO" << true;
+    QTest::newRow("fifteen W") << "WWWWWWWWWWWWWWW" << false;
+    QTest::newRow("fifteen M") << "MMMMMMMMMMMMMMM" << false;
+}
+
+void TestBall::everyAcceptedWordShowsWhole() {
+    QFETCH(QString, word);
+    QFETCH(bool, designSize);
+    Harness h;
+    frmBall& ball = playTypedWord(h, word);
+    QCOMPARE(Ball_Word, word);
+    QVERIFY(showsWhole(ball.lblWord));
+    Harness::click(ball.cmdExit);
+    QCOMPARE(ball.lblWord->Caption(), word);
+    QVERIFY2(showsWhole(ball.lblWord), qPrintable(QString::number(ball.lblWord->font().pointSizeF())));
+    QCOMPARE(ball.lblWord->font().pointSizeF() == 18, designSize);
+    QVERIFY(ball.lblWord->font().pointSizeF() >= 12);
+    if (!designSize) Harness::screenshot(&ball, QStringLiteral("ball-widest-word"));
+    // The next word fits again in the label's own size.
+    typeNextWord(h, QStringLiteral("CAT"));
+    Harness::click(ball.cmdOK);
+    QCOMPARE(ball.lblWord->font().pointSizeF(), 18.0);
+}
+
+// Enter is no letter: it beeps and presses no button, between words (New Word has the focus)
+// and during one.
+void TestBall::enterBeepsAndPressesNoButton() {
+    Harness h;
+    frmBall& ball = playTypedWord(h, QStringLiteral("KITE"));
+    Harness::click(ball.cmdExit);
+    QVERIFY(ball.cmdOK->hasFocus());
+    Harness::pressKey(ball.cmdOK, Qt::Key_Return);
+    QCOMPARE(h.beeps(), 1);
+    QCOMPARE(ball.Game.Game_On, 0);
+    QVERIFY(ball.cmdOK->Visible());
+    typeNextWord(h, QStringLiteral("KITE"));
+    Harness::click(ball.cmdOK);
+    QCOMPARE(ball.Game.Game_On, 1);
+    ball.cmdExit->SetFocus();
+    Harness::pressKey(ball.cmdExit, Qt::Key_Enter);
+    QCOMPARE(h.beeps(), 2);
+    QCOMPARE(ball.Game.Game_On, 1);
+    QCOMPARE(ball.cmdExit->Caption(), QStringLiteral("&Stop"));
 }
 
 void TestBall::optionFramesFollowTheSourceAndLockDuringAWord() {

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTest>
 
 void Register_Words_Windows();
@@ -80,6 +81,8 @@ private slots:
     void scramblerFreeLettersFinishAShortWord_data();
     void scramblerFreeLettersFinishAShortWord();
     void flasherTurn();
+    void aLongNameStandsWholeAboveTheTurnButton_data();
+    void aLongNameStandsWholeAboveTheTurnButton();
     void flasherThreeFlashesEarnThree();
     void flasherMissesLeaveTheButtonDoingNothing();
     void droppedKeysNeverFlashTheWordAgain();
@@ -225,6 +228,44 @@ void TestSRace::scramblerFreeLettersFinishAShortWord() {
     QCOMPARE(race.Rounds.Progress[1], points);
     QCOMPARE(race.Rounds.Cur_Player, 2);
     QCOMPARE(race.Typing_On, 1);
+}
+
+// The player line names the player as typed in Options, however long: each line of the
+// message stands whole on one line of its label (smaller letters where needed), and in
+// Flasher every line lies above the Flash Word button that stands over the label's foot.
+void TestSRace::aLongNameStandsWholeAboveTheTurnButton_data() {
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("designSize");
+    QTest::newRow("Flasher, short name") << 1 << "Ann" << true;
+    QTest::newRow("Flasher, long name") << 1 << "Alexandria Catherine Smith" << false;
+    QTest::newRow("Flasher, one long word") << 1 << "Maximilianbartholomew" << false;
+    QTest::newRow("Scrambler, short name") << 2 << "Ann" << true;
+    QTest::newRow("Scrambler, long name") << 2 << "Alexandria Catherine Smith" << false;
+}
+
+void TestSRace::aLongNameStandsWholeAboveTheTurnButton() {
+    QFETCH(int, game);
+    QFETCH(QString, name);
+    QFETCH(bool, designSize);
+    Harness h;
+    setRace(game, {name}, {"MOON"});
+    frmSRace& race = openRace();
+    Harness::click(race.cmdNew);
+    const plat::Label* message = race.lblMessage;
+    QCOMPARE(message->Caption(), QStringLiteral("Player 1:\r") + name + (game == 2 ? QStringLiteral("\rUnscramble Word") : QString()));
+    QCOMPARE(message->font().pointSizeF() == 14.25, designSize);
+    const QFontMetrics metrics(message->font());
+    const QStringList lines = message->text().split(QLatin1Char('\n'));
+    const QRect inner = message->contentsRect().marginsRemoved(
+        QMargins(message->margin(), message->margin(), message->margin(), message->margin()));
+    for (const QString& line : lines) QVERIFY2(metrics.horizontalAdvance(line) <= inner.width(), qPrintable(line));
+    const int textBottom = message->y() + inner.top() + metrics.height() + (lines.size() - 1) * metrics.lineSpacing();
+    QVERIFY(textBottom <= message->y() + message->height());
+    QCOMPARE(race.cmdOK->Visible(), game == 1);
+    if (game == 1) QVERIFY2(textBottom <= race.cmdOK->y(), qPrintable(QString::number(textBottom - race.cmdOK->y())));
+    QCOMPARE(SRace_Name[1], name);
+    if (!designSize) Harness::screenshot(&race, game == 1 ? QStringLiteral("srace-long-name-flasher") : QStringLiteral("srace-long-name-scrambler"));
 }
 
 void TestSRace::flasherTurn() {
