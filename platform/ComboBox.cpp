@@ -14,7 +14,10 @@ ComboBox::ComboBox(QWidget* parent) : QWidget(parent), Control(this) {
     text_->KeyDown = [this](int& keyCode, int shift) {
         if (KeyDown) KeyDown(keyCode, shift);
     };
-    text_->Change = [this] { fire(Change); };
+    text_->Change = [this] {
+        highlightTheText();
+        fire(Change);
+    };
     list_->Click = [this] {
         text_->setText(list_->Text());
         fire(Click);
@@ -22,6 +25,15 @@ ComboBox::ComboBox(QWidget* parent) : QWidget(parent), Control(this) {
     list_->DblClick = [this] { fire(DblClick); };
     Control::setBackColor(Qt::white);
     layoutParts();
+}
+
+void ComboBox::highlightTheText() {
+    const QString text = text_->Text();
+    if (list_->ListIndex() >= 0 && list_->Text().compare(text, Qt::CaseInsensitive) == 0) return;
+    int match = -1;
+    for (int i = 0; i < list_->ListCount() && match < 0; ++i)
+        if (list_->List(i).compare(text, Qt::CaseInsensitive) == 0) match = i;
+    list_->setListIndexSilently(match);
 }
 
 void ComboBox::setBackColor(const QColor& color) {

@@ -1,6 +1,7 @@
 #pragma once
 // The simple-style combo box: a text box above a list that is always open. Picking an entry
-// puts it in the text; the text may also be typed.
+// puts it in the text; the text may also be typed. The list highlights the entry that reads
+// as the text does (letter case aside), and none while the text matches no entry.
 
 #include "ControlBase.h"
 #include "ListBox.h"
@@ -44,6 +45,7 @@ protected:
 
 private:
     void layoutParts();
+    void highlightTheText();
     TextBox* text_;
     ListBox* list_;
 };

@@ -51,6 +51,12 @@ void ListBox::setListIndex(int index) {
     if (index < 0) clearSelection();
 }
 
+void ListBox::setListIndexSilently(int index) {
+    silent_ = true;
+    setListIndex(index);
+    silent_ = false;
+}
+
 QString ListBox::Text() const { return List(currentRow()); }
 
 void ListBox::setBackColor(const QColor& color) {

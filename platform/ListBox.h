@@ -27,6 +27,8 @@ public:
     int ListIndex() const { return currentRow(); }
     // Selects a line (-1: none); raises Click when the selection changes.
     void setListIndex(int index);
+    // Selects a line (-1: none) without raising Click.
+    void setListIndexSilently(int index);
     // The selected line's text, or an empty text.
     QString Text() const;
     void setBackColor(const QColor& color) override;

@@ -749,8 +749,14 @@ void TestGraphs::saveAndOpenByName() {
     QCOMPARE(g.fraFiles->Caption(), QStringLiteral("Open Graph/Chart"));
     QCOMPARE(g.fraFiles->BackColor(), QColor(128, 128, 128));
     QCOMPARE(g.cboFiles->Text(), QString());
+    // No graph is highlighted while the name box is empty: the highlight is always the name
+    // that OK will open.
+    QCOMPARE(g.cboFiles->ListIndex(), -1);
+    QVERIFY(g.cboFiles->listPart()->selectedItems().isEmpty());
+    Harness::screenshot(&g, QStringLiteral("graphs-open-frame"));
     g.cboFiles->textPart()->SetFocus();
     Harness::typeText(input(g.cboFiles->textPart()), QStringLiteral("rainfall"));
+    QCOMPARE(g.cboFiles->ListIndex(), 0);
     Harness::pressKey(input(g.cboFiles->textPart()), Qt::Key_Return);
     QVERIFY(h.messages.isEmpty());
     QCOMPARE(shownValues(g), saved);
@@ -768,6 +774,7 @@ void TestGraphs::savingAgainAndOverwriting() {
     // Saving again under the name just saved asks nothing.
     Harness::click(g.cmdSaveGraph);
     QCOMPARE(g.cboFiles->Text(), QStringLiteral("PETS"));
+    QCOMPARE(g.cboFiles->List(g.cboFiles->ListIndex()), QStringLiteral("PETS"));
     Harness::click(g.cmdOK);
     QVERIFY(h.messages.isEmpty());
     // A longer name with the same first eight characters asks; No writes nothing.
@@ -1026,8 +1033,10 @@ void TestGraphs::doubleClickInEachMode() {
     QCOMPARE(g.File_Mode, 1);
     QCOMPARE(g.cboFiles->Text(), QStringLiteral("ALPHA"));
     Harness::click(g.cmdCancel);
-    // Opening: a double-click opens the graph clicked.
+    // Opening: a double-click opens the graph clicked (its first press picks the graph, as
+    // the window system gives it; nothing is picked while the name box is empty).
     Harness::click(g.cmdOpenGraph);
+    Harness::clickAt(list.viewport(), list.visualItemRect(list.item(0)).center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(list.item(0)).center());
     Harness::settle();
     QVERIFY(!g.fraFiles->Visible());

@@ -112,6 +112,8 @@ private slots:
     void listBoxClickAndDoubleClickAnEntry();
     void comboBoxPickingAnEntryFillsTheText();
     void comboBoxTextTakesTypedKeysThroughKeyPress();
+    void comboBoxHighlightsOnlyTheEntryInTheText_data();
+    void comboBoxHighlightsOnlyTheEntryInTheText();
     void fileListShowsMatchingFilesSortedByName_data();
     void fileListShowsMatchingFilesSortedByName();
     void fileListSeesNewFilesOnRefresh();
@@ -274,6 +276,43 @@ void TestControls::comboBoxTextTakesTypedKeysThroughKeyPress() {
     // The handler turns letters into capitals and takes Enter for itself.
     QCOMPARE(combo.Text(), QStringLiteral("PETS"));
     QCOMPARE(gallery.log.last(), QStringLiteral("combo enter PETS"));
+}
+
+// The list highlights the entry the text names and nothing while the text names none, so
+// a highlighted entry is always the name the text box holds; none of this raises Click.
+void TestControls::comboBoxHighlightsOnlyTheEntryInTheText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("highlighted");
+    QTest::newRow("emptied") << "" << false << -1;
+    QTest::newRow("set to an entry") << "TEMPS" << false << 2;
+    QTest::newRow("set to a new name") << "SNOW" << false << -1;
+    QTest::newRow("typed entry in small letters") << "pets" << true << 1;
+    QTest::newRow("typed beginning of an entry") << "rain" << true << -1;
+}
+
+void TestControls::comboBoxHighlightsOnlyTheEntryInTheText() {
+    QFETCH(QString, text);
+    QFETCH(bool, typed);
+    QFETCH(int, highlighted);
+    Harness h;
+    auto& gallery = openGallery();
+    plat::ComboBox& combo = *gallery.cboFiles;
+    combo.KeyPress = {};
+    for (const QString& name : {QStringLiteral("RAINFALL"), QStringLiteral("PETS"), QStringLiteral("TEMPS")}) combo.AddItem(name);
+    combo.setListIndex(0);
+    gallery.log.clear();
+    if (typed) {
+        combo.setText(QString());
+        combo.SetFocus();
+        Harness::typeText(combo.textPart()->widget()->focusProxy(), text);
+    } else {
+        combo.setText(text);
+    }
+    QCOMPARE(combo.Text(), text);
+    QCOMPARE(combo.ListIndex(), highlighted);
+    QCOMPARE(combo.listPart()->selectedItems().size(), highlighted < 0 ? 0 : 1);
+    QVERIFY(gallery.log.isEmpty());
 }
 
 void TestControls::fileListShowsMatchingFilesSortedByName_data() {
