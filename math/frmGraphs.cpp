@@ -40,28 +40,15 @@ const QString Footer = QStringLiteral("Lumbrel Learning - Graphs & Charts");
 // the printable area; the horizontal title ends about 70 above it).
 constexpr double FooterBottom = 20;
 
-plat::Frame* blueFrame(QWidget* parent, double left, double top, double width, double height,
-                       const QString& caption = QString()) {
-    auto* frame = plat::newControl<plat::Frame>(parent, left, top, width, height, caption);
-    frame->setBackColor(FrameBlue);
-    frame->setForeColor(CaptionYellow);
-    return frame;
-}
-
-// Buttons and boxes keep black text inside the frames, whose captions are yellow.
-plat::CommandButton* newButton(QWidget* parent, double left, double top, double width, double height,
-                               const QString& caption) {
-    auto* button = plat::newControl<plat::CommandButton>(parent, left, top, width, height, caption);
-    button->setForeColor(Qt::black);
-    return button;
-}
-
-plat::TextBox* newTextBox(QWidget* parent, double left, double top, double width, double height) {
-    auto* box = plat::newControl<plat::TextBox>(parent, left, top, width, height);
-    box->setForeColor(Qt::black);
-    box->setBackColor(White);
-    return box;
-}
+// Blue frames and the red dialogs have yellow captions; the dialogs' own captions are white on
+// their red. Buttons and boxes keep black text inside the frames.
+const plat::Look BlueFrame{.fore = CaptionYellow, .back = FrameBlue};
+const plat::Look RedFrame{.fore = CaptionYellow, .back = FrameRed, .hidden = true};
+const plat::Look OnRed{.fore = White, .back = FrameRed};
+const plat::Look BlackCaption{.fore = Qt::black};
+const plat::Look WhiteBox{.fore = Qt::black, .back = White};
+// The height of a caption over a dialog's box.
+constexpr double CaptionHeight = 240;
 
 bool isDigit(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 
@@ -69,22 +56,6 @@ bool isDigit(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 bool scaleKey(int keyAscii) { return keyAscii == Backspace || isDigit(keyAscii) || keyAscii == '.' || keyAscii == '-'; }
 
 }  // namespace
-
-plat::Frame* frmGraphs::redFrame(QWidget* parent, double left, double top, double width, double height,
-                                 const QString& caption) {
-    auto* frame = plat::newControl<plat::Frame>(parent, left, top, width, height, caption);
-    frame->setBackColor(FrameRed);
-    frame->setForeColor(CaptionYellow);
-    frame->setVisible(false);
-    return frame;
-}
-
-plat::Label* frmGraphs::frameLabel(plat::Frame* frame, double left, double top, double width, const QString& caption) {
-    auto* label = plat::newControl<plat::Label>(frame, left, top, width, 240, caption);
-    label->setBackColor(frame->BackColor());
-    label->setForeColor(White);
-    return label;
-}
 
 frmGraphs::frmGraphs() {
     setCaption(Title);
@@ -98,29 +69,37 @@ frmGraphs::frmGraphs() {
     picGraph->setVisible(false);
     Frame1 = plat::newControl<plat::Frame>(picGraph, 6180, 0, 15, 4755);
 
-    fraMenu = blueFrame(this, 2760, 960, 4995, 2595, QStringLiteral("Choices"));
-    cmdMenu[0] = newButton(fraMenu, 240, 480, 4515, 495,
+    fraMenu = plat::newControl<plat::Frame>(this, BlueFrame, 2760, 960, 4995, 2595, QStringLiteral("Choices"));
+    cmdMenu[0] = plat::newControl<plat::CommandButton>(fraMenu, BlackCaption, 240, 480, 4515, 495,
                                                        QStringLiteral("Learn About Graphs && Charts"));
-    cmdMenu[1] = newButton(fraMenu, 240, 1140, 4515, 495,
+    cmdMenu[1] = plat::newControl<plat::CommandButton>(fraMenu, BlackCaption, 240, 1140, 4515, 495,
                                                        QStringLiteral("Build Graphs && Charts"));
     for (int i = 0; i <= 1; ++i) cmdMenu[i]->Click = [this, i] { cmdMenu_Click(i); };
     Line2 = new plat::LineControl(fraMenu);
     Line2->setPoints(240, 1800, 4680, 1800);
-    cmdHelp = newButton(fraMenu, 1320, 1980, 1095, 495, QStringLiteral("&Help"));
+    cmdHelp =
+        plat::newControl<plat::CommandButton>(fraMenu, BlackCaption, 1320, 1980, 1095, 495, QStringLiteral("&Help"));
     cmdHelp->Click = [this] { cmdHelp_Click(); };
-    cmdExit = newButton(fraMenu, 2640, 1980, 1095, 495, QStringLiteral("E&xit"));
+    cmdExit =
+        plat::newControl<plat::CommandButton>(fraMenu, BlackCaption, 2640, 1980, 1095, 495, QStringLiteral("E&xit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
 
-    fraBuild = blueFrame(this, 6480, 60, 1455, 2715, QStringLiteral("Build"));
+    fraBuild = plat::newControl<plat::Frame>(this, BlueFrame, 6480, 60, 1455, 2715, QStringLiteral("Build"));
     fraBuild->setVisible(false);
-    cmdNewGraph = newButton(fraBuild, 120, 300, 1215, 315, QStringLiteral("New"));
-    cmdOpenGraph = newButton(fraBuild, 120, 660, 1215, 315, QStringLiteral("Open"));
-    cmdSaveGraph = newButton(fraBuild, 120, 1020, 1215, 315, QStringLiteral("Save"));
-    cmdPrintGraph = newButton(fraBuild, 120, 1380, 1215, 315, QStringLiteral("Print"));
+    cmdNewGraph =
+        plat::newControl<plat::CommandButton>(fraBuild, BlackCaption, 120, 300, 1215, 315, QStringLiteral("New"));
+    cmdOpenGraph =
+        plat::newControl<plat::CommandButton>(fraBuild, BlackCaption, 120, 660, 1215, 315, QStringLiteral("Open"));
+    cmdSaveGraph =
+        plat::newControl<plat::CommandButton>(fraBuild, BlackCaption, 120, 1020, 1215, 315, QStringLiteral("Save"));
+    cmdPrintGraph =
+        plat::newControl<plat::CommandButton>(fraBuild, BlackCaption, 120, 1380, 1215, 315, QStringLiteral("Print"));
     Line1 = new plat::LineControl(fraBuild);
     Line1->setPoints(120, 1800, 1320, 1800);
-    cmdBuildHelp = newButton(fraBuild, 120, 1920, 1215, 315, QStringLiteral("Help"));
-    cmdBuildDone = newButton(fraBuild, 120, 2280, 1215, 315, QStringLiteral("Done"));
+    cmdBuildHelp =
+        plat::newControl<plat::CommandButton>(fraBuild, BlackCaption, 120, 1920, 1215, 315, QStringLiteral("Help"));
+    cmdBuildDone =
+        plat::newControl<plat::CommandButton>(fraBuild, BlackCaption, 120, 2280, 1215, 315, QStringLiteral("Done"));
     cmdNewGraph->Click = [this] { cmdNewGraph_Click(); };
     cmdOpenGraph->Click = [this] { cmdOpenGraph_Click(); };
     cmdSaveGraph->Click = [this] { cmdSaveGraph_Click(); };
@@ -128,64 +107,65 @@ frmGraphs::frmGraphs() {
     cmdBuildHelp->Click = [this] { cmdBuildHelp_Click(); };
     cmdBuildDone->Click = [this] { cmdBuildDone_Click(); };
 
-    fraFormat = redFrame(this, 7980, 60, 1455, 2355, QStringLiteral("Format"));
+    fraFormat = plat::newControl<plat::Frame>(this, RedFrame, 7980, 60, 1455, 2355, QStringLiteral("Format"));
     const char* types[3] = {"Line Graph", "Bar Chart", "Pie Chart"};
     const double typeWidths[3] = {1275, 1155, 1155};
     for (int i = 0; i <= 2; ++i) {
-        auto* option = plat::newControl<plat::OptionButton>(fraFormat, 120, 240 + 300 * i, typeWidths[i], 315,
+        auto* option = plat::newControl<plat::OptionButton>(fraFormat, OnRed, 120, 240 + 300 * i, typeWidths[i], 315,
                                                             QString::fromLatin1(types[i]));
-        option->setBackColor(FrameRed);
-        option->setForeColor(White);
         option->Click = [this, i] { optType_Click(i); };
         optType[i] = option;
     }
     const char* dialogs[4] = {nullptr, "Titles", "Scale", "Data"};
     for (int i = 1; i <= 3; ++i) {
-        cmdFormat[i] = newButton(fraFormat, 120, 1200 + 360 * (i - 1), 1215, 315,
-                                                             QString::fromLatin1(dialogs[i]));
+        cmdFormat[i] = plat::newControl<plat::CommandButton>(fraFormat, BlackCaption, 120, 1200 + 360 * (i - 1), 1215,
+                                                             315, QString::fromLatin1(dialogs[i]));
         cmdFormat[i]->Click = [this, i] { cmdFormat_Click(i); };
     }
 
-    fraTitles = redFrame(this, 6420, 60, 2955, 2775, QStringLiteral("Titles"));
-    Label1 = frameLabel(fraTitles, 120, 300, 2715, QStringLiteral("Graph Title"));
-    txtTitle = newTextBox(fraTitles, 120, 540, 2715, 360);
-    Label7 = frameLabel(fraTitles, 120, 960, 2715, QStringLiteral("Vertical Title"));
-    txtYTitle = newTextBox(fraTitles, 120, 1200, 2715, 360);
-    Label2 = frameLabel(fraTitles, 120, 1620, 2715, QStringLiteral("Horizontal Title"));
-    txtXTitle = newTextBox(fraTitles, 120, 1860, 2715, 360);
-    cmdFormatOK[1] = newButton(fraTitles, 1200, 2340, 555, 315, QStringLiteral("OK"));
+    fraTitles = plat::newControl<plat::Frame>(this, RedFrame, 6420, 60, 2955, 2775, QStringLiteral("Titles"));
+    Label1 =
+        plat::newControl<plat::Label>(fraTitles, OnRed, 120, 300, 2715, CaptionHeight, QStringLiteral("Graph Title"));
+    txtTitle = plat::newControl<plat::TextBox>(fraTitles, WhiteBox, 120, 540, 2715, 360);
+    Label7 = plat::newControl<plat::Label>(fraTitles, OnRed, 120, 960, 2715, CaptionHeight,
+                                           QStringLiteral("Vertical Title"));
+    txtYTitle = plat::newControl<plat::TextBox>(fraTitles, WhiteBox, 120, 1200, 2715, 360);
+    Label2 = plat::newControl<plat::Label>(fraTitles, OnRed, 120, 1620, 2715, CaptionHeight,
+                                           QStringLiteral("Horizontal Title"));
+    txtXTitle = plat::newControl<plat::TextBox>(fraTitles, WhiteBox, 120, 1860, 2715, 360);
+    cmdFormatOK[1] =
+        plat::newControl<plat::CommandButton>(fraTitles, BlackCaption, 1200, 2340, 555, 315, QStringLiteral("OK"));
     for (plat::TextBox* box : {txtTitle, txtYTitle, txtXTitle}) box->setWindows1252Only(true);
     txtTitle->KeyPress = [this](int& k) { txtTitle_KeyPress(k); };
     txtYTitle->KeyPress = [this](int& k) { txtYTitle_KeyPress(k); };
     txtXTitle->KeyPress = [this](int& k) { txtXTitle_KeyPress(k); };
 
-    fraScale = redFrame(this, 6480, 60, 2895, 1635, QStringLiteral("Scale"));
-    Label6 = frameLabel(fraScale, 120, 300, 375, QStringLiteral("Min"));
-    txtYMin = newTextBox(fraScale, 540, 300, 855, 360);
-    Label5 = frameLabel(fraScale, 1500, 300, 375, QStringLiteral("Max"));
-    txtYmax = newTextBox(fraScale, 1920, 300, 855, 360);
-    Label4 = frameLabel(fraScale, 120, 720, 795, QStringLiteral("Divisions"));
-    txtYDiv = newTextBox(fraScale, 960, 720, 435, 360);
-    chkYGrid = plat::newControl<plat::CheckBox>(fraScale, 1560, 780, 1215, 255, QStringLiteral("Grid Lines"));
-    chkYGrid->setBackColor(FrameRed);
-    chkYGrid->setForeColor(White);
-    cmdFormatOK[3] = newButton(fraScale, 1200, 1200, 555, 315, QStringLiteral("OK"));
+    fraScale = plat::newControl<plat::Frame>(this, RedFrame, 6480, 60, 2895, 1635, QStringLiteral("Scale"));
+    Label6 = plat::newControl<plat::Label>(fraScale, OnRed, 120, 300, 375, CaptionHeight, QStringLiteral("Min"));
+    txtYMin = plat::newControl<plat::TextBox>(fraScale, WhiteBox, 540, 300, 855, 360);
+    Label5 = plat::newControl<plat::Label>(fraScale, OnRed, 1500, 300, 375, CaptionHeight, QStringLiteral("Max"));
+    txtYmax = plat::newControl<plat::TextBox>(fraScale, WhiteBox, 1920, 300, 855, 360);
+    Label4 = plat::newControl<plat::Label>(fraScale, OnRed, 120, 720, 795, CaptionHeight, QStringLiteral("Divisions"));
+    txtYDiv = plat::newControl<plat::TextBox>(fraScale, WhiteBox, 960, 720, 435, 360);
+    chkYGrid = plat::newControl<plat::CheckBox>(fraScale, OnRed, 1560, 780, 1215, 255, QStringLiteral("Grid Lines"));
+    cmdFormatOK[3] =
+        plat::newControl<plat::CommandButton>(fraScale, BlackCaption, 1200, 1200, 555, 315, QStringLiteral("OK"));
     for (plat::TextBox* box : {txtYMin, txtYmax, txtYDiv}) box->setMaxLength(NumberLength);
     txtYMin->KeyPress = [this](int& k) { txtYMin_KeyPress(k); };
     txtYmax->KeyPress = [this](int& k) { txtYmax_KeyPress(k); };
     txtYDiv->KeyPress = [this](int& k) { txtYDiv_KeyPress(k); };
     chkYGrid->KeyPress = [this](int& k) { chkYGrid_KeyPress(k); };
 
-    fraData = redFrame(this, 6480, 60, 2955, 4875);
-    Label14 = frameLabel(fraData, 60, 240, 855, QStringLiteral("Label"));
-    Label15 = frameLabel(fraData, 960, 240, 855, QStringLiteral("Value"));
-    Label16 = frameLabel(fraData, 1860, 240, 975, QStringLiteral("Color"));
+    fraData = plat::newControl<plat::Frame>(this, RedFrame, 6480, 60, 2955, 4875);
+    Label14 = plat::newControl<plat::Label>(fraData, OnRed, 60, 240, 855, CaptionHeight, QStringLiteral("Label"));
+    Label15 = plat::newControl<plat::Label>(fraData, OnRed, 960, 240, 855, CaptionHeight, QStringLiteral("Value"));
+    Label16 = plat::newControl<plat::Label>(fraData, OnRed, 1860, 240, 975, CaptionHeight, QStringLiteral("Color"));
     for (int row = 0; row < graphs::MaxPoints; ++row) {
         const double top = 480 + 300 * row;
-        txtXLabel[row] = newTextBox(fraData, 60, top, 855, 330);
+        txtXLabel[row] = plat::newControl<plat::TextBox>(fraData, WhiteBox, 60, top, 855, 330);
         txtXLabel[row]->setWindows1252Only(true);
         txtXLabel[row]->KeyPress = [this, row](int& k) { txtXLabel_KeyPress(row, k); };
-        txtYValue[row] = newTextBox(fraData, 960, top, 855, 330);
+        txtYValue[row] = plat::newControl<plat::TextBox>(fraData, WhiteBox, 960, top, 855, 330);
         txtYValue[row]->setMaxLength(NumberLength);
         txtYValue[row]->KeyPress = [this, row](int& k) { txtYValue_KeyPress(row, k); };
         lblColor[row] = plat::newControl<plat::Label>(fraData, 1860, top, 975, 315);
@@ -193,11 +173,12 @@ frmGraphs::frmGraphs() {
         lblColor[row]->setBackColor(graphs::paletteColor(0));
         lblColor[row]->Click = [this, row] { lblColor_Click(row); };
     }
-    chkPiePercent = plat::newControl<plat::CheckBox>(fraData, 660, 4200, 2115, 255, QStringLiteral("Show Percentages"));
-    chkPiePercent->setBackColor(FrameRed);
-    chkPiePercent->setForeColor(White);
-    cmdFormatOK[5] = newButton(fraData, 780, 4500, 555, 315, QStringLiteral("OK"));
-    cmdClear = newButton(fraData, 1620, 4500, 915, 315, QStringLiteral("Clear"));
+    chkPiePercent =
+        plat::newControl<plat::CheckBox>(fraData, OnRed, 660, 4200, 2115, 255, QStringLiteral("Show Percentages"));
+    cmdFormatOK[5] =
+        plat::newControl<plat::CommandButton>(fraData, BlackCaption, 780, 4500, 555, 315, QStringLiteral("OK"));
+    cmdClear =
+        plat::newControl<plat::CommandButton>(fraData, BlackCaption, 1620, 4500, 915, 315, QStringLiteral("Clear"));
     cmdClear->Click = [this] { cmdClear_Click(); };
     for (int i : {1, 3, 5}) cmdFormatOK[i]->Click = [this, i] { cmdFormatOK_Click(i); };
 
@@ -213,10 +194,11 @@ frmGraphs::frmGraphs() {
         choice->Click = [this, i] { lblColorChoice_Click(i); };
         lblColorChoice[i] = choice;
     }
-    cmdColorsCancel = newButton(fraColors, 480, 900, 795, 255, QStringLiteral("Cancel"));
+    cmdColorsCancel =
+        plat::newControl<plat::CommandButton>(fraColors, BlackCaption, 480, 900, 795, 255, QStringLiteral("Cancel"));
     cmdColorsCancel->Click = [this] { cmdColorsCancel_Click(); };
 
-    fraFiles = redFrame(this, 6600, 60, 2655, 3555);
+    fraFiles = plat::newControl<plat::Frame>(this, RedFrame, 6600, 60, 2655, 3555);
     cboFiles = plat::newControl<plat::ComboBox>(fraFiles, 180, 300, 2295, 2340);
     cboFiles->setFont(QStringLiteral("Arial"), 9.75);
     cboFiles->setForeColor(Qt::black);
@@ -226,12 +208,14 @@ frmGraphs::frmGraphs() {
     cboFiles->DblClick = [this] { cboFiles_DblClick(); };
     filList = plat::newControl<plat::FileListBox>(fraFiles, 840, 240, 1575, 330);
     filList->setVisible(false);
-    cmdOK = newButton(fraFiles, 900, 2760, 855, 315, QStringLiteral("OK"));
-    cmdCancel = newButton(fraFiles, 900, 3120, 855, 315, QStringLiteral("Cancel"));
+    cmdOK = plat::newControl<plat::CommandButton>(fraFiles, BlackCaption, 900, 2760, 855, 315, QStringLiteral("OK"));
+    cmdCancel =
+        plat::newControl<plat::CommandButton>(fraFiles, BlackCaption, 900, 3120, 855, 315, QStringLiteral("Cancel"));
     cmdOK->Click = [this] { cmdOK_Click(); };
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 
-    fraLearn = blueFrame(this, 6420, 60, 3075, 4875, QStringLiteral("Learn About Graphs && Charts"));
+    fraLearn = plat::newControl<plat::Frame>(this, BlueFrame, 6420, 60, 3075, 4875,
+                                             QStringLiteral("Learn About Graphs && Charts"));
     fraLearn->setVisible(false);
     txtLearn = new plat::TextBox(fraLearn, true);
     txtLearn->Move(120, 300, 2835, 3975);
@@ -243,11 +227,13 @@ frmGraphs::frmGraphs() {
     const char* arrows[2] = {"arrow-left.svg", "arrow-right.svg"};
     const double arrowLefts[2] = {180, 2340};
     for (int i = 0; i <= 1; ++i) {
-        cmdChange[i] = newButton(fraLearn, arrowLefts[i], 4380, 600, 375, QString());
+        cmdChange[i] =
+            plat::newControl<plat::CommandButton>(fraLearn, BlackCaption, arrowLefts[i], 4380, 600, 375, QString());
         cmdChange[i]->setPicture(plat::LoadResourcePicture(QString::fromLatin1(arrows[i]), QSize(24, 16)));
         cmdChange[i]->Click = [this, i] { cmdChange_Click(i); };
     }
-    cmdStopLearn = newButton(fraLearn, 1200, 4380, 795, 375, QStringLiteral("Stop"));
+    cmdStopLearn =
+        plat::newControl<plat::CommandButton>(fraLearn, BlackCaption, 1200, 4380, 795, 375, QStringLiteral("Stop"));
     cmdStopLearn->Click = [this] { cmdStopLearn_Click(); };
 }
 

@@ -172,7 +172,4 @@ private:
     void Set_Type(int type);
     void Read_Lesson_Graph(const QString& file);
     void Draw_Table();
-    plat::Frame* redFrame(QWidget* parent, double left, double top, double width, double height,
-                          const QString& caption = QString());
-    plat::Label* frameLabel(plat::Frame* frame, double left, double top, double width, const QString& caption);
 };

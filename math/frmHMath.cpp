@@ -19,31 +19,11 @@ namespace {
 const QColor FrameBlue = plat::QBColor(1);
 const QString CR = QStringLiteral("\r");
 
-// A frame of the window's design: blue, with its caption in yellow.
-plat::Frame* blueFrame(QWidget* parent, double left, double top, double width, double height,
-                       const QString& caption = QString()) {
-    auto* frame = plat::newControl<plat::Frame>(parent, left, top, width, height, caption);
-    frame->setBackColor(FrameBlue);
-    frame->setForeColor(plat::QBColor(14));
-    return frame;
-}
-
-// An option button of the window's design: a white caption on the frame's blue.
-plat::OptionButton* blueOption(QWidget* parent, double left, double top, double width, const QString& caption) {
-    auto* option = plat::newControl<plat::OptionButton>(parent, left, top, width, 255, caption);
-    option->setBackColor(FrameBlue);
-    option->setForeColor(plat::QBColor(15));
-    return option;
-}
-
-// A 3-D button of a blue frame: blue, with a white caption.
-plat::Button3D* blueButton(QWidget* parent, double left, double top, double width, double height,
-                           const QString& caption = QString()) {
-    auto* button = plat::newControl<plat::Button3D>(parent, left, top, width, height, caption);
-    button->setBackColor(FrameBlue);
-    button->setForeColor(plat::QBColor(15));
-    return button;
-}
+// The window's frames are blue with yellow captions; the options and 3-D buttons on them have
+// white captions on the same blue.
+const plat::Look BlueFrame{.fore = plat::QBColor(14), .back = FrameBlue};
+const plat::Look OnBlue{.fore = plat::QBColor(15), .back = FrameBlue};
+constexpr double OptionHeight = 255;
 
 }  // namespace
 
@@ -145,20 +125,21 @@ frmHMath::frmHMath() {
     Shape2->setFillStyle(plat::FillSolid);
     Shape2->setFillColor(plat::RGB(192, 192, 255));
     Shape2->setBorderColor(plat::RGB(192, 192, 255));
-    fraChoices = blueFrame(this, 2880, 720, 3375, 3135, QStringLiteral("Choices"));
+    fraChoices = plat::newControl<plat::Frame>(this, BlueFrame, 2880, 720, 3375, 3135, QStringLiteral("Choices"));
     const char* choices[4] = {nullptr, "Math Tutor", "Review Math Facts", "Practice Math Facts"};
     for (int i = 1; i <= 3; ++i) {
-        auto* button = blueButton(fraChoices, 240, 720 * i, 2895, 615, QString::fromLatin1(choices[i]));
+        auto* button = plat::newControl<plat::Button3D>(fraChoices, OnBlue, 240, 720 * i, 2895, 615,
+                                                        QString::fromLatin1(choices[i]));
         button->setFont(QStringLiteral("Arial"), 12, true);
         button->Click = [this, i] { cmdChoice_Click(i); };
         cmdChoice[i] = button;
     }
 
-    fraChoice = blueFrame(this, 6360, 5280, 2655, 855);
+    fraChoice = plat::newControl<plat::Frame>(this, BlueFrame, 6360, 5280, 2655, 855);
     fraChoice->setBorderStyle(0);
-    cmdHelp = blueButton(fraChoice, 120, 240, 1095, 495, QStringLiteral("&Help"));
+    cmdHelp = plat::newControl<plat::Button3D>(fraChoice, OnBlue, 120, 240, 1095, 495, QStringLiteral("&Help"));
     cmdHelp->Click = [this] { cmdHelp_Click(); };
-    cmdExit = blueButton(fraChoice, 1440, 240, 1095, 495, QStringLiteral("E&xit"));
+    cmdExit = plat::newControl<plat::Button3D>(fraChoice, OnBlue, 1440, 240, 1095, 495, QStringLiteral("E&xit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
 
     lblTitle = plat::newControl<plat::Label>(this, 240, 0, 5895, 495);
@@ -168,21 +149,27 @@ frmHMath::frmHMath() {
     lblTitle->setAlignment(plat::AlignCenter);
     lblTitle->setVisible(false);
 
-    Frame1 = blueFrame(this, 6360, 120, 2655, 1095, QStringLiteral("Problem Type"));
+    Frame1 = plat::newControl<plat::Frame>(this, BlueFrame, 6360, 120, 2655, 1095, QStringLiteral("Problem Type"));
     Frame1->setVisible(false);
-    optType[0] = blueOption(Frame1, 600, 360, 1815, QStringLiteral("Multiplication"));
-    optType[1] = blueOption(Frame1, 600, 720, 1815, QStringLiteral("Division"));
-    Frame2 = blueFrame(this, 6360, 1320, 2655, 1095, QStringLiteral("Number Size"));
+    optType[0] = plat::newControl<plat::OptionButton>(Frame1, OnBlue, 600, 360, 1815, OptionHeight,
+                                                      QStringLiteral("Multiplication"));
+    optType[1] =
+        plat::newControl<plat::OptionButton>(Frame1, OnBlue, 600, 720, 1815, OptionHeight, QStringLiteral("Division"));
+    Frame2 = plat::newControl<plat::Frame>(this, BlueFrame, 6360, 1320, 2655, 1095, QStringLiteral("Number Size"));
     Frame2->setVisible(false);
-    optSize[0] = blueOption(Frame2, 600, 360, 1815, QStringLiteral("Small (0-6)"));
-    optSize[1] = blueOption(Frame2, 600, 720, 1815, QStringLiteral("Large (0-12)"));
-    Frame3 = blueFrame(this, 6360, 1320, 2655, 2895, QStringLiteral("Factor Value"));
+    optSize[0] = plat::newControl<plat::OptionButton>(Frame2, OnBlue, 600, 360, 1815, OptionHeight,
+                                                      QStringLiteral("Small (0-6)"));
+    optSize[1] = plat::newControl<plat::OptionButton>(Frame2, OnBlue, 600, 720, 1815, OptionHeight,
+                                                      QStringLiteral("Large (0-12)"));
+    Frame3 = plat::newControl<plat::Frame>(this, BlueFrame, 6360, 1320, 2655, 2895, QStringLiteral("Factor Value"));
     Frame3->setVisible(false);
-    optFactor[0] = blueOption(Frame3, 360, 360, 1095, QStringLiteral("Random"));
+    optFactor[0] =
+        plat::newControl<plat::OptionButton>(Frame3, OnBlue, 360, 360, 1095, OptionHeight, QStringLiteral("Random"));
     for (int i = 1; i <= 13; ++i) {
         const double left = i <= 6 ? 360 : 1560;
         const double top = i <= 6 ? 720 + 360 * (i - 1) : 360 + 360 * (i - 7);
-        optFactor[i] = blueOption(Frame3, left, top, 735, QString::number(i - 1));
+        optFactor[i] =
+            plat::newControl<plat::OptionButton>(Frame3, OnBlue, left, top, 735, OptionHeight, QString::number(i - 1));
     }
     for (int i = 0; i <= 1; ++i) {
         optType[i]->Click = [this, i] { optType_Click(i); };
@@ -190,10 +177,10 @@ frmHMath::frmHMath() {
     }
     for (int i = 0; i <= 13; ++i) optFactor[i]->Click = [this, i] { optFactor_Click(i); };
 
-    fraPrint = blueFrame(this, 6360, 4320, 2655, 855);
+    fraPrint = plat::newControl<plat::Frame>(this, BlueFrame, 6360, 4320, 2655, 855);
     fraPrint->setBorderStyle(0);
     fraPrint->setVisible(false);
-    cmdPrint = blueButton(fraPrint, 1680, 180, 615, 615);
+    cmdPrint = plat::newControl<plat::Button3D>(fraPrint, OnBlue, 1680, 180, 615, 615);
     cmdPrint->setPicture(plat::LoadResourcePicture(QStringLiteral("printer.svg"), QSize(16, 16)));
     cmdPrint->Click = [this] { cmdPrint_Click(); };
     lblPrint = plat::newControl<plat::Label>(fraPrint, 360, 240, 1095, 495, QStringLiteral("Print Worksheet"));

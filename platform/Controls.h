@@ -14,6 +14,7 @@
 #include "ComboBox.h"
 #include "CommandButton.h"
 #include "ControlBase.h"
+#include "ControlLook.h"
 #include "FileDialog.h"
 #include "FileListBox.h"
 #include "Frame.h"

@@ -13,23 +13,13 @@ namespace {
 const QString CR = QStringLiteral("\r");
 const QColor FrameBlue = plat::QBColor(1);
 
-// A frame with its yellow bold caption on blue.
-plat::Frame* blueFrame(QWidget* parent, double left, double top, double width, double height, const QString& caption) {
-    auto* frame = new plat::Frame(parent);
-    frame->Move(left, top, width, height);
-    frame->setCaption(caption);
-    frame->setBackColor(FrameBlue);
-    frame->setForeColor(plat::QBColor(14));
-    frame->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    return frame;
-}
-
-plat::OptionButton* whiteOption(QWidget* parent, double left, double top, double width, double height, const QString& caption) {
-    auto* option = plat::newControl<plat::OptionButton>(parent, left, top, width, height, caption);
-    option->setBackColor(FrameBlue);
-    option->setForeColor(plat::QBColor(15));
-    return option;
-}
+// Frames with their yellow bold captions on blue; the options and labels on them in white.
+const plat::Look BlueFrame{.fore = plat::QBColor(14),
+                           .back = FrameBlue,
+                           .font = QStringLiteral("MS Sans Serif"),
+                           .points = 8.25,
+                           .bold = true};
+const plat::Look OnBlue{.fore = plat::QBColor(15), .back = FrameBlue};
 
 QStringList listWords() {
     QStringList words;
@@ -66,7 +56,7 @@ optSRace::optSRace() {
         lblIndex[k - 1] = number;
     }
 
-    Frame1 = blueFrame(this, 5640, 240, 2655, 3375, QStringLiteral("Choices"));
+    Frame1 = plat::newControl<plat::Frame>(this, BlueFrame, 5640, 240, 2655, 3375, QStringLiteral("Choices"));
     cmdNew = plat::newControl<plat::Button3D>(Frame1, 240, 360, 2265, 615, QStringLiteral("&New Word List"));
     cmdNew->Click = [this] { cmdNew_Click(); };
     cmdOpen = plat::newControl<plat::Button3D>(Frame1, 240, 1080, 2265, 615, QStringLiteral("&Open Word List"));
@@ -78,20 +68,20 @@ optSRace::optSRace() {
     // The buttons' captions are plain, not the frame's bold.
     for (plat::Button3D* button : {cmdNew, cmdOpen, cmdSave, cmdPrint}) button->setFont(QStringLiteral("MS Sans Serif"), 8.25);
 
-    Frame3 = blueFrame(this, 600, 3960, 2295, 2535, QStringLiteral("Number of Players"));
+    Frame3 = plat::newControl<plat::Frame>(this, BlueFrame, 600, 3960, 2295, 2535, QStringLiteral("Number of Players"));
     for (int i = 0; i < 4; ++i) {
-        optPlayers[i] = whiteOption(Frame3, 480, 240 + 600 * i, 1215, 375,
-                                    QStringLiteral(" %1 Player%2").arg(i + 1).arg(i == 0 ? "" : "s"));
+        optPlayers[i] =
+            plat::newControl<plat::OptionButton>(Frame3, OnBlue, 480, 240 + 600 * i, 1215, 375,
+                                                 QStringLiteral(" %1 Player%2").arg(i + 1).arg(i == 0 ? "" : "s"));
         optPlayers[i]->Click = [this, i] { optPlayers_Click(i); };
     }
 
     const double nameLabel[4][4] = {{120, 300, 855, 255}, {120, 300, 735, 255}, {105, 300, 855, 375}, {120, 300, 855, 375}};
     for (int i = 0; i < 4; ++i) {
-        Frame2[i] = blueFrame(this, 3000, 3960 + 600 * i, 2175, 735, QStringLiteral("Player %1").arg(i + 1));
-        Label1[i] = plat::newControl<plat::Label>(Frame2[i], nameLabel[i][0], nameLabel[i][1], nameLabel[i][2],
+        Frame2[i] = plat::newControl<plat::Frame>(this, BlueFrame, 3000, 3960 + 600 * i, 2175, 735,
+                                                  QStringLiteral("Player %1").arg(i + 1));
+        Label1[i] = plat::newControl<plat::Label>(Frame2[i], OnBlue, nameLabel[i][0], nameLabel[i][1], nameLabel[i][2],
                                                   nameLabel[i][3], QStringLiteral("Name"));
-        Label1[i]->setBackColor(FrameBlue);
-        Label1[i]->setForeColor(plat::QBColor(15));
         txtName[i] = new plat::TextBox(Frame2[i]);
         txtName[i]->Move(720, 240, 1335, 375);
         txtName[i]->setFont(QStringLiteral("MS Sans Serif"), 8.25);
@@ -99,11 +89,12 @@ optSRace::optSRace() {
         txtName[i]->setBackColor(plat::QBColor(15));
     }
 
-    Frame4 = blueFrame(this, 5520, 3960, 2775, 2175, QStringLiteral("Game?"));
-    optGame[0] = whiteOption(Frame4, 360, 240, 1935, 375, QStringLiteral("Flasher"));
-    optGame[1] = whiteOption(Frame4, 360, 1680, 2055, 375, QStringLiteral("Scrambler"));
+    Frame4 = plat::newControl<plat::Frame>(this, BlueFrame, 5520, 3960, 2775, 2175, QStringLiteral("Game?"));
+    optGame[0] = plat::newControl<plat::OptionButton>(Frame4, OnBlue, 360, 240, 1935, 375, QStringLiteral("Flasher"));
+    optGame[1] =
+        plat::newControl<plat::OptionButton>(Frame4, OnBlue, 360, 1680, 2055, 375, QStringLiteral("Scrambler"));
     for (int i = 0; i < 2; ++i) optGame[i]->Click = [this, i] { optGame_Click(i); };
-    Frame5 = blueFrame(Frame4, 240, 600, 2295, 975, QStringLiteral("Flash Speed"));
+    Frame5 = plat::newControl<plat::Frame>(Frame4, BlueFrame, 240, 600, 2295, 975, QStringLiteral("Flash Speed"));
     pnlSpeed = new plat::Panel3D(Frame5);
     pnlSpeed->Move(120, 240, 2055, 375);
     pnlSpeed->setFloodType(1);
