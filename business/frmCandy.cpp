@@ -22,30 +22,18 @@ const QString LabelFont = QStringLiteral("Arial");
 constexpr double HouseWidth = 1095;
 constexpr double HouseHeight = 855;
 
-plat::Label* label(QWidget* parent, double left, double top, double width, double height, const QString& caption,
-                   double points = 9, bool bold = true) {
-    auto* l = plat::newControl<plat::Label>(parent, left, top, width, height, caption);
-    l->setFont(LabelFont, points, bold);
-    l->setBackStyle(0);
-    return l;
-}
+// The window's texts are in Arial bold: labels standing on what is behind them, the numbers
+// of the map and the results centred in white boxes, and buttons.
+plat::Look boldText(double points) { return {.font = LabelFont, .points = points, .bold = true, .transparent = true}; }
 
-// A number box of the map or the results: centred digits on the given background.
-plat::Label* numberBox(QWidget* parent, double left, double top, double width, double height, const QColor& back) {
-    auto* l = plat::newControl<plat::Label>(parent, left, top, width, height);
-    l->setFont(LabelFont, 10, true);
-    l->setBackColor(back);
-    l->setBorderStyle(1);
-    l->setAlignment(plat::AlignCenter);
-    return l;
-}
+const plat::Look NumberBox{.back = plat::QBColor(15),
+                           .font = LabelFont,
+                           .points = 10,
+                           .bold = true,
+                           .alignment = plat::AlignCenter,
+                           .border = true};
 
-plat::CommandButton* button(QWidget* parent, double left, double top, double width, double height,
-                            const QString& caption) {
-    auto* b = plat::newControl<plat::CommandButton>(parent, left, top, width, height, caption);
-    b->setFont(LabelFont, 9, true);
-    return b;
-}
+const plat::Look BoldButton{.font = LabelFont, .points = 9, .bold = true};
 
 // A number as the map and the messages join it to their words: a blank, then the digits.
 QString blankAndNumber(int n) { return QStringLiteral(" ") + QString::number(n); }
@@ -70,7 +58,7 @@ frmCandy::frmCandy() {
     Shape1->setFillStyle(plat::FillSolid);
     Shape1->setFillColor(plat::RGB(255, 192, 128));
     Shape1->setBorderColor(plat::RGB(128, 0, 0));
-    lblTitle = label(this, 180, 300, 2400, 540, QStringLiteral("Candy Drive"), 20);
+    lblTitle = plat::newControl<plat::Label>(this, boldText(20), 180, 300, 2400, 540, QStringLiteral("Candy Drive"));
     lblTitle->setForeColor(plat::RGB(128, 0, 0));
     Image1 = plat::newControl<plat::Image>(this, 2640, 240, 1680, 600);
     Image1->Stretch = true;
@@ -92,21 +80,21 @@ void frmCandy::Build_Block(int b) {
     auto* panel = plat::newControl<plat::PictureBox>(this, 120 + 1800 * (b % 5), 2040 + 1200 * (b / 5), 1815, 1215);
     panel->setBackColor(plat::RGB(255, 255, 255));
     picHouse[b] = panel;
-    lblHouse[b] = label(panel, 225, 30, 600, 300, QStringLiteral("100"), 10);
+    lblHouse[b] = plat::newControl<plat::Label>(panel, boldText(10), 225, 30, 600, 300, QStringLiteral("100"));
     imgHouse[b] = plat::newControl<plat::Image>(panel, 0, 360, HouseWidth, HouseHeight);
     imgHouse[b]->Stretch = true;
-    lblHYou[b] = label(panel, 1155, 15, 600, 225, QStringLiteral("You"), 8);
-    lblYou[b] = numberBox(panel, 1155, 240, 555, 300, plat::QBColor(15));
+    lblHYou[b] = plat::newControl<plat::Label>(panel, boldText(8), 1155, 15, 600, 225, QStringLiteral("You"));
+    lblYou[b] = plat::newControl<plat::Label>(panel, NumberBox, 1155, 240, 555, 300);
     lblYou[b]->setCaption(QStringLiteral("333"));
     lblYou[b]->setVisible(false);
-    lblHOther[b] = label(panel, 1155, 600, 600, 225, QStringLiteral("Other"), 8);
-    lblOther[b] = numberBox(panel, 1155, 795, 555, 300, plat::QBColor(15));
+    lblHOther[b] = plat::newControl<plat::Label>(panel, boldText(8), 1155, 600, 600, 225, QStringLiteral("Other"));
+    lblOther[b] = plat::newControl<plat::Label>(panel, NumberBox, 1155, 795, 555, 300);
     lblOther[b]->setCaption(QStringLiteral("333"));
     lblOther[b]->setVisible(false);
-    lblOne[b] = label(panel, 960, 120, 780, 240, QStringLiteral("Teams"), 8);
+    lblOne[b] = plat::newControl<plat::Label>(panel, boldText(8), 960, 120, 780, 240, QStringLiteral("Teams"));
     lblOne[b]->setAlignment(plat::AlignCenter);
     lblOne[b]->setVisible(false);
-    lblTeam[b] = numberBox(panel, 1125, 375, 360, 375, plat::QBColor(15));
+    lblTeam[b] = plat::newControl<plat::Label>(panel, NumberBox, 1125, 375, 360, 375);
     lblTeam[b]->setCaption(QStringLiteral("8"));
     lblTeam[b]->setVisible(false);
     spnTeam[b] = plat::newControl<plat::SpinButton>(panel, 1485, 375, 255, 375);
@@ -125,42 +113,46 @@ void frmCandy::Build_Frames() {
         optDiff[i]->setFont(LabelFont, 9, true);
         optDiff[i]->Click = [this, i] { optDiff_Click(i); };
     }
-    cmdAssign = button(this, 6120, 1440, 1440, 420, QStringLiteral("&Assign Teams"));
+    cmdAssign =
+        plat::newControl<plat::CommandButton>(this, BoldButton, 6120, 1440, 1440, 420, QStringLiteral("&Assign Teams"));
     cmdAssign->Click = [this] { cmdAssign_Click(); };
 
     fraAssign = plat::newControl<plat::Frame>(this, 5400, 240, 3480, 1680, QStringLiteral("Assign Teams-Day 1"));
     fraAssign->setFont(LabelFont, 9, true);
     fraAssign->setVisible(false);
-    Label1 = label(fraAssign, 360, 420, 1320, 300, QStringLiteral("Teams Left"), 10);
-    lblLeft = numberBox(fraAssign, 1800, 360, 600, 360, plat::QBColor(15));
+    Label1 = plat::newControl<plat::Label>(fraAssign, boldText(10), 360, 420, 1320, 300, QStringLiteral("Teams Left"));
+    lblLeft = plat::newControl<plat::Label>(fraAssign, NumberBox, 1800, 360, 600, 360);
     lblLeft->setCaption(QStringLiteral("8"));
-    cmdDone = button(fraAssign, 840, 1020, 1800, 480, QStringLiteral("&Done Assigning"));
+    cmdDone = plat::newControl<plat::CommandButton>(fraAssign, BoldButton, 840, 1020, 1800, 480,
+                                                    QStringLiteral("&Done Assigning"));
     cmdDone->Click = [this] { cmdDone_Click(); };
 
     fraSales = plat::newControl<plat::Frame>(this, 4680, 120, 4440, 1800, QStringLiteral("Daily Sales Results"));
     fraSales->setFont(LabelFont, 9, true);
     fraSales->setVisible(false);
-    lblDay = label(fraSales, 1560, 240, 1200, 300, QStringLiteral("Day 1"), 10);
+    lblDay = plat::newControl<plat::Label>(fraSales, boldText(10), 1560, 240, 1200, 300, QStringLiteral("Day 1"));
     lblDay->setAlignment(plat::AlignCenter);
-    Label5 = label(fraSales, 2880, 240, 900, 300, QStringLiteral("Total"), 10);
+    Label5 = plat::newControl<plat::Label>(fraSales, boldText(10), 2880, 240, 900, 300, QStringLiteral("Total"));
     Label5->setAlignment(plat::AlignCenter);
-    Label2 = label(fraSales, 120, 600, 1380, 300, QStringLiteral("Your Class:"), 10);
-    Label3 = label(fraSales, 120, 1020, 1380, 300, QStringLiteral("Other Class:"), 10);
+    Label2 = plat::newControl<plat::Label>(fraSales, boldText(10), 120, 600, 1380, 300, QStringLiteral("Your Class:"));
+    Label3 =
+        plat::newControl<plat::Label>(fraSales, boldText(10), 120, 1020, 1380, 300, QStringLiteral("Other Class:"));
     for (int i = 0; i < 2; ++i) {
-        lblDaily[i] = numberBox(fraSales, 1740, 570 + 420 * i, 840, 330, plat::QBColor(15));
-        lblTotal[i] = numberBox(fraSales, 2910, 570 + 420 * i, 840, 330, plat::QBColor(15));
+        lblDaily[i] = plat::newControl<plat::Label>(fraSales, NumberBox, 1740, 570 + 420 * i, 840, 330);
+        lblTotal[i] = plat::newControl<plat::Label>(fraSales, NumberBox, 2910, 570 + 420 * i, 840, 330);
     }
     lblTotal[0]->setCaption(QStringLiteral("0"));
     lblTotal[1]->setCaption(QStringLiteral("0"));
-    cmdOK = button(fraSales, 3840, 1380, 540, 330, QStringLiteral("&OK"));
+    cmdOK = plat::newControl<plat::CommandButton>(fraSales, BoldButton, 3840, 1380, 540, 330, QStringLiteral("&OK"));
     cmdOK->Click = [this] { cmdOK_Click(); };
 
     fraFinal = plat::newControl<plat::Frame>(this, 4560, 120, 4560, 1800, QStringLiteral("Final Sales Results"));
     fraFinal->setFont(LabelFont, 9, true);
     fraFinal->setVisible(false);
-    lblFinal = label(fraFinal, 120, 240, 4320, 1080, QString(), 10);
+    lblFinal = plat::newControl<plat::Label>(fraFinal, boldText(10), 120, 240, 4320, 1080);
     lblFinal->setWordWrap(true);
-    cmdOKFinal = button(fraFinal, 1980, 1380, 600, 330, QStringLiteral("&OK"));
+    cmdOKFinal =
+        plat::newControl<plat::CommandButton>(fraFinal, BoldButton, 1980, 1380, 600, 330, QStringLiteral("&OK"));
     cmdOKFinal->Click = [this] { cmdOKFinal_Click(); };
 }
 

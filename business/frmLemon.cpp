@@ -28,41 +28,27 @@ const QString Dollars = QStringLiteral("$##0.00");
 const QString SignFont = QStringLiteral("Britannic Bold");
 const QString LabelFont = QStringLiteral("Arial");
 
-// A label drawn in the frames' own colours (the frame's text on its background).
-plat::Label* frameLabel(QWidget* parent, double left, double top, double width, double height,
-                        const QString& caption, const QColor& fore, const QColor& back, double points = 10) {
-    auto* label = plat::newControl<plat::Label>(parent, left, top, width, height, caption);
-    label->setFont(LabelFont, points, true);
-    label->setForeColor(fore);
-    label->setBackColor(back);
-    return label;
+// The window's texts are in Arial bold: labels in the colours of what they stand on, the values
+// of the shopping and pricing steps black in white boxes, the steps' frames blue with yellow
+// captions and the reports' frames black.
+plat::Look frameText(const QColor& fore, const QColor& back, double points = 10) {
+    return {.fore = fore, .back = back, .font = LabelFont, .points = points, .bold = true};
 }
 
-// A white box with black text, as the values of the shopping and pricing steps are shown.
-plat::Label* valueBox(QWidget* parent, double left, double top, double width, double height, double points = 10) {
-    auto* box = plat::newControl<plat::Label>(parent, left, top, width, height);
-    box->setFont(LabelFont, points, true);
-    box->setBackColor(White);
-    box->setForeColor(Black);
-    box->setBorderStyle(1);
-    box->setAlignment(plat::AlignCenter);
-    return box;
+plat::Look valueText(double points = 10) {
+    return {.fore = Black,
+            .back = White,
+            .font = LabelFont,
+            .points = points,
+            .bold = true,
+            .alignment = plat::AlignCenter,
+            .border = true};
 }
 
-plat::Frame* blueFrame(QWidget* parent, const QString& caption) {
-    auto* frame = plat::newControl<plat::Frame>(parent, AreaLeft, AreaTop, AreaWidth, AreaHeight, caption);
-    frame->setFont(LabelFont, 10, true);
-    frame->setBackColor(FrameBlue);
-    frame->setForeColor(TitleYellow);
-    return frame;
-}
-
-plat::Image* picture(QWidget* parent, const QString& name, double left, double top, double width, double height) {
-    auto* image = plat::newControl<plat::Image>(parent, left, top, width, height);
-    image->Stretch = true;
-    image->setPicture(plat::LoadResourcePicture(name, QSize(plat::toPixels(width) * 2, plat::toPixels(height) * 2)));
-    return image;
-}
+const plat::Look BlueFrame{.fore = TitleYellow, .back = FrameBlue, .font = LabelFont, .points = 10, .bold = true};
+const plat::Look ReportFrame{
+    .fore = TitleYellow, .back = Black, .font = LabelFont, .points = 12, .bold = true, .hidden = true};
+const plat::Look ReportButton{.back = plat::QBColor(7), .font = LabelFont, .points = 10, .bold = true};
 
 // A profit or loss: white in dollars when it is none, light red in parentheses when it is a
 // loss. The colour is set every time, so last week's red does not stay. Cents are rounded
@@ -84,10 +70,7 @@ const char* const skySentences[5] = {"", "The sky is clear.", "The sky is cloudy
 
 // An OK button of a report: an ordinary grey button on the black frame.
 plat::CommandButton* reportOK(plat::Frame* frame) {
-    auto* button = plat::newControl<plat::CommandButton>(frame, 6600, 4200, 1200, 480, QStringLiteral("&OK"));
-    button->setFont(LabelFont, 10, true);
-    button->setBackColor(plat::QBColor(7));
-    return button;
+    return plat::newControl<plat::CommandButton>(frame, ReportButton, 6600, 4200, 1200, 480, QStringLiteral("&OK"));
 }
 
 }  // namespace
@@ -102,7 +85,7 @@ frmLemon::frmLemon() {
     lblAcct = plat::newControl<plat::Label>(this, 240, 180, 1560, 330, QStringLiteral("Bank Balance"));
     lblAcct->setFont(LabelFont, 11, true);
     lblAcct->setBackStyle(0);
-    lblBalance = valueBox(this, 1860, 150, 1440, 360, 12);
+    lblBalance = plat::newControl<plat::Label>(this, valueText(12), 1860, 150, 1440, 360);
 
     fraChoice = plat::newControl<plat::Frame>(this, AreaLeft, 5700, AreaWidth, 660);
     fraChoice->setBackColor(FrameBlue);
@@ -118,10 +101,12 @@ frmLemon::frmLemon() {
 }
 
 void frmLemon::Build_Shopping() {
-    fraShopping = blueFrame(this, QStringLiteral("Shopping"));
+    fraShopping = plat::newControl<plat::Frame>(this, BlueFrame, AreaLeft, AreaTop, AreaWidth, AreaHeight,
+                                                QStringLiteral("Shopping"));
     auto shoppingLabel = [this](int i, double left, double top, double width, const QString& caption,
                                 double points = 10) {
-        Label2[i] = frameLabel(fraShopping, left, top, width, 330, caption, TitleYellow, FrameBlue, points);
+        Label2[i] = plat::newControl<plat::Label>(fraShopping, frameText(TitleYellow, FrameBlue, points), left, top,
+                                                  width, 330, caption);
     };
     shoppingLabel(0, 240, 300, 3000, QString(), 16);
     Label2[0]->setHeight(480);
@@ -135,9 +120,9 @@ void frmLemon::Build_Shopping() {
     for (int i = 0; i < 3; ++i) {
         const double top = 2400 + 520 * i;
         shoppingLabel(4 + i, 240, top, 2100, QString::fromLatin1(rowNames[i]));
-        lblStored[i] = valueBox(fraShopping, 2400, top, 1500, 330);
-        lblUnit[i] = valueBox(fraShopping, 3960, top, 1000, 330);
-        lblBuy[i] = valueBox(fraShopping, 5040, top, 700, 330);
+        lblStored[i] = plat::newControl<plat::Label>(fraShopping, valueText(), 2400, top, 1500, 330);
+        lblUnit[i] = plat::newControl<plat::Label>(fraShopping, valueText(), 3960, top, 1000, 330);
+        lblBuy[i] = plat::newControl<plat::Label>(fraShopping, valueText(), 5040, top, 700, 330);
         spnBuy[i] = plat::newControl<plat::SpinButton>(fraShopping, 5760, top - 30, 300, 390);
         spnBuy[i]->SpinUp = [this, i] { spnBuy_SpinUp(i); };
         spnBuy[i]->SpinDown = [this, i] { spnBuy_SpinDown(i); };
@@ -148,17 +133,19 @@ void frmLemon::Build_Shopping() {
     Shape3->setFillStyle(plat::FillSolid);
     Shape3->setFillColor(White);
     Shape3->setBorderColor(Black);
-    Label2[9] = frameLabel(fraShopping, 6300, 420, 1620, 360, QStringLiteral("Receipt"), Black, White, 12);
+    Label2[9] = plat::newControl<plat::Label>(fraShopping, frameText(Black, White, 12), 6300, 420, 1620, 360,
+                                              QStringLiteral("Receipt"));
     Label2[9]->setAlignment(plat::AlignCenter);
     for (int i = 0; i <= 4; ++i) {
         const double top = i == 0 ? 780 : i == 4 ? 2940 : 1020 + 480 * i;
-        Label3[i] = frameLabel(fraShopping, 6360, top, i == 0 ? 1500 : 780, 300, QString::fromLatin1(receiptLines[i]),
-                               Black, White, 9);
+        Label3[i] = plat::newControl<plat::Label>(fraShopping, frameText(Black, White, 9), 6360, top,
+                                                  i == 0 ? 1500 : 780, 300, QString::fromLatin1(receiptLines[i]));
         Label3[i]->setBackStyle(0);
     }
     Label3[0]->setAlignment(plat::AlignCenter);
     for (int i = 0; i <= 3; ++i) {
-        lblCost[i] = frameLabel(fraShopping, 7080, i == 3 ? 2940 : 1500 + 480 * i, 840, 300, QString(), Black, White, 9);
+        lblCost[i] = plat::newControl<plat::Label>(fraShopping, frameText(Black, White, 9), 7080,
+                                                   i == 3 ? 2940 : 1500 + 480 * i, 840, 300);
         lblCost[i]->setBackStyle(0);
         lblCost[i]->setAlignment(plat::AlignRight);
     }
@@ -171,14 +158,16 @@ void frmLemon::Build_Shopping() {
 }
 
 void frmLemon::Build_Pricing() {
-    fraPricing = blueFrame(this, QStringLiteral("Set Your Price"));
+    fraPricing = plat::newControl<plat::Frame>(this, BlueFrame, AreaLeft, AreaTop, AreaWidth, AreaHeight,
+                                               QStringLiteral("Set Your Price"));
     fraPricing->setVisible(false);
-    Label2[11] = frameLabel(fraPricing, 240, 300, 5000, 480, QStringLiteral("It's Saturday!"), TitleYellow, FrameBlue, 16);
-    Label2[12] = frameLabel(fraPricing, 600, 1080, 7000, 360, QString(), TitleYellow, FrameBlue, 11);
-    Label2[13] = frameLabel(fraPricing, 600, 1500, 7000, 360, QString(), TitleYellow, FrameBlue, 11);
-    Label2[14] = frameLabel(fraPricing, 600, 2340, 3600, 360, QStringLiteral("How many cents per cup?"), TitleYellow,
-                            FrameBlue, 11);
-    lblCup = valueBox(fraPricing, 4260, 2280, 840, 450, 14);
+    Label2[11] = plat::newControl<plat::Label>(fraPricing, frameText(TitleYellow, FrameBlue, 16), 240, 300, 5000, 480,
+                                               QStringLiteral("It's Saturday!"));
+    Label2[12] = plat::newControl<plat::Label>(fraPricing, frameText(TitleYellow, FrameBlue, 11), 600, 1080, 7000, 360);
+    Label2[13] = plat::newControl<plat::Label>(fraPricing, frameText(TitleYellow, FrameBlue, 11), 600, 1500, 7000, 360);
+    Label2[14] = plat::newControl<plat::Label>(fraPricing, frameText(TitleYellow, FrameBlue, 11), 600, 2340, 3600, 360,
+                                               QStringLiteral("How many cents per cup?"));
+    lblCup = plat::newControl<plat::Label>(fraPricing, valueText(14), 4260, 2280, 840, 450);
     spnCup = plat::newControl<plat::SpinButton>(fraPricing, 5130, 2280, 300, 450);
     spnCup->SpinUp = [this] { spnCup_SpinUp(); };
     spnCup->SpinDown = [this] { spnCup_SpinDown(); };
@@ -212,13 +201,13 @@ void frmLemon::Build_Scene() {
         rain->setVisible(false);
         Line2[i] = rain;
     }
-    imgSun = picture(picScreen, QStringLiteral("sun.svg"), 6900, 180, 1020, 1020);
+    imgSun = plat::newStretchedPicture(picScreen, 6900, 180, 1020, 1020, QStringLiteral("sun.svg"));
 
     Shape1 = plat::newControl<plat::Shape>(picScreen, 0, 3720, AreaWidth, 1200);
     Shape1->setFillStyle(plat::FillSolid);
     Shape1->setFillColor(plat::QBColor(2));
     Shape1->setBorderColor(plat::QBColor(2));
-    Image2 = picture(picScreen, QStringLiteral("lemontree.svg"), 240, 1500, 1800, 2700);
+    Image2 = plat::newStretchedPicture(picScreen, 240, 1500, 1800, 2700, QStringLiteral("lemontree.svg"));
 
     // The stand: a sign board on two posts above the counter with the price sign.
     for (int i = 0; i < 2; ++i) {
@@ -256,36 +245,30 @@ void frmLemon::Build_Scene() {
 
     const double peopleLeft[4] = {5640, 6240, 6840, 7400};
     for (int i = 0; i < 4; ++i) {
-        Image3[i] = picture(picScreen, QStringLiteral("person%1.svg").arg(i + 1), peopleLeft[i], 2520, 720, 1800);
+        Image3[i] = plat::newStretchedPicture(picScreen, peopleLeft[i], 2520, 720, 1800,
+                                              QStringLiteral("person%1.svg").arg(i + 1));
         Image3[i]->setVisible(false);
     }
     imgSun->setVisible(false);
 
-    lblSales = valueBox(picScreen, 240, 4320, 1560, 450, 14);
+    lblSales = plat::newControl<plat::Label>(picScreen, valueText(14), 240, 4320, 1560, 450);
     fraClosed = plat::newControl<plat::Frame>(picScreen, 2460, 1920, 3480, 720);
     fraClosed->setBackColor(White);
     fraClosed->setVisible(false);
-    Label1 = frameLabel(fraClosed, 120, 200, 3240, 400, QStringLiteral("Closed Due to Bad Weather"), plat::QBColor(12),
-                        White, 12);
+    Label1 = plat::newControl<plat::Label>(fraClosed, frameText(plat::QBColor(12), White, 12), 120, 200, 3240, 400,
+                                           QStringLiteral("Closed Due to Bad Weather"));
     Label1->setAlignment(plat::AlignCenter);
     cmdSalesOK = plat::newControl<plat::CommandButton>(picScreen, 6720, 4380, 1200, 420, QStringLiteral("&OK"));
     cmdSalesOK->setVisible(false);
     cmdSalesOK->Click = [this] { cmdSalesOK_Click(); };
 }
 
-plat::Frame* frmLemon::Report_Frame(const QString& caption) {
-    auto* frame = plat::newControl<plat::Frame>(this, AreaLeft, AreaTop, AreaWidth, AreaHeight, caption);
-    frame->setFont(LabelFont, 12, true);
-    frame->setBackColor(Black);
-    frame->setForeColor(TitleYellow);
-    frame->setVisible(false);
-    return frame;
-}
-
 void frmLemon::Report_Row(plat::Frame* frame, int captionIndex, const QString& caption, int valueIndex, int row) {
     const double top = 480 + 390 * row;
-    Label4[captionIndex] = frameLabel(frame, 1560, top, 2700, 330, caption, CaptionCyan, Black, 11);
-    lblRpt[valueIndex] = frameLabel(frame, 4320, top, 1800, 330, QString(), White, Black, 11);
+    Label4[captionIndex] =
+        plat::newControl<plat::Label>(frame, frameText(CaptionCyan, Black, 11), 1560, top, 2700, 330, caption);
+    lblRpt[valueIndex] =
+        plat::newControl<plat::Label>(frame, frameText(White, Black, 11), 4320, top, 1800, 330);
     lblRpt[valueIndex]->setAlignment(plat::AlignRight);
 }
 
@@ -300,7 +283,7 @@ void frmLemon::Build_Reports() {
     const QString total = QStringLiteral("Total profit:");
     const QString weekly = QStringLiteral("Weekly profit:");
 
-    fraSales = Report_Frame(QString());
+    fraSales = plat::newControl<plat::Frame>(this, ReportFrame, AreaLeft, AreaTop, AreaWidth, AreaHeight);
     const int salesCaptions[11] = {0, 10, 1, 9, 8, 7, 6, 5, 4, 3, 2};
     const QString salesRows[11] = {cupsSold, pricePerCup, receipts, bill, weekProfit, bank, owe, total,
                                    QStringLiteral("Lemons wasted:"), QStringLiteral("Sugar remaining:"),
@@ -309,13 +292,14 @@ void frmLemon::Build_Reports() {
     cmdSalesNext = reportOK(fraSales);
     cmdSalesNext->Click = [this] { cmdSalesNext_Click(); };
 
-    fraQuit = Report_Frame(QString());
+    fraQuit = plat::newControl<plat::Frame>(this, ReportFrame, AreaLeft, AreaTop, AreaWidth, AreaHeight);
     const QString quitRows[4] = {bank, owe, total, weekly};
     for (int row = 0; row < 4; ++row) Report_Row(fraQuit, 17 - row, quitRows[row], 16 + row, row + 2);
     cmdQuitOK = reportOK(fraQuit);
     cmdQuitOK->Click = [this] { cmdQuitOK_Click(); };
 
-    fraFinal = Report_Frame(QStringLiteral("Final Week Sales Report"));
+    fraFinal = plat::newControl<plat::Frame>(this, ReportFrame, AreaLeft, AreaTop, AreaWidth, AreaHeight,
+                                             QStringLiteral("Final Week Sales Report"));
     const int finalCaptions[9] = {11, 24, 25, 23, 22, 21, 20, 19, 18};
     const int finalValues[9] = {11, 12, 13, 14, 15, 20, 21, 22, 23};
     const QString finalRows[9] = {cupsSold, pricePerCup, receipts, bill, weekProfit, bank, owe, total, weekly};

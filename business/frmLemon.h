@@ -95,7 +95,6 @@ private:
     void Build_Pricing();
     void Build_Scene();
     void Build_Reports();
-    plat::Frame* Report_Frame(const QString& caption);
     void Report_Row(plat::Frame* frame, int captionIndex, const QString& caption, int valueIndex, int row);
 
     void New_Game();

@@ -22,43 +22,20 @@ constexpr double MapEdge = 5040;
 constexpr double Square = 255;
 constexpr double CarSize = 225;
 
-plat::Label* label(QWidget* parent, double left, double top, double width, double height, const QString& caption,
-                   double points, bool bold = true) {
-    auto* l = plat::newControl<plat::Label>(parent, left, top, width, height, caption);
-    l->setFont(LabelFont, points, bold);
-    return l;
-}
+// The window's texts are in Arial bold: labels at their sizes, numbers large and centred on
+// white, frames in the colour of what they hold, and buttons.
+plat::Look boldText(double points) { return {.font = LabelFont, .points = points, .bold = true}; }
 
-// A number or text shown large and centred on white.
-plat::Label* display(QWidget* parent, double left, double top, double width, double height, const QString& caption) {
-    auto* l = label(parent, left, top, width, height, caption, 14);
-    l->setBackColor(plat::QBColor(15));
-    l->setBorderStyle(1);
-    l->setAlignment(plat::AlignCenter);
-    return l;
-}
+const plat::Look Display{.back = plat::QBColor(15),
+                         .font = LabelFont,
+                         .points = 14,
+                         .bold = true,
+                         .alignment = plat::AlignCenter,
+                         .border = true};
 
-plat::Frame* frame(QWidget* parent, double left, double top, double width, double height, const QString& caption,
-                   const QColor& back) {
-    auto* f = plat::newControl<plat::Frame>(parent, left, top, width, height, caption);
-    f->setFont(LabelFont, 9, true);
-    f->setBackColor(back);
-    return f;
-}
+plat::Look frameIn(const QColor& back) { return {.back = back, .font = LabelFont, .points = 9, .bold = true}; }
 
-plat::CommandButton* button(QWidget* parent, double left, double top, double width, double height,
-                            const QString& caption) {
-    auto* b = plat::newControl<plat::CommandButton>(parent, left, top, width, height, caption);
-    b->setFont(LabelFont, 9, true);
-    return b;
-}
-
-plat::Image* picture(QWidget* parent, double left, double top, double width, double height, const QString& name) {
-    auto* image = plat::newControl<plat::Image>(parent, left, top, width, height);
-    image->Stretch = true;
-    image->setPicture(plat::LoadResourcePicture(name, QSize(plat::toPixels(width) * 2, plat::toPixels(height) * 2)));
-    return image;
-}
+const plat::Look BoldButton{.font = LabelFont, .points = 9, .bold = true};
 
 void showAs(QWidget* control, const PizzaEvening::Shown& state) {
     control->setVisible(state.Visible);
@@ -101,7 +78,7 @@ void frmPizza::Build_Map() {
         Line2[k] = plat::newControl<plat::LineControl>(picPizza, 0, 0, 0, 0);
         Line2[k]->setPoints(Block + Block * k, Block, Block + Block * k, MapEdge);
     }
-    lblHome = label(picPizza, 2160, 480, Square, Square, QStringLiteral("X"), 8);
+    lblHome = plat::newControl<plat::Label>(picPizza, boldText(8), 2160, 480, Square, Square, QStringLiteral("X"));
     lblHome->setBackColor(plat::QBColor(0));
     lblHome->setForeColor(Cyan);
     lblHome->setAlignment(plat::AlignCenter);
@@ -113,17 +90,19 @@ void frmPizza::Build_Map() {
     // The car drives over the markers.
     plat::Surface::keepAboveDrawing(imgCarLocation);
 
-    imgHoriz = picture(this, 240, 6480, 255, 255, QStringLiteral("pizzacarx.svg"));
+    imgHoriz = plat::newStretchedPicture(this, 240, 6480, 255, 255, QStringLiteral("pizzacarx.svg"));
     imgHoriz->setVisible(false);
-    imgVert = picture(this, 240, 6000, 255, 255, QStringLiteral("pizzacary.svg"));
+    imgVert = plat::newStretchedPicture(this, 240, 6000, 255, 255, QStringLiteral("pizzacary.svg"));
     imgVert->setVisible(false);
     imgCarLocation->setPicture(imgHoriz->Picture());
 
     // Block numbers: indexes 19 down to 0 read 1 to 20 under the map, from the left; 39 down
     // to 20 read 1 to 20 left of it, from the bottom.
     for (int n = 1; n <= Blocks; ++n) {
-        Label1[Blocks - n] = label(this, 720 + Block * (n - 1), 5520, Square, Square, QString::number(n), 7);
-        Label1[2 * Blocks - n] = label(this, 120, 4920 - Block * (n - 1), Square, Square, QString::number(n), 7);
+        Label1[Blocks - n] = plat::newControl<plat::Label>(this, boldText(7), 720 + Block * (n - 1), 5520, Square,
+                                                           Square, QString::number(n));
+        Label1[2 * Blocks - n] = plat::newControl<plat::Label>(this, boldText(7), 120, 4920 - Block * (n - 1), Square,
+                                                               Square, QString::number(n));
     }
     for (auto& [index, number] : Label1) {
         number->setBackStyle(0);
@@ -133,12 +112,14 @@ void frmPizza::Build_Map() {
 }
 
 void frmPizza::Build_Panel() {
-    Frame1 = frame(this, 7800, 120, 1695, 855, QStringLiteral("Time"), plat::RGB(192, 255, 255));
-    lblClock = display(Frame1, 120, 240, 1455, 495, QStringLiteral("6:00"));
-    Frame2 = frame(this, 5880, 120, 1695, 855, QStringLiteral("Sales"), plat::RGB(192, 255, 192));
-    lblSold = display(Frame2, 120, 240, 1455, 495, QStringLiteral("$0"));
+    Frame1 = plat::newControl<plat::Frame>(this, frameIn(plat::RGB(192, 255, 255)), 7800, 120, 1695, 855,
+                                           QStringLiteral("Time"));
+    lblClock = plat::newControl<plat::Label>(Frame1, Display, 120, 240, 1455, 495, QStringLiteral("6:00"));
+    Frame2 = plat::newControl<plat::Frame>(this, frameIn(plat::RGB(192, 255, 192)), 5880, 120, 1695, 855,
+                                           QStringLiteral("Sales"));
+    lblSold = plat::newControl<plat::Label>(Frame2, Display, 120, 240, 1455, 495, QStringLiteral("$0"));
 
-    imgPhone = picture(this, 5760, 1440, 855, 1215, QStringLiteral("pizzaphone.svg"));
+    imgPhone = plat::newStretchedPicture(this, 5760, 1440, 855, 1215, QStringLiteral("pizzaphone.svg"));
     Label2 = plat::newControl<plat::Label>(this, 6600, 1080, 3495, 255, QStringLiteral(" Time  Location  Pizzas"));
     Label2->setFont(ListFont, 9, true);
     Label2->setBackStyle(0);
@@ -158,43 +139,46 @@ void frmPizza::Build_Panel() {
     Shape2->setFillStyle(plat::FillSolid);
     Shape2->setFillColor(plat::RGB(255, 255, 192));
     Shape2->setBorderColor(Yellow);
-    Image2 = picture(this, 5880, 3120, 1215, 855, QStringLiteral("pizza.svg"));
+    Image2 = plat::newStretchedPicture(this, 5880, 3120, 1215, 855, QStringLiteral("pizza.svg"));
 
-    lblCar = label(this, 7200, 3000, 2295, 1095, QString(), 9);
+    lblCar = plat::newControl<plat::Label>(this, boldText(9), 7200, 3000, 2295, 1095);
     lblCar->setBackColor(plat::RGB(255, 255, 192));
     lblCar->setBorderStyle(1);
     lblCar->setAlignment(plat::AlignCenter);
-    Label4 = label(this, 5640, 4080, 1215, 375, QStringLiteral("Pizzas:"), 10);
+    Label4 = plat::newControl<plat::Label>(this, boldText(10), 5640, 4080, 1215, 375, QStringLiteral("Pizzas:"));
     Label4->setBackStyle(0);
     Label4->setAlignment(plat::AlignCenter);
     Label4->setForeColor(Yellow);
-    lblCarPizzas = display(this, 5880, 4320, 735, 495, QStringLiteral("0"));
-    cmdLoad = button(this, 6840, 4320, 1335, 495, QStringLiteral("Load Car"));
+    lblCarPizzas = plat::newControl<plat::Label>(this, Display, 5880, 4320, 735, 495, QStringLiteral("0"));
+    cmdLoad =
+        plat::newControl<plat::CommandButton>(this, BoldButton, 6840, 4320, 1335, 495, QStringLiteral("Load Car"));
     cmdLoad->setVisible(false);
     spnX = plat::newControl<plat::SpinButton>(this, 6720, 4320, 255, 495);
     spnX->setVisible(false);
-    lblXY = display(this, 6960, 4320, 1455, 495, QStringLiteral("(20,20)"));
+    lblXY = plat::newControl<plat::Label>(this, Display, 6960, 4320, 1455, 495, QStringLiteral("(20,20)"));
     lblXY->setVisible(false);
     spnY = plat::newControl<plat::SpinButton>(this, 8400, 4320, 255, 495);
     spnY->setVisible(false);
-    cmdGo = button(this, 8760, 4200, 735, 375, QStringLiteral("Go"));
+    cmdGo = plat::newControl<plat::CommandButton>(this, BoldButton, 8760, 4200, 735, 375, QStringLiteral("Go"));
     cmdGo->setVisible(false);
-    cmdReturn = button(this, 8760, 4560, 735, 375, QStringLiteral("Return"));
+    cmdReturn = plat::newControl<plat::CommandButton>(this, BoldButton, 8760, 4560, 735, 375, QStringLiteral("Return"));
     cmdReturn->setVisible(false);
 
-    fraBake = frame(this, 5880, 5280, 1695, 1095, QStringLiteral("Pizza Oven"), plat::RGB(255, 192, 128));
+    fraBake = plat::newControl<plat::Frame>(this, frameIn(plat::RGB(255, 192, 128)), 5880, 5280, 1695, 1095,
+                                            QStringLiteral("Pizza Oven"));
     fraBake->setEnabled(false);
-    lblBake = display(fraBake, 120, 360, 495, 495, QStringLiteral("0"));
+    lblBake = plat::newControl<plat::Label>(fraBake, Display, 120, 360, 495, 495, QStringLiteral("0"));
     spnBake = plat::newControl<plat::SpinButton>(fraBake, 600, 360, 255, 495);
-    cmdBake = button(fraBake, 960, 360, 615, 495, QStringLiteral("Bake"));
-    lblOven = label(fraBake, 120, 360, 1455, 615, QStringLiteral("0"), 9);
+    cmdBake = plat::newControl<plat::CommandButton>(fraBake, BoldButton, 960, 360, 615, 495, QStringLiteral("Bake"));
+    lblOven = plat::newControl<plat::Label>(fraBake, boldText(9), 120, 360, 1455, 615, QStringLiteral("0"));
     lblOven->setBackColor(plat::RGB(255, 224, 192));
     lblOven->setAlignment(plat::AlignCenter);
     lblOven->setVisible(false);
-    Frame3 = frame(this, 7680, 5280, 1815, 1095, QStringLiteral("Pizzas Ready"), plat::RGB(255, 255, 192));
-    lblReady = display(Frame3, 600, 360, 615, 495, QStringLiteral("0"));
+    Frame3 = plat::newControl<plat::Frame>(this, frameIn(plat::RGB(255, 255, 192)), 7680, 5280, 1815, 1095,
+                                           QStringLiteral("Pizzas Ready"));
+    lblReady = plat::newControl<plat::Label>(Frame3, Display, 600, 360, 615, 495, QStringLiteral("0"));
 
-    fraChoice = frame(this, 840, 5880, 4575, 855, QString(), plat::RGB(192, 192, 192));
+    fraChoice = plat::newControl<plat::Frame>(this, frameIn(plat::RGB(192, 192, 192)), 840, 5880, 4575, 855);
     cmdNew = plat::newControl<plat::Button3D>(fraChoice, 240, 240, 1215, 495, QStringLiteral("&Start"));
     cmdHelp = plat::newControl<plat::Button3D>(fraChoice, 1680, 240, 1215, 495, QStringLiteral("&Help"));
     cmdExit = plat::newControl<plat::Button3D>(fraChoice, 3120, 240, 1215, 495, QStringLiteral("E&xit"));

@@ -7,26 +7,13 @@ namespace {
 
 const QString LabelFont = QStringLiteral("Arial");
 
-plat::Label* label(QWidget* parent, double left, double top, double width, double height, const QString& caption,
-                   double points, int alignment = plat::AlignLeft) {
-    auto* l = plat::newControl<plat::Label>(parent, left, top, width, height, caption);
-    l->setFont(LabelFont, points, true);
-    l->setBackStyle(0);
-    l->setAlignment(alignment);
-    return l;
+// The report's texts are in Arial bold on the window's colour; amounts of dollars stand
+// right-aligned in their column.
+plat::Look boldText(double points, int alignment = plat::AlignLeft) {
+    return {.font = LabelFont, .points = points, .bold = true, .alignment = alignment, .transparent = true};
 }
 
-// An amount of dollars, right-aligned in its column.
-plat::Label* amount(QWidget* parent, double left, double top, double width, double height, double points = 9) {
-    return label(parent, left, top, width, height, QStringLiteral("$0"), points, plat::AlignRight);
-}
-
-plat::Image* corner(QWidget* parent, double left, const QString& name) {
-    auto* image = plat::newControl<plat::Image>(parent, left, 120, 975, 975);
-    image->Stretch = true;
-    image->setPicture(plat::LoadResourcePicture(name, QSize(plat::toPixels(975) * 2, plat::toPixels(975) * 2)));
-    return image;
-}
+const QString NoDollars = QStringLiteral("$0");
 
 plat::LineControl* rule(QWidget* parent, double x1, double x2, double y) {
     auto* line = plat::newControl<plat::LineControl>(parent, 0, 0, 0, 0);
@@ -43,36 +30,44 @@ frmSales::frmSales() {
     setBackColor(plat::RGB(255, 255, 192));
     HelpContextID = 16;
 
-    imgLeft = corner(this, 240, QStringLiteral("pizzaslice.svg"));
-    imgRight = corner(this, 5040, QStringLiteral("pizzacoins.svg"));
-    Label1 = label(this, 1440, 0, 3255, 615, QStringLiteral("Pizza Place"), 22, plat::AlignCenter);
+    imgLeft = plat::newStretchedPicture(this, 240, 120, 975, 975, QStringLiteral("pizzaslice.svg"));
+    imgRight = plat::newStretchedPicture(this, 5040, 120, 975, 975, QStringLiteral("pizzacoins.svg"));
+    Label1 = plat::newControl<plat::Label>(this, boldText(22, plat::AlignCenter), 1440, 0, 3255, 615,
+                                           QStringLiteral("Pizza Place"));
     Label1->setForeColor(plat::RGB(192, 0, 0));
-    Label5 = label(this, 1680, 720, 1335, 375, QStringLiteral("Start - 6:00"), 10);
-    lblEnd = label(this, 3000, 720, 1455, 255, QStringLiteral("End - 11:00"), 10);
-    Label2 = label(this, 720, 1560, 1695, 375, QStringLiteral("Sales"), 12, plat::AlignCenter);
-    Label3 = label(this, 3840, 1560, 1695, 375, QStringLiteral("Costs"), 12, plat::AlignCenter);
+    Label5 = plat::newControl<plat::Label>(this, boldText(10), 1680, 720, 1335, 375, QStringLiteral("Start - 6:00"));
+    lblEnd = plat::newControl<plat::Label>(this, boldText(10), 3000, 720, 1455, 255, QStringLiteral("End - 11:00"));
+    Label2 = plat::newControl<plat::Label>(this, boldText(12, plat::AlignCenter), 720, 1560, 1695, 375,
+                                           QStringLiteral("Sales"));
+    Label3 = plat::newControl<plat::Label>(this, boldText(12, plat::AlignCenter), 3840, 1560, 1695, 375,
+                                           QStringLiteral("Costs"));
 
-    lblOnTime = label(this, 0, 2040, 2175, 255, QStringLiteral(" 0 On-Time Deliveries"), 9);
-    lblOnTimeSales = amount(this, 2160, 2040, 855, 255);
-    lblLate = label(this, 0, 2280, 2175, 255, QStringLiteral(" 0 Late Deliveries"), 9);
-    lblLateSales = amount(this, 2160, 2280, 855, 255);
-    Label8 = label(this, 0, 2760, 2175, 255, QStringLiteral("Total Sales"), 9);
-    lblSales = amount(this, 2160, 2760, 855, 255);
-    lblBaked = label(this, 3120, 2040, 2175, 255, QStringLiteral(" 0 Pizzas Baked"), 9);
-    lblBakedSales = amount(this, 5280, 2040, 855, 255);
-    lblMiles = label(this, 3120, 2280, 2175, 255, QStringLiteral(" 0 Miles Driven"), 9);
-    lblMileage = amount(this, 5280, 2280, 855, 255);
-    Label14 = label(this, 3120, 2760, 2175, 255, QStringLiteral("Total Costs"), 9);
-    lblCosts = amount(this, 5280, 2760, 855, 255);
+    lblOnTime =
+        plat::newControl<plat::Label>(this, boldText(9), 0, 2040, 2175, 255, QStringLiteral(" 0 On-Time Deliveries"));
+    lblOnTimeSales =
+        plat::newControl<plat::Label>(this, boldText(9, plat::AlignRight), 2160, 2040, 855, 255, NoDollars);
+    lblLate =
+        plat::newControl<plat::Label>(this, boldText(9), 0, 2280, 2175, 255, QStringLiteral(" 0 Late Deliveries"));
+    lblLateSales = plat::newControl<plat::Label>(this, boldText(9, plat::AlignRight), 2160, 2280, 855, 255, NoDollars);
+    Label8 = plat::newControl<plat::Label>(this, boldText(9), 0, 2760, 2175, 255, QStringLiteral("Total Sales"));
+    lblSales = plat::newControl<plat::Label>(this, boldText(9, plat::AlignRight), 2160, 2760, 855, 255, NoDollars);
+    lblBaked =
+        plat::newControl<plat::Label>(this, boldText(9), 3120, 2040, 2175, 255, QStringLiteral(" 0 Pizzas Baked"));
+    lblBakedSales = plat::newControl<plat::Label>(this, boldText(9, plat::AlignRight), 5280, 2040, 855, 255, NoDollars);
+    lblMiles =
+        plat::newControl<plat::Label>(this, boldText(9), 3120, 2280, 2175, 255, QStringLiteral(" 0 Miles Driven"));
+    lblMileage = plat::newControl<plat::Label>(this, boldText(9, plat::AlignRight), 5280, 2280, 855, 255, NoDollars);
+    Label14 = plat::newControl<plat::Label>(this, boldText(9), 3120, 2760, 2175, 255, QStringLiteral("Total Costs"));
+    lblCosts = plat::newControl<plat::Label>(this, boldText(9, plat::AlignRight), 5280, 2760, 855, 255, NoDollars);
 
     Shape1 = plat::newControl<plat::Shape>(this, 1800, 3180, 2640, 840);
     Shape1->setBorderColor(plat::RGB(192, 0, 0));
     Shape1->setBorderWidth(2);
-    Label4 = label(this, 1920, 3240, 1335, 375, QStringLiteral("Total Profit"), 10);
-    lblProfit = amount(this, 3360, 3240, 975, 375, 10);
-    lblHP = label(this, 1920, 3600, 1335, 375, QStringLiteral("Hourly Profit"), 10);
+    Label4 = plat::newControl<plat::Label>(this, boldText(10), 1920, 3240, 1335, 375, QStringLiteral("Total Profit"));
+    lblProfit = plat::newControl<plat::Label>(this, boldText(10, plat::AlignRight), 3360, 3240, 975, 375, NoDollars);
+    lblHP = plat::newControl<plat::Label>(this, boldText(10), 1920, 3600, 1335, 375, QStringLiteral("Hourly Profit"));
     lblHP->setVisible(false);
-    lblHour = amount(this, 3360, 3600, 975, 375, 10);
+    lblHour = plat::newControl<plat::Label>(this, boldText(10, plat::AlignRight), 3360, 3600, 975, 375, NoDollars);
     lblHour->setVisible(false);
 
     Line1 = rule(this, 240, 6015, 1980);
