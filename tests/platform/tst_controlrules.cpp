@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -181,6 +182,8 @@ private slots:
     void boxForAFileRefusesLettersTheCodePageCannotStore_data();
     void boxForAFileRefusesLettersTheCodePageCannotStore();
     void scrollBarRangeNeverRaisesChange();
+    void scrollBarLooksTheSameInAColouredFrame_data();
+    void scrollBarLooksTheSameInAColouredFrame();
     void sharedAccessKeyMovesTheFocusWithoutPressing();
     void labelAccessKeyMovesTheFocusToItsControl();
     void floodTextOverTheBarTakesTheBackColour_data();
@@ -421,6 +424,66 @@ void TestControlRules::scrollBarRangeNeverRaisesChange() {
     bar.setMax(100);
     bar.setValue(70);
     QCOMPARE(rules.log, (QStringList{"change 50", "change 70"}));
+}
+
+void TestControlRules::scrollBarLooksTheSameInAColouredFrame_data() {
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<bool>("colouredAfter");  // the frame takes its colour after the bar is in it
+    QTest::newRow("yellow frame") << QColor(255, 255, 0) << false;
+    QTest::newRow("light yellow frame") << QColor(255, 255, 192) << false;
+    QTest::newRow("navy frame") << QColor(0, 0, 128) << false;
+    QTest::newRow("frame coloured afterwards") << QColor(255, 255, 0) << true;
+}
+
+namespace {
+
+// Pixels of one row of a scroll bar, at its thumb's first place and at its last: where the
+// two differ the thumb stood at one end and the trough shows at the other.
+struct ThumbAndTrough {
+    QColor thumb;
+    QColor trough;
+    int contrast() const { return qAbs(qGray(thumb.rgb()) - qGray(trough.rgb())); }
+};
+ThumbAndTrough thumbAndTrough(QScrollBar& bar) {
+    bar.setValue(bar.minimum());
+    const QImage atStart = bar.grab().toImage();
+    bar.setValue(bar.maximum());
+    const QImage atEnd = bar.grab().toImage();
+    const int y = atStart.height() / 2;
+    for (int x = atStart.height(); x < atStart.width() / 2; ++x) {
+        // A few pixels inside the thumb's edge, past its outline and shading.
+        if (atStart.pixel(x, y) != atEnd.pixel(x, y)) return {atStart.pixelColor(x + 4, y), atEnd.pixelColor(x + 4, y)};
+    }
+    return {};
+}
+
+}  // namespace
+
+// A scroll bar in a coloured frame is drawn as a standard one in the application's colours:
+// the frame's colour reaches neither its thumb nor its trough, and the thumb stands out from
+// the trough as much as a standard thumb does.
+void TestControlRules::scrollBarLooksTheSameInAColouredFrame() {
+    QFETCH(QColor, back);
+    QFETCH(bool, colouredAfter);
+    Harness h;
+    auto& rules = openRules();
+    auto* frame = plat::newControl<plat::Frame>(&rules, 3300, 3000, 3000, 1500, QStringLiteral("Year"));
+    if (!colouredAfter) frame->setBackColor(back);
+    auto* bar = plat::newControl<plat::HScrollBar>(frame, 240, 480, 2000, 255);
+    bar->setMax(100);
+    if (colouredAfter) frame->setBackColor(back);
+    Harness::settle();
+
+    QScrollBar standard(Qt::Horizontal);
+    standard.setRange(0, 100);
+    standard.resize(bar->size());
+    const ThumbAndTrough framed = thumbAndTrough(*bar);
+    const ThumbAndTrough expected = thumbAndTrough(standard);
+    QVERIFY(framed.thumb.isValid() && expected.thumb.isValid());
+    QCOMPARE(framed.thumb, expected.thumb);
+    QCOMPARE(framed.trough, expected.trough);
+    QVERIFY2(framed.contrast() > 0 && framed.contrast() >= expected.contrast(),
+             qPrintable(QStringLiteral("thumb %1, trough %2").arg(framed.thumb.name(), framed.trough.name())));
 }
 
 void TestControlRules::sharedAccessKeyMovesTheFocusWithoutPressing() {
