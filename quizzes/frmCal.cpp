@@ -34,18 +34,28 @@ const QColor QuizPage = plat::RGB(255, 255, 192);
 const QColor LessonBlue = plat::RGB(0, 0, 255);
 const QColor LessonRed = plat::RGB(255, 0, 0);
 
-// A control without a caption, placed in twips in its container.
-template <class Control>
-Control* bold(Control* control) {
-    control->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    return control;
+const QString SansSerif = QStringLiteral("MS Sans Serif");
+// The frames and buttons have bold captions in the window's small letters.
+plat::Look boldOn(const QColor& back, bool hidden = false) {
+    return {.back = back, .font = SansSerif, .points = 8.25, .bold = true, .hidden = hidden};
 }
-
-plat::Frame* frame(QWidget* parent, double left, double top, double width, double height, const QColor& back,
-                   const QString& caption = QString()) {
-    auto* f = bold(plat::newControl<plat::Frame>(parent, left, top, width, height, caption));
-    f->setBackColor(back);
-    return f;
+const plat::Look MenuFrame{.fore = FrameYellow, .back = FrameBlue, .font = SansSerif, .points = 8.25, .bold = true};
+const plat::Look MenuChoice{.back = ButtonGrey, .font = QStringLiteral("Arial"), .points = 12, .bold = true};
+const plat::Look QuizBox{.fore = plat::QBColor(15),
+                         .back = plat::QBColor(9),
+                         .font = QStringLiteral("Arial"),
+                         .points = 18,
+                         .bold = true,
+                         .alignment = plat::AlignCenter,
+                         .hidden = true};
+const plat::Look DrawCaption{
+    .back = FrameYellow, .font = SansSerif, .points = 8.25, .bold = true, .alignment = plat::AlignCenter};
+const plat::Look DrawValue{.back = FrameYellow, .font = CalendarFont, .points = 14, .alignment = plat::AlignCenter};
+const plat::Look QuestionLine{
+    .font = QStringLiteral("Arial"), .points = 18, .bold = true, .transparent = true, .hidden = true};
+plat::Look nextCaption(int alignment) {
+    return {
+        .font = SansSerif, .points = 8.25, .bold = true, .alignment = alignment, .transparent = true, .hidden = true};
 }
 
 // A rounded blue panel standing behind a frame.
@@ -59,26 +69,14 @@ plat::Shape* panel(QWidget* parent, double left, double top, double width, doubl
     return shape;
 }
 
-// A button of the window: grey with a bold caption.
-plat::CommandButton* button(QWidget* parent, double left, double top, double width, double height,
-                            const QString& caption) {
-    auto* b = bold(plat::newControl<plat::CommandButton>(parent, left, top, width, height, caption));
-    b->setBackColor(ButtonGrey);
-    return b;
-}
-
+// A grey button showing a picture drawn at the size given in pixels.
 plat::Button3D* pictureButton(QWidget* parent, double left, double top, double width, double height,
-                              const QString& picture, QSize pixels, const QString& caption = QString()) {
-    auto* b = button(parent, left, top, width, height, caption);
+                              const QString& picture, QSize pixels, bool hidden = false,
+                              const QString& caption = QString()) {
+    auto* b =
+        plat::newControl<plat::CommandButton>(parent, boldOn(ButtonGrey, hidden), left, top, width, height, caption);
     b->setPicture(plat::LoadResourcePicture(picture, pixels));
     return b;
-}
-
-plat::Label* label(QWidget* parent, double left, double top, double width, double height, const QString& caption,
-                   const QString& font, double points) {
-    auto* l = plat::newControl<plat::Label>(parent, left, top, width, height, caption);
-    l->setFont(font, points, font != CalendarFont);
-    return l;
 }
 
 }  // namespace
@@ -100,19 +98,20 @@ frmCal::frmCal() {
 
 void frmCal::Build_Menu() {
     shpMenu = panel(this, 2760, 600, 4575, 4335);
-    fraMenu = frame(this, 3120, 960, 3855, 3615, FrameBlue, QStringLiteral("Calendar Choices"));
-    fraMenu->setForeColor(FrameYellow);
+    fraMenu = plat::newControl<plat::Frame>(this, MenuFrame, 3120, 960, 3855, 3615, QStringLiteral("Calendar Choices"));
     const QStringList parts{"Calendar Parts", "Calendar Parts Quiz", "Calendar Reading", "Calendar Reading Quiz",
                             "Calendar Display"};
     for (int i = 0; i < parts.size(); ++i) {
-        plat::CommandButton* choice = button(fraMenu, 240, 480 + 600 * i, 3375, 495, parts[i]);
-        choice->setFont(QStringLiteral("Arial"), 12, true);
+        auto* choice =
+            plat::newControl<plat::CommandButton>(fraMenu, MenuChoice, 240, 480 + 600 * i, 3375, 495, parts[i]);
         choice->Click = [this, i] { cmdMenu_Click(i); };
         cmdMenu[i] = choice;
     }
-    fraHelp = frame(this, 3720, 5400, 2655, 855, FrameBlue);
-    cmdHelp[0] = button(fraHelp, 120, 240, 1095, 495, QStringLiteral("&Help"));
-    cmdExit = button(fraHelp, 1440, 240, 1095, 495, QStringLiteral("E&xit"));
+    fraHelp = plat::newControl<plat::Frame>(this, boldOn(FrameBlue), 3720, 5400, 2655, 855);
+    cmdHelp[0] = plat::newControl<plat::CommandButton>(fraHelp, boldOn(ButtonGrey), 120, 240, 1095, 495,
+                                                       QStringLiteral("&Help"));
+    cmdExit = plat::newControl<plat::CommandButton>(fraHelp, boldOn(ButtonGrey), 1440, 240, 1095, 495,
+                                                    QStringLiteral("E&xit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
 }
 
@@ -130,17 +129,12 @@ void frmCal::Build_Picture() {
     shpQuiz->setBorderColor(FrameBlue);
     shpQuiz->setBorderWidth(3);
     shpQuiz->setVisible(false);
-    lblQuiz = label(picCalendar, 960, 480, 4935, 1695, QString(), QStringLiteral("Arial"), 18);
-    lblQuiz->setBackColor(plat::QBColor(9));
-    lblQuiz->setForeColor(plat::QBColor(15));
-    lblQuiz->setAlignment(plat::AlignCenter);
-    lblQuiz->setWordWrap(true);
-    lblQuiz->setVisible(false);
+    lblQuiz = plat::newControl<plat::Label>(picCalendar, QuizBox, 960, 480, 4935, 1695);
     txtQAnswer = plat::newControl<plat::TextBox>(picCalendar, 2280, 2640, 2295, 525);
     txtQAnswer->setFont(QStringLiteral("Arial"), 18);
     txtQAnswer->setVisible(false);
-    cmdQOK = button(picCalendar, 3000, 3240, 855, 495, QStringLiteral("&OK"));
-    cmdQOK->setVisible(false);
+    cmdQOK = plat::newControl<plat::CommandButton>(picCalendar, boldOn(ButtonGrey, true), 3000, 3240, 855, 495,
+                                                   QStringLiteral("&OK"));
     txtQAnswer->KeyPress = [this](int& keyAscii) { txtQAnswer_KeyPress(keyAscii); };
     cmdQOK->Click = [this] { cmdQOK_Click(); };
 }
@@ -148,8 +142,7 @@ void frmCal::Build_Picture() {
 void frmCal::Build_Parts_Frame() {
     shpParts = panel(this, 7080, 120, 2295, 1455);
     shpParts->setVisible(false);
-    fraParts = frame(this, 7200, 240, 2055, 1215, FrameYellow);
-    fraParts->setVisible(false);
+    fraParts = plat::newControl<plat::Frame>(this, boldOn(FrameYellow, true), 7200, 240, 2055, 1215);
     cmdHelp[1] = pictureButton(fraParts, 360, 480, 615, 615, QStringLiteral("calhelp.svg"), ButtonPicture);
     cmdHelp[1]->setToolTip(QStringLiteral("Help"));
     cmdStop[0] = pictureButton(fraParts, 1080, 480, 615, 615, QStringLiteral("calstop.svg"), ButtonPicture);
@@ -158,19 +151,14 @@ void frmCal::Build_Parts_Frame() {
 void frmCal::Build_Draw_Frame() {
     shpDraw = panel(this, 7080, 120, 2295, 3735);
     shpDraw->setVisible(false);
-    fraDraw = frame(this, 7200, 240, 2055, 3495, FrameYellow);
-    fraDraw->setVisible(false);
-    Label1[0] = label(fraDraw, 120, 360, 1575, 375, QStringLiteral("Month"), QStringLiteral("MS Sans Serif"), 8.25);
-    lblMonth = label(fraDraw, 120, 600, 1575, 375, QString(), CalendarFont, 14);
-    lblMonth->setAlignment(plat::AlignCenter);
+    fraDraw = plat::newControl<plat::Frame>(this, boldOn(FrameYellow, true), 7200, 240, 2055, 3495);
+    Label1[0] = plat::newControl<plat::Label>(fraDraw, DrawCaption, 120, 360, 1575, 375, QStringLiteral("Month"));
+    lblMonth = plat::newControl<plat::Label>(fraDraw, DrawValue, 120, 600, 1575, 375);
     spnMonth = plat::newControl<plat::SpinButton>(fraDraw, 1680, 600, 255, 375);
     spnMonth->SpinUp = [this] { spnMonth_SpinUp(); };
     spnMonth->SpinDown = [this] { spnMonth_SpinDown(); };
-    Label1[1] = label(fraDraw, 360, 1080, 1335, 375, QStringLiteral("Year"), QStringLiteral("MS Sans Serif"), 8.25);
-    lblYear = label(fraDraw, 360, 1320, 1335, 375, QString(), CalendarFont, 14);
-    lblYear->setAlignment(plat::AlignCenter);
-    for (plat::Label* l : {Label1[0], Label1[1], lblMonth, lblYear}) l->setBackColor(FrameYellow);
-    for (plat::Label* l : {Label1[0], Label1[1]}) l->setAlignment(plat::AlignCenter);
+    Label1[1] = plat::newControl<plat::Label>(fraDraw, DrawCaption, 360, 1080, 1335, 375, QStringLiteral("Year"));
+    lblYear = plat::newControl<plat::Label>(fraDraw, DrawValue, 360, 1320, 1335, 375);
 
     hsbYear = plat::newControl<plat::HScrollBar>(fraDraw, 360, 1680, 1335, 255);
     hsbYear->setMin(CalFirstYear);
@@ -181,12 +169,10 @@ void frmCal::Build_Draw_Frame() {
     hsbYear->Change = [this] { hsbYear_Change(); };
     hsbYear->Scroll = [this] { hsbYear_Change(); };
 
-    cmdStart = button(fraDraw, 360, 2160, 1335, 495, QString());
-    cmdStart->setVisible(false);
+    cmdStart = plat::newControl<plat::CommandButton>(fraDraw, boldOn(ButtonGrey, true), 360, 2160, 1335, 495);
     cmdStart->Click = [this] { cmdStart_Click(); };
-    cmdPrint = pictureButton(fraDraw, 720, 2040, 615, 615, QStringLiteral("calprint.svg"), QSize(22, 22),
+    cmdPrint = pictureButton(fraDraw, 720, 2040, 615, 615, QStringLiteral("calprint.svg"), QSize(22, 22), true,
                              QStringLiteral("&Print"));
-    cmdPrint->setVisible(false);
     cmdPrint->Click = [this] { cmdPrint_Click(); };
     cmdHelp[2] = pictureButton(fraDraw, 360, 2760, 615, 615, QStringLiteral("calhelp.svg"), ButtonPicture);
     cmdHelp[2]->setToolTip(QStringLiteral("Help"));
@@ -195,26 +181,22 @@ void frmCal::Build_Draw_Frame() {
 
 void frmCal::Build_Question_Lines() {
     for (int i : {1, 0}) {
-        lblQuestion[i] = label(this, 120, i == 1 ? 4965 : 5400, 6855, 495, QString(), QStringLiteral("Arial"), 18);
-        lblQuestion[i]->setBackStyle(0);
-        lblQuestion[i]->setVisible(false);
+        lblQuestion[i] = plat::newControl<plat::Label>(this, QuestionLine, 120, i == 1 ? 4965 : 5400, 6855, 495);
     }
     txtAnswer = plat::newControl<plat::TextBox>(this, 2400, 5880, 2295, 525);
     txtAnswer->setFont(QStringLiteral("Arial"), 18);
     txtAnswer->setVisible(false);
-    cmdOK = button(this, 5040, 5880, 855, 495, QStringLiteral("&OK"));
-    cmdOK->setVisible(false);
+    cmdOK = plat::newControl<plat::CommandButton>(this, boldOn(ButtonGrey, true), 5040, 5880, 855, 495,
+                                                  QStringLiteral("&OK"));
     txtAnswer->KeyPress = [this](int& keyAscii) { txtAnswer_KeyPress(keyAscii); };
     cmdOK->Click = [this] { cmdOK_Click(); };
-    lblNext[0] = label(this, 960, 6000, 1695, 495, QStringLiteral("Previous"), QStringLiteral("MS Sans Serif"), 8.25);
-    lblNext[0]->setAlignment(plat::AlignRight);
-    cmdNext[0] = pictureButton(this, 2760, 5880, 615, 495, QStringLiteral("arrowleft.svg"), ArrowPicture);
-    cmdNext[1] = pictureButton(this, 3600, 5880, 615, 495, QStringLiteral("arrowright.svg"), ArrowPicture);
-    lblNext[1] = label(this, 4320, 6000, 975, 495, QStringLiteral("Next"), QStringLiteral("MS Sans Serif"), 8.25);
+    lblNext[0] = plat::newControl<plat::Label>(this, nextCaption(plat::AlignRight), 960, 6000, 1695, 495,
+                                               QStringLiteral("Previous"));
+    cmdNext[0] = pictureButton(this, 2760, 5880, 615, 495, QStringLiteral("arrowleft.svg"), ArrowPicture, true);
+    cmdNext[1] = pictureButton(this, 3600, 5880, 615, 495, QStringLiteral("arrowright.svg"), ArrowPicture, true);
+    lblNext[1] =
+        plat::newControl<plat::Label>(this, nextCaption(plat::AlignLeft), 4320, 6000, 975, 495, QStringLiteral("Next"));
     for (int i : {0, 1}) {
-        lblNext[i]->setBackStyle(0);
-        lblNext[i]->setVisible(false);
-        cmdNext[i]->setVisible(false);
         cmdNext[i]->Click = [this, i] { cmdNext_Click(i); };
     }
 }

@@ -17,13 +17,24 @@ const QColor FormColour = plat::RGB(200, 224, 255);
 const QColor NameColour = plat::QBColor(15);
 const QColor FrameColour = plat::QBColor(1);
 
-plat::Label* label(QWidget* parent, double left, double top, double width, double height, const QColor& back) {
-    auto* l = plat::newControl<plat::Label>(parent, left, top, width, height);
-    l->setBackColor(back);
-    l->setAlignment(plat::AlignCenter);
-    l->setWordWrap(false);
-    return l;
+// The labels show one centred line on the window's colour; those of the modes are hidden until
+// their mode shows them.
+const plat::Look OneLine{.back = FormColour, .alignment = plat::AlignCenter, .singleLine = true};
+plat::Look hiddenLine(const QString& font, double points) {
+    return {.back = FormColour,
+            .font = font,
+            .points = points,
+            .alignment = plat::AlignCenter,
+            .singleLine = true,
+            .hidden = true};
 }
+const plat::Look NameLine{.back = NameColour,
+                          .font = QStringLiteral("Arial"),
+                          .points = 20.25,
+                          .bold = true,
+                          .alignment = plat::AlignCenter,
+                          .singleLine = true,
+                          .hidden = true};
 
 plat::Shape* frameShape(QWidget* parent, double left, double top, double width, double height) {
     auto* s = plat::newControl<plat::Shape>(parent, left, top, width, height);
@@ -92,10 +103,8 @@ frmPres::frmPres() {
     cmdNext = plat::newControl<plat::Button3D>(fraNext, 1080, 240, 615, 495);
     cmdNext->setPicture(plat::LoadResourcePicture(QStringLiteral("arrowright.svg"), arrow));
     cmdNext->Click = [this] { cmdNext_Click(); };
-    Label1[0] = label(fraNext, 120, 720, 855, 255, FormColour);
-    Label1[0]->setCaption(QStringLiteral("Previous"));
-    Label1[1] = label(fraNext, 960, 720, 855, 255, FormColour);
-    Label1[1]->setCaption(QStringLiteral("Next"));
+    Label1[0] = plat::newControl<plat::Label>(fraNext, OneLine, 120, 720, 855, 255, QStringLiteral("Previous"));
+    Label1[1] = plat::newControl<plat::Label>(fraNext, OneLine, 960, 720, 855, 255, QStringLiteral("Next"));
 
     Build_Items();
     Build_Who_Row();
@@ -108,22 +117,16 @@ void frmPres::Build_Items() {
     Shape3->setFillStyle(plat::FillSolid);
     Shape3->setFillColor(NameColour);
     Shape3->setVisible(false);
-    lblName = label(this, 120, 240, 4815, 495, NameColour);
-    lblName->setFont(QStringLiteral("Arial"), 20.25, true);
-    lblName->setVisible(false);
+    lblName = plat::newControl<plat::Label>(this, NameLine, 120, 240, 4815, 495);
 
     plat::Label** items[] = {&lblNumber, &lblDate, &lblPlace, &lblTerm, &lblParty};
     const double tops[] = {960, 1320, 1680, 2280, 2640};
-    for (int i = 0; i < 5; ++i) {
-        *items[i] = label(this, 120, tops[i], 4815, 375, FormColour);
-        (*items[i])->setFont(QStringLiteral("Arial"), 15.75);
-        (*items[i])->setVisible(false);
-    }
-    for (int i = 0; i < PresFacts; ++i) {
-        lblFact[i] = label(this, 120, 3360 + 360 * i, 4815, 375, FormColour);
-        lblFact[i]->setFont(QStringLiteral("Times New Roman"), 15.75);
-        lblFact[i]->setVisible(false);
-    }
+    for (int i = 0; i < 5; ++i)
+        *items[i] =
+            plat::newControl<plat::Label>(this, hiddenLine(QStringLiteral("Arial"), 15.75), 120, tops[i], 4815, 375);
+    for (int i = 0; i < PresFacts; ++i)
+        lblFact[i] = plat::newControl<plat::Label>(this, hiddenLine(QStringLiteral("Times New Roman"), 15.75), 120,
+                                                   3360 + 360 * i, 4815, 375);
 
     Shape1 = frameShape(this, 5280, 120, 1935, 2535);
     Shape1->setVisible(false);
@@ -139,18 +142,17 @@ void frmPres::Build_Who_Row() {
         frame->setVisible(false);
         fraWho[j] = frame;
         Shape4[j - 1] = frameShape(frame, 600, 435, 1215, 1425);
-        lblWho[j] = label(frame, 120, 120, 2175, 255, FormColour);
+        lblWho[j] = plat::newControl<plat::Label>(frame, OneLine, 120, 120, 2175, 255);
         imgWho[j] = portrait(frame, 720, 480, 975, 1335);
-        lblWNum[j] = label(frame, 120, 1920, 2175, 255, FormColour);
-        lblWTerm[j] = label(frame, 120, 2160, 2175, 255, FormColour);
+        lblWNum[j] = plat::newControl<plat::Label>(frame, OneLine, 120, 1920, 2175, 255);
+        lblWTerm[j] = plat::newControl<plat::Label>(frame, OneLine, 120, 2160, 2175, 255);
     }
 }
 
 void frmPres::Build_Answers() {
     for (int i = 1; i <= 4; ++i) {
-        plat::Label* answer = label(this, 4920, 2760 + 360 * (i - 1), 2655, 375, FormColour);
-        answer->setFont(QStringLiteral("Arial"), 11.25);
-        answer->setVisible(false);
+        auto* answer = plat::newControl<plat::Label>(this, hiddenLine(QStringLiteral("Arial"), 11.25), 4920,
+                                                     2760 + 360 * (i - 1), 2655, 375);
         answer->Click = [this, i] { lblanswer_Click(i); };
         lblanswer[i] = answer;
     }
