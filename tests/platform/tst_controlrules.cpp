@@ -165,6 +165,8 @@ int countColour(const QImage& image, const QRect& area, const QColor& colour) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(plat::Look)
+
 class TestControlRules : public QObject {
     Q_OBJECT
 
@@ -192,6 +194,8 @@ private slots:
     void buttonKeepsItsCaptionColourInAColouredFrame_data();
     void buttonKeepsItsCaptionColourInAColouredFrame();
     void newControlPlacesControlsWithoutCaptions();
+    void lookChangesOnlyWhatItSets_data();
+    void lookChangesOnlyWhatItSets();
     void laterLightweightControlsStayOnTop();
     void frameBorderStopsShortOfTheCaption_data();
     void frameBorderStopsShortOfTheCaption();
@@ -624,6 +628,56 @@ void TestControlRules::newControlPlacesControlsWithoutCaptions() {
     QCOMPARE(shape->widget()->geometry(), QRect(8, 320, 40, 20));
     QCOMPARE(image->widget()->geometry(), QRect(56, 320, 40, 20));
     QCOMPARE(text->widget()->geometry(), QRect(104, 320, 60, 20));
+}
+
+// A label made in a look against one made plain beside it: what the look leaves unset (an
+// invalid colour, no family, no size, alignment -1) stays as the plain label has it.
+void TestControlRules::lookChangesOnlyWhatItSets_data() {
+    QTest::addColumn<plat::Look>("look");
+    QTest::addColumn<QColor>("fore");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("alignment");
+    const QColor yellow = plat::QBColor(14);
+    const QColor blue = plat::QBColor(1);
+    QTest::newRow("nothing set") << plat::Look{} << QColor() << QColor() << QString() << 0.0 << false << -1;
+    QTest::newRow("bold alone keeps family and size")
+        << plat::Look{.bold = true} << QColor() << QColor() << QString() << 0.0 << true << -1;
+    QTest::newRow("colours") << plat::Look{.fore = yellow, .back = blue} << yellow << blue << QString() << 0.0 << false
+                             << -1;
+    QTest::newRow("back alone keeps the fore")
+        << plat::Look{.back = yellow} << QColor() << yellow << QString() << 0.0 << false << -1;
+    QTest::newRow("font by name, size and weight")
+        << plat::Look{.font = QStringLiteral("Arial"), .points = 18, .bold = true} << QColor() << QColor()
+        << QStringLiteral("Arial") << 18.0 << true << -1;
+    QTest::newRow("centred") << plat::Look{.alignment = plat::AlignCenter} << QColor() << QColor() << QString() << 0.0
+                             << false << int(Qt::AlignHCenter);
+    QTest::newRow("right") << plat::Look{.alignment = plat::AlignRight} << QColor() << QColor() << QString() << 0.0
+                           << false << int(Qt::AlignRight);
+}
+
+void TestControlRules::lookChangesOnlyWhatItSets() {
+    QFETCH(plat::Look, look);
+    QFETCH(QColor, fore);
+    QFETCH(QColor, back);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(int, alignment);
+    Harness h;
+    auto& rules = openRules();
+    auto* plain = plat::newControl<plat::Label>(&rules, 120, 4800, 1500, 375, QStringLiteral("Plain"));
+    auto* styled = plat::newControl<plat::Label>(&rules, look, 1800, 4800, 1500, 375, QStringLiteral("Styled"));
+    QCOMPARE(styled->ForeColor(), fore.isValid() ? fore : plain->ForeColor());
+    QCOMPARE(styled->BackColor(), back.isValid() ? back : plain->BackColor());
+    QCOMPARE(styled->palette().color(QPalette::WindowText), styled->ForeColor());
+    QCOMPARE(styled->font().family(), family.isEmpty() ? plain->font().family() : family);
+    QCOMPARE(styled->font().pointSizeF(), points > 0 ? points : plain->font().pointSizeF());
+    QCOMPARE(styled->font().bold(), bold);
+    const int horizontal = int(styled->alignment() & Qt::AlignHorizontal_Mask);
+    QCOMPARE(horizontal, alignment >= 0 ? alignment : int(plain->alignment() & Qt::AlignHorizontal_Mask));
 }
 
 // Labels, shapes, images and lines stack in the order they were made, however often the
