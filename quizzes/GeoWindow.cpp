@@ -8,20 +8,18 @@
 
 #include <QStringBuilder>
 
-plat::Label* Geo_Label(QWidget* parent, double left, double top, double width, double height, const QColor& back,
-                       const QColor& fore, double points) {
-    auto* l = plat::newControl<plat::Label>(parent, left, top, width, height);
-    l->setBackColor(back);
-    l->setForeColor(fore);
-    l->setFont(QStringLiteral("Arial"), points);
-    l->setAlignment(plat::AlignCenter);
-    l->setWordWrap(false);
-    l->setVisible(false);
-    return l;
+plat::Look geoLine(const QColor& back, const QColor& fore, double points) {
+    return {.fore = fore,
+            .back = back,
+            .font = QStringLiteral("Arial"),
+            .points = points,
+            .alignment = plat::AlignCenter,
+            .singleLine = true,
+            .hidden = true};
 }
 
 plat::Image* Geo_Flag(QWidget* parent, double left, double top, double width, double height) {
-    auto* flag = Geo_Place<plat::Image>(parent, left, top, width, height);
+    auto* flag = plat::newControl<plat::Image>(parent, left, top, width, height);
     flag->KeepShape = true;
     flag->Outline = plat::RGB(64, 64, 64);
     flag->setVisible(false);
@@ -32,17 +30,14 @@ plat::Frame* Geo_Option_Frame(QWidget* parent, double left, double top, double w
                               const QString& caption, std::map<int, plat::OptionButton*>& options,
                               const QString& first, const QString& second, double firstTop, double step,
                               const std::function<void(int)>& handler) {
-    const QColor back = plat::QBColor(12);
-    const QColor text = plat::QBColor(14);
-    auto* frame = plat::newControl<plat::Frame>(parent, left, top, width, height, caption);
-    frame->setBackColor(back);
-    frame->setForeColor(text);
-    frame->setVisible(false);
+    const plat::Look yellowOnRed{.fore = plat::QBColor(14), .back = plat::QBColor(12)};
+    plat::Look hidden = yellowOnRed;
+    hidden.hidden = true;
+    auto* frame = plat::newControl<plat::Frame>(parent, hidden, left, top, width, height, caption);
     const QString captions[] = {first, second};
     for (int i = 0; i < 2; ++i) {
-        auto* option = plat::newControl<plat::OptionButton>(frame, 120, firstTop + step * i, width - 240, 315, captions[i]);
-        option->setBackColor(back);
-        option->setForeColor(text);
+        auto* option = plat::newControl<plat::OptionButton>(frame, yellowOnRed, 120, firstTop + step * i, width - 240,
+                                                            315, captions[i]);
         option->Click = [handler, i] { handler(i); };
         options[i] = option;
     }
@@ -103,7 +98,7 @@ bool GeoWindow::Check_Pictures(const QStringList& maps) {
 }
 
 void GeoWindow::Build_Choices(double left, double top, const QColor& panel, const QColor& back) {
-    Shape2 = Geo_Place<plat::Shape>(this, left - 240, top - 240, 3855, 4935);
+    Shape2 = plat::newControl<plat::Shape>(this, left - 240, top - 240, 3855, 4935);
     Shape2->setFillStyle(plat::FillSolid);
     Shape2->setFillColor(panel);
     Shape2->setBorderColor(panel);
@@ -164,11 +159,12 @@ void GeoWindow::Build_Flag_Game(const double (&lefts)[4], const double (&tops)[4
 void GeoWindow::Build_Answers(double left, double top, double width, const QRectF& box, double buttonTop,
                               double buttonHeight, const QColor& text) {
     for (int i = 1; i <= 4; ++i) {
-        plat::Label* answer = Geo_Label(this, left, top + 360 * (i - 1), width, 375, plat::QBColor(15), text, 11.25);
+        plat::Label* answer = plat::newControl<plat::Label>(this, geoLine(plat::QBColor(15), text, 11.25), left,
+                                                            top + 360 * (i - 1), width, 375);
         answer->Click = [this, i] { lblanswer_Click(i); };
         lblanswer[i] = answer;
     }
-    txtAnswer = Geo_Place<plat::TextBox>(this, box.left(), box.top(), box.width(), box.height());
+    txtAnswer = plat::newControl<plat::TextBox>(this, box.left(), box.top(), box.width(), box.height());
     txtAnswer->setFont(QStringLiteral("Arial"), 12);
     txtAnswer->setVisible(false);
     txtAnswer->KeyPress = [this](int& keyAscii) { txtAnswer_KeyPress(keyAscii); };

@@ -18,18 +18,8 @@
 #include <functional>
 #include <map>
 
-// A control of a kind that newControl does not make (pictures, images, shapes, text boxes),
-// placed in twips.
-template <class T>
-T* Geo_Place(QWidget* parent, double left, double top, double width, double height) {
-    auto* control = new T(parent);
-    control->Move(left, top, width, height);
-    return control;
-}
-
-// A centred label without word wrap, hidden until its mode shows it.
-plat::Label* Geo_Label(QWidget* parent, double left, double top, double width, double height, const QColor& back,
-                       const QColor& fore, double points);
+// The look of a centred label without word wrap, hidden until its mode shows it.
+plat::Look geoLine(const QColor& back, const QColor& fore, double points);
 
 // A hidden flag: the flag at its own proportions, centred in the control, with a thin dark
 // line around its shape so that a white flag stands out from the window's light colours.

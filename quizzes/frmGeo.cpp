@@ -49,28 +49,28 @@ frmGeo::frmGeo()
 }
 
 void frmGeo::Build_Map() {
-    picMap = Geo_Place<plat::PictureBox>(this, 2280, 120, MapWidth, MapHeight);
+    picMap = plat::newControl<plat::PictureBox>(this, 2280, 120, MapWidth, MapHeight);
     picMap->setBorderStyle(0);
     picMap->setBackColor(LightBlue);
     picMap->setVisible(false);
     picMap->MouseDown = [this](int b, int s, double x, double y) { picMap_MouseDown(b, s, x, y); };
-    imgUSA = Geo_Place<plat::Image>(this, 0, 0, MapWidth, MapHeight);
+    imgUSA = plat::newControl<plat::Image>(this, 0, 0, MapWidth, MapHeight);
     imgUSA->setVisible(false);
     imgUSA->setPicture(plat::LoadResourcePicture(QStringLiteral("usa.svg"),
                                                  QSize(plat::toPixels(MapWidth), plat::toPixels(MapHeight))));
 
-    Shape1 = Geo_Place<plat::Shape>(picMap, 1680, 0, 3375, 495);
+    Shape1 = plat::newControl<plat::Shape>(picMap, 1680, 0, 3375, 495);
     Shape1->setBorderColor(TextBlue);
     Shape1->setBorderWidth(2);
     Shape1->setVisible(false);
-    lblName = Geo_Label(picMap, 1680, 0, 3375, 495, plat::QBColor(15), TextBlue, 15.75);
+    lblName = plat::newControl<plat::Label>(picMap, geoLine(plat::QBColor(15), TextBlue, 15.75), 1680, 0, 3375, 495);
     Shape1->ZOrder();
     imgFlag = Geo_Flag(picMap, 120, 3240, 1455, 975);
-    lblAbbr = Geo_Label(picMap, 4080, 3720, 1095, 495, plat::QBColor(15), TextBlue, 15.75);
+    lblAbbr = plat::newControl<plat::Label>(picMap, geoLine(plat::QBColor(15), TextBlue, 15.75), 4080, 3720, 1095, 495);
     lblAbbr->setFontBold(true);
 
-    picAK = Geo_Place<plat::PictureBox>(this, 120, 120, InsetWidth, 1335);
-    picHI = Geo_Place<plat::PictureBox>(this, 120, 1560, InsetWidth, 1455);
+    picAK = plat::newControl<plat::PictureBox>(this, 120, 120, InsetWidth, 1335);
+    picHI = plat::newControl<plat::PictureBox>(this, 120, 1560, InsetWidth, 1455);
     for (plat::PictureBox* inset : {picAK, picHI}) {
         inset->setBorderStyle(0);
         inset->setBackColor(LightBlue);
@@ -85,9 +85,11 @@ void frmGeo::Build_Map() {
 void frmGeo::Build_Clues() {
     plat::Label** items[] = {&lblNick, &lblNumber, &lblAdmit, &lblCapital, &lblRegion};
     const double tops[] = {4560, 4920, 5280, 5760, 6120};
-    for (int i = 0; i < 5; ++i) *items[i] = Geo_Label(this, 2280, tops[i], 3135, 375, FormColour, TextBlue, 12);
+    for (int i = 0; i < 5; ++i)
+        *items[i] = plat::newControl<plat::Label>(this, geoLine(FormColour, TextBlue, 12), 2280, tops[i], 3135, 375);
     for (int i = 0; i < 3; ++i) {
-        lblFact[i] = Geo_Label(this, 5400, 4560 + 360 * i, 3495, 375, FormColour, plat::QBColor(0), 12);
+        lblFact[i] = plat::newControl<plat::Label>(this, geoLine(FormColour, plat::QBColor(0), 12), 5400,
+                                                   4560 + 360 * i, 3495, 375);
         lblFact[i]->setAlignment(plat::AlignLeft);
     }
     Build_Flag_Game({840, 840, 5040, 5040}, {120, 2520, 120, 2520}, 3255, 2295);

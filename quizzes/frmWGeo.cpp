@@ -50,7 +50,7 @@ frmWGeo::frmWGeo()
 }
 
 void frmWGeo::Build_Map() {
-    picMap = Geo_Place<plat::PictureBox>(this, 0, 0, MapWidth, MapHeight);
+    picMap = plat::newControl<plat::PictureBox>(this, 0, 0, MapWidth, MapHeight);
     picMap->setBorderStyle(0);
     picMap->setBackColor(plat::QBColor(1));
     picMap->setVisible(false);
@@ -59,7 +59,7 @@ void frmWGeo::Build_Map() {
     picMap->MouseDown = [this](int b, int s, double x, double y) { picMap_MouseDown(b, s, x, y); };
 
     // The flag on its white panel, bottom left.
-    Shape3 = Geo_Place<plat::Shape>(picMap, 120, 3360, 1815, 1335);
+    Shape3 = plat::newControl<plat::Shape>(picMap, 120, 3360, 1815, 1335);
     Shape3->setFillStyle(plat::FillSolid);
     Shape3->setFillColor(plat::QBColor(15));
     Shape3->setBorderColor(plat::QBColor(0));
@@ -78,8 +78,9 @@ void frmWGeo::Build_Map() {
     }
     Hide_Marker();
 
-    lblName = Geo_Label(picMap, 3120, 4320, 3375, 375, plat::QBColor(14), plat::QBColor(0), 15.75);
-    Shape1 = Geo_Place<plat::Shape>(picMap, 3120, 4320, 3375, 375);
+    lblName = plat::newControl<plat::Label>(picMap, geoLine(plat::QBColor(14), plat::QBColor(0), 15.75), 3120, 4320,
+                                            3375, 375);
+    Shape1 = plat::newControl<plat::Shape>(picMap, 3120, 4320, 3375, 375);
     Shape1->setBorderColor(plat::QBColor(0));
     Shape1->setBorderWidth(2);
     Shape1->setVisible(false);
@@ -90,8 +91,10 @@ void frmWGeo::Build_Map() {
 void frmWGeo::Build_Labels() {
     plat::Label** items[] = {&lblCapital, &lblRegion, &lblProducts};
     for (int i = 0; i < 3; ++i) {
-        *items[i] = Geo_Label(this, 2160, 4800 + 360 * i, 3255, 375, FormColour, TextBlue, 14.25);
-        lblFact[i] = Geo_Label(this, 5400, 4800 + 360 * i, 4095, 375, FormColour, plat::QBColor(0), 14.25);
+        *items[i] =
+            plat::newControl<plat::Label>(this, geoLine(FormColour, TextBlue, 14.25), 2160, 4800 + 360 * i, 3255, 375);
+        lblFact[i] = plat::newControl<plat::Label>(this, geoLine(FormColour, plat::QBColor(0), 14.25), 5400,
+                                                   4800 + 360 * i, 4095, 375);
         lblFact[i]->setAlignment(plat::AlignLeft);
     }
 }
