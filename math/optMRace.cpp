@@ -8,13 +8,6 @@ namespace {
 const char* const typeCaptions[5] = {"Addition", "Subtraction", "Multiplication", "Division", "Any Type"};
 const char* const clockCaptions[3] = {"Slow", "Medium", "Fast"};
 
-plat::Frame* frameIn(QWidget* parent, double left, double top, double width, double height, const QString& caption) {
-    auto* frame = new plat::Frame(parent);
-    frame->Move(left, top, width, height);
-    frame->setCaption(caption);
-    return frame;
-}
-
 }  // namespace
 
 optMRace::optMRace() {
@@ -22,7 +15,7 @@ optMRace::optMRace() {
     setClientSize(9180, 6120);
     HelpContextID = 4;
 
-    Frame1 = frameIn(this, 0, 120, 9135, 735, QStringLiteral("Number of Players"));
+    Frame1 = plat::newControl<plat::Frame>(this, 0, 120, 9135, 735, QStringLiteral("Number of Players"));
     const double playersLeft[4] = {600, 2880, 5040, 7320};
     for (int i = 0; i < 4; ++i) {
         auto* option = new plat::OptionButton(Frame1);
@@ -42,7 +35,7 @@ optMRace::optMRace() {
 
 // One player's choices: name, problem type, biggest number and clock speed.
 void optMRace::Build_Player_Frame(int index) {
-    auto* player = frameIn(this, 2280 * index, 840, 2295, 4575, QStringLiteral("Player %1").arg(index + 1));
+    auto* player = plat::newControl<plat::Frame>(this, 2280 * index, 840, 2295, 4575, QStringLiteral("Player %1").arg(index + 1));
     Frame2[index] = player;
 
     Label1[index] = new plat::Label(player);
@@ -53,7 +46,7 @@ void optMRace::Build_Player_Frame(int index) {
     // The settings file keeps names in the Windows code page: letters it cannot hold are refused.
     txtName[index]->setWindows1252Only(true);
 
-    Frame3[index] = frameIn(player, 120, 840, 2055, 1575, QStringLiteral("Problem Type?"));
+    Frame3[index] = plat::newControl<plat::Frame>(player, 120, 840, 2055, 1575, QStringLiteral("Problem Type?"));
     for (int k = 0; k < 5; ++k) {
         const int option = 5 * index + k;
         optType[option] = new plat::OptionButton(Frame3[index]);
@@ -62,7 +55,7 @@ void optMRace::Build_Player_Frame(int index) {
         optType[option]->Click = [this, option] { optType_Click(option); };
     }
 
-    Frame4[index] = frameIn(player, 120, 2400, 2055, 975, QStringLiteral("Biggest Number?"));
+    Frame4[index] = plat::newControl<plat::Frame>(player, 120, 2400, 2055, 975, QStringLiteral("Biggest Number?"));
     lblMax[index] = new plat::Label(Frame4[index]);
     lblMax[index]->Move(360, 240, 1215, 375);
     lblMax[index]->setBackColor(plat::QBColor(15));
@@ -77,7 +70,7 @@ void optMRace::Build_Player_Frame(int index) {
     hsbMax[index]->Change = [this, index] { hsbMax_Change(index); };
     hsbMax[index]->Scroll = [this, index] { hsbMax_Scroll(index); };
 
-    Frame5[index] = frameIn(player, 120, 3360, 2055, 1095, QStringLiteral("Clock Speed"));
+    Frame5[index] = plat::newControl<plat::Frame>(player, 120, 3360, 2055, 1095, QStringLiteral("Clock Speed"));
     for (int k = 0; k < 3; ++k) {
         const int option = 3 * index + k;
         optClock[option] = new plat::OptionButton(Frame5[index]);

@@ -28,15 +28,15 @@ const std::vector<QPointF> digitStrokes[5] = {
     {{0.45, 0.20}, {0.45, 0.25}, {0.52, 0.25}, {0.52, 0.20}, {0.52, 0.30}},
 };
 
-plat::Label* wordLabel(QWidget* parent, double left, double top, double width, const QColor& fore) {
-    auto* label = new plat::Label(parent);
-    label->Move(left, top, width, 435);
-    label->setBackColor(plat::QBColor(15));
-    label->setForeColor(fore);
-    label->setBorderStyle(1);
-    label->setFont(QStringLiteral("Arial"), 16.5);
-    label->setWordWrap(false);
-    return label;
+// The word boxes: one line of large letters in the colour given, on white in a border.
+plat::Look wordBox(const QColor& fore, int alignment) {
+    return {.fore = fore,
+            .back = plat::QBColor(15),
+            .font = QStringLiteral("Arial"),
+            .points = 16.5,
+            .alignment = alignment,
+            .border = true,
+            .singleLine = true};
 }
 
 }  // namespace
@@ -92,14 +92,11 @@ frmSRace::frmSRace() {
     lblTitle->setAlignment(plat::AlignCenter);
     lblTitle->setFont(QStringLiteral("Arial"), 20.25, true);
 
-    lblWord = wordLabel(this, 6960, 960, 1215, plat::QBColor(1));
-    lblWord->setAlignment(plat::AlignCenter);
+    lblWord = plat::newControl<plat::Label>(this, wordBox(plat::QBColor(1), plat::AlignCenter), 6960, 960, 1215, 435);
     lblWord->setAutoSize(true);
-    lblFlash = wordLabel(this, 6960, 1560, 1215, plat::QBColor(0));
-    lblFlash->setAlignment(plat::AlignCenter);
+    lblFlash = plat::newControl<plat::Label>(this, wordBox(plat::QBColor(0), plat::AlignCenter), 6960, 1560, 1215, 435);
     lblFlash->setAutoSize(true);
-    lblAnswer = wordLabel(this, 6960, 1560, 150, plat::QBColor(0));
-    lblAnswer->setAlignment(plat::AlignLeft);
+    lblAnswer = plat::newControl<plat::Label>(this, wordBox(plat::QBColor(0), plat::AlignLeft), 6960, 1560, 150, 435);
 
     lblMessage = new plat::Label(this);
     lblMessage->Move(5760, 2280, 2772, 1452);
