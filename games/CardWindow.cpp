@@ -156,14 +156,22 @@ void CardWindow::Hide_Place(const CardPlace& place) {
     place.label->setVisible(false);
 }
 
-plat::Label* CardWindow::New_Label(QWidget* parent, double left, double top, double width, double height,
-                                   double points) {
-    auto* label = new plat::Label(parent);
-    label->Move(left, top, width, height);
-    label->setFont(QStringLiteral("Arial"), points, true);
-    label->setWordWrap(false);
-    return label;
+plat::Look Card_Label_Look(plat::Look look) {
+    look.font = QStringLiteral("Arial");
+    look.bold = true;
+    return look;
 }
+
+const plat::Look Name_Label =
+    Card_Label_Look({.fore = plat::QBColor(15), .points = 12, .transparent = true, .singleLine = true});
+const plat::Look Count_Box = Card_Label_Look(
+    {.back = plat::QBColor(15), .points = 12, .alignment = plat::AlignCenter, .border = true, .singleLine = true});
+const plat::Look Message_Box = Card_Label_Look({.fore = plat::QBColor(1),
+                                                .back = plat::QBColor(15),
+                                                .points = 14.25,
+                                                .alignment = plat::AlignCenter,
+                                                .border = true,
+                                                .singleLine = true});
 
 // ---------------------------------------------------------------- buttons
 

@@ -11,6 +11,7 @@
 // Card_Game and shows that game's window.
 
 #include "CardDeck.h"
+#include "ControlLook.h"
 #include "Controls.h"
 #include "Form.h"
 
@@ -18,6 +19,14 @@
 #include <QRectF>
 #include <array>
 #include <map>
+
+// The card windows' labels: bold Arial in the size, colours and lines of the look given.
+plat::Look Card_Label_Look(plat::Look look);
+// A player's name in white on the table, the white box of their count beside it, and the
+// window's message in blue in a larger white box.
+extern const plat::Look Name_Label;
+extern const plat::Look Count_Box;
+extern const plat::Look Message_Box;
 
 class CardWindow : public plat::Form {
     Q_OBJECT
@@ -79,9 +88,6 @@ protected:
     // Shows a card face up: the rank text, the picture of imgSuit(suit) and a white card.
     void Show_Face(const CardPlace& place, const QString& rankText, int suit);
     static void Hide_Place(const CardPlace& place);
-    // A one-line label in bold Arial of the given size.
-    static plat::Label* New_Label(QWidget* parent, double left, double top, double width, double height,
-                                  double points);
 
     void closeBoxPressed() override;
 

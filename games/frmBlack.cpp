@@ -5,11 +5,18 @@
 namespace {
 
 plat::CommandButton* playButton(plat::Frame* frame, int index, const QString& caption) {
-    auto* button = new plat::CommandButton(frame);
-    button->Move(120 + 1245 * index, 240, 1125, 495);
-    button->setCaption(caption);
-    return button;
+    return plat::newControl<plat::CommandButton>(frame, 120 + 1245 * index, 240, 1125, 495, caption);
 }
+
+const plat::Look RowCaption =
+    Card_Label_Look({.fore = plat::QBColor(15), .points = 12, .transparent = true, .singleLine = true, .hidden = true});
+const plat::Look PointsCaption = Card_Label_Look(
+    {.fore = plat::QBColor(15), .points = 12, .alignment = plat::AlignCenter, .transparent = true, .singleLine = true});
+const plat::Look ResultLine = Card_Label_Look({.fore = plat::QBColor(14),
+                                               .points = 14.25,
+                                               .alignment = plat::AlignCenter,
+                                               .transparent = true,
+                                               .singleLine = true});
 
 }  // namespace
 
@@ -20,12 +27,8 @@ frmBlack::frmBlack()
     const char* rows[2] = {"Your Cards:", "Computer's Cards:"};
     const double rowLabelTops[2] = {2460, 180};
     for (int i = 0; i <= 1; ++i) {
-        auto* label = New_Label(this, 120, rowLabelTops[i], 3000, 375, 12);
-        label->setCaption(QString::fromLatin1(rows[i]));
-        label->setBackStyle(0);
-        label->setForeColor(plat::QBColor(15));
-        label->setVisible(false);
-        Label2[i] = label;
+        Label2[i] = plat::newControl<plat::Label>(this, RowCaption, 120, rowLabelTops[i], 3000, 375,
+                                                  QString::fromLatin1(rows[i]));
     }
 
     const double pictureSize = 0.35 * BlackjackGame::Card_Height;
@@ -66,21 +69,10 @@ frmBlack::frmBlack()
     cmdDeal = playButton(fraPlay, 2, QStringLiteral("&Deal"));
     cmdDeal->Click = [this] { cmdDeal_Click(); };
 
-    Label3 = New_Label(this, 4200, 4800, 1935, 315, 12);
-    Label3->setCaption(QStringLiteral("Points"));
-    Label3->setAlignment(plat::AlignCenter);
-    Label3->setBackStyle(0);
-    Label3->setForeColor(plat::QBColor(15));
-    lblWinnings = New_Label(this, 4200, 5160, 1935, 495, 14.25);
-    lblWinnings->setAlignment(plat::AlignCenter);
-    lblWinnings->setBackColor(plat::QBColor(15));
-    lblWinnings->setForeColor(plat::QBColor(1));
-    lblWinnings->setBorderStyle(1);
+    Label3 = plat::newControl<plat::Label>(this, PointsCaption, 4200, 4800, 1935, 315, QStringLiteral("Points"));
+    lblWinnings = plat::newControl<plat::Label>(this, Message_Box, 4200, 5160, 1935, 495);
 
-    lblResults = New_Label(this, 120, 5760, 9375, 495, 14.25);
-    lblResults->setAlignment(plat::AlignCenter);
-    lblResults->setBackStyle(0);
-    lblResults->setForeColor(plat::QBColor(14));
+    lblResults = plat::newControl<plat::Label>(this, ResultLine, 120, 5760, 9375, 495);
 
     Place_Frames({120, 4800, 3855, 855}, Buttons::InRow, {6360, 4800, 3135, 855}, Buttons::InRow);
 }

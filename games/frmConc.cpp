@@ -3,6 +3,17 @@
 #include "Routines.h"
 #include "Settings.h"
 
+namespace {
+
+// The message wraps onto two lines where it needs to.
+const plat::Look MessageBox = Card_Label_Look({.fore = plat::QBColor(1),
+                                               .back = plat::QBColor(15),
+                                               .points = 12,
+                                               .alignment = plat::AlignCenter,
+                                               .border = true});
+
+}  // namespace
+
 frmConc::frmConc()
     : CardWindow(Concentration, QStringLiteral("Concentration"), {Suit::Spade, Suit::Diamond, Suit::Club, Suit::Heart}) {
     setClientSize(9960, 5775);
@@ -23,25 +34,12 @@ frmConc::frmConc()
     const char* counts[3] = {"", "Matches", "Guesses"};
     for (int i = 1; i <= 2; ++i) {
         const double top = 4200 + 420 * (i - 1);
-        auto* name = New_Label(this, 120, top, 1215, 375, 12);
-        name->setCaption(QString::fromLatin1(counts[i]));
-        name->setBackStyle(0);
-        name->setForeColor(plat::QBColor(15));
-        lblP[i] = name;
-        auto* count = New_Label(this, 1335, top, 960, 375, 12);
-        count->setBackColor(plat::QBColor(15));
-        count->setBorderStyle(1);
-        count->setAlignment(plat::AlignCenter);
-        lblMatch[i] = count;
+        lblP[i] = plat::newControl<plat::Label>(this, Name_Label, 120, top, 1215, 375, QString::fromLatin1(counts[i]));
+        lblMatch[i] = plat::newControl<plat::Label>(this, Count_Box, 1335, top, 960, 375);
     }
 
     // Wide enough for "Pick Another Card" on one line in Arial Bold 12 (about 140 pixels).
-    lblMessage = New_Label(this, 120, 5040, 2175, 615, 12);
-    lblMessage->setWordWrap(true);
-    lblMessage->setBackColor(plat::QBColor(15));
-    lblMessage->setForeColor(plat::QBColor(1));
-    lblMessage->setBorderStyle(1);
-    lblMessage->setAlignment(plat::AlignCenter);
+    lblMessage = plat::newControl<plat::Label>(this, MessageBox, 120, 5040, 2175, 615);
 
     Frame1 = new plat::Frame(this);
     Frame1->Move(2400, 4140, 1455, 1095);

@@ -9,6 +9,14 @@ const QString Prompt = QStringLiteral("Click\r\nTop Pile");
 constexpr int You = WarGame::You;
 constexpr int Computer = WarGame::Computer;
 
+const plat::Look GameName{.fore = plat::QBColor(14),
+                          .font = QStringLiteral("Comic Sans MS"),
+                          .points = 28,
+                          .bold = true,
+                          .alignment = plat::AlignCenter,
+                          .transparent = true,
+                          .singleLine = true};
+
 }  // namespace
 
 frmWar::frmWar() : CardWindow(War, QStringLiteral("War"), {Suit::Heart, Suit::Club, Suit::Diamond, Suit::Spade}) {
@@ -27,33 +35,17 @@ frmWar::frmWar() : CardWindow(War, QStringLiteral("War"), {Suit::Heart, Suit::Cl
     Line1->setBorderWidth(2);
     Line1->setPoints(6780, 0, 6780, 6855);
 
-    lblGame = New_Label(this, 6960, 120, 2640, 735, 28);
-    lblGame->setFont(QStringLiteral("Comic Sans MS"), 28, true);
-    lblGame->setCaption(QStringLiteral("War"));
-    lblGame->setAlignment(plat::AlignCenter);
-    lblGame->setBackStyle(0);
-    lblGame->setForeColor(plat::QBColor(14));
+    lblGame = plat::newControl<plat::Label>(this, GameName, 6960, 120, 2640, 735, QStringLiteral("War"));
 
     const char* players[3] = {"", "You", "Computer"};
     for (int p = You; p <= Computer; ++p) {
         const double top = 1020 + 480 * (p - 1);
-        auto* name = New_Label(this, 6960, top, 1440, 375, 12);
-        name->setCaption(QString::fromLatin1(players[p]));
-        name->setBackStyle(0);
-        name->setForeColor(plat::QBColor(15));
-        lblP[p] = name;
-        auto* count = New_Label(this, 8520, top, 855, 375, 12);
-        count->setBackColor(plat::QBColor(15));
-        count->setBorderStyle(1);
-        count->setAlignment(plat::AlignCenter);
-        lblMatch[p] = count;
+        lblP[p] =
+            plat::newControl<plat::Label>(this, Name_Label, 6960, top, 1440, 375, QString::fromLatin1(players[p]));
+        lblMatch[p] = plat::newControl<plat::Label>(this, Count_Box, 8520, top, 855, 375);
     }
 
-    lblMessage = New_Label(this, 6960, 2040, 2640, 855, 14.25);
-    lblMessage->setBackColor(plat::QBColor(15));
-    lblMessage->setForeColor(plat::QBColor(1));
-    lblMessage->setBorderStyle(1);
-    lblMessage->setAlignment(plat::AlignCenter);
+    lblMessage = plat::newControl<plat::Label>(this, Message_Box, 6960, 2040, 2640, 855);
 
     Place_Frames({6960, 3060, 2640, 1335}, Buttons::InColumn, {6960, 4560, 2640, 2175}, Buttons::InColumn);
 }
