@@ -6,7 +6,12 @@
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A failure ends the program too, so the test ends at once instead of at its time limit.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
 
 # A fresh program folder with the program in it, in work; the program's error output goes to
 # errors. The caller removes the folder at its end.
