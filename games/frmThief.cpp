@@ -23,25 +23,13 @@ const QString CaseTextFont = QStringLiteral("Times New Roman");
 const QColor PageColour = plat::RGB(255, 248, 220);
 const QColor FormColour = plat::RGB(128, 96, 64);
 
-// The window's captions are in bold, also those of the controls inside frames.
-template <class Control>
-Control* bold(Control* control) {
-    control->setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    return control;
-}
-
-plat::CommandButton* button(QWidget* parent, double left, double top, double width, double height,
-                            const QString& caption) {
-    return bold(plat::newControl<plat::CommandButton>(parent, left, top, width, height, caption));
-}
-
-plat::Frame* frame(QWidget* parent, double left, double top, double width, double height, const QString& caption) {
-    return bold(plat::newControl<plat::Frame>(parent, left, top, width, height, caption));
-}
-
-plat::Label* label(QWidget* parent, double left, double top, double width, double height, const QString& caption) {
-    return bold(plat::newControl<plat::Label>(parent, left, top, width, height, caption));
-}
+// The window's captions are in bold, also those of the controls inside frames; the panels
+// that take turns in the same place start hidden. Headings, suspects and the verdict are larger.
+const QString SansSerif = QStringLiteral("MS Sans Serif");
+const plat::Look Bold{.font = SansSerif, .points = 8.25, .bold = true};
+const plat::Look HiddenPanel{.font = SansSerif, .points = 8.25, .bold = true, .hidden = true};
+const plat::Look Large{.font = QStringLiteral("Arial"), .points = 12, .bold = true};
+const plat::Look PrintCaption{.font = SansSerif, .points = 8.25, .bold = true, .alignment = plat::AlignCenter};
 
 // A read-only box of case text in the font the case is read in.
 plat::TextBox* caseTextBox(QWidget* parent, double left, double top, double width, double height) {
@@ -54,17 +42,13 @@ plat::TextBox* caseTextBox(QWidget* parent, double left, double top, double widt
 
 // A print button (a picture alone) with its label under it.
 plat::Button3D* printButton(QWidget* parent, double left, double top, const QString& picture) {
-    auto* b = new plat::Button3D(parent);
-    b->Move(left, top, 735, 735);
-    b->setPicture(plat::LoadResourcePicture(picture, QSize(32, 32)));
-    return b;
+    return plat::newPictureButton(parent, plat::Look{}, left, top, 735, 735, picture, QSize(32, 32));
 }
 
 plat::Label* printLabel(QWidget* parent, double left, double top, const QString& caption, plat::Button3D* target) {
-    plat::Label* l = label(parent, left, top, 1695, 255, caption);
-    l->setAlignment(plat::AlignCenter);
-    l->setAccessKeyTarget(target);
-    return l;
+    auto* label = plat::newControl<plat::Label>(parent, PrintCaption, left, top, 1695, 255, caption);
+    label->setAccessKeyTarget(target);
+    return label;
 }
 
 }  // namespace
@@ -88,23 +72,21 @@ frmThief::frmThief() {
 }
 
 void frmThief::Build_Tab_Case(QWidget* page) {
-    lblDescribe[0] = label(page, 120, 120, 6240, 375, QString());
-    lblDescribe[0]->setFont(QStringLiteral("Arial"), 12, true);
+    lblDescribe[0] = plat::newControl<plat::Label>(page, Large, 120, 120, 6240, 375);
     txtCase = caseTextBox(page, 120, 600, 6240, 5640);
 
     imgThief = new plat::Image(page);
     imgThief->Move(7380, 120, 960, 960);
     imgThief->setPicture(plat::LoadResourcePicture(QStringLiteral("thief.svg"), QSize(64, 64)));
 
-    fraChoice = frame(page, 6600, 1200, 2520, 1440, QStringLiteral("Choose"));
-    cmdNew = button(fraChoice, 240, 300, 2040, 435, QStringLiteral("&New Case"));
+    fraChoice = plat::newControl<plat::Frame>(page, Bold, 6600, 1200, 2520, 1440, QStringLiteral("Choose"));
+    cmdNew = plat::newControl<plat::CommandButton>(fraChoice, Bold, 240, 300, 2040, 435, QStringLiteral("&New Case"));
     cmdNew->Click = [this] { cmdNew_Click(); };
-    cmdOld = button(fraChoice, 240, 840, 2040, 435, QStringLiteral("&Old Case"));
+    cmdOld = plat::newControl<plat::CommandButton>(fraChoice, Bold, 240, 840, 2040, 435, QStringLiteral("&Old Case"));
     cmdOld->Click = [this] { cmdOld_Click(); };
 
-    fraDiff = frame(page, 6600, 1200, 2520, 3120, QStringLiteral("New Case"));
-    fraDiff->setVisible(false);
-    lblLevel = label(fraDiff, 240, 300, 2040, 255, QStringLiteral("Detective Level:"));
+    fraDiff = plat::newControl<plat::Frame>(page, HiddenPanel, 6600, 1200, 2520, 3120, QStringLiteral("New Case"));
+    lblLevel = plat::newControl<plat::Label>(fraDiff, Bold, 240, 300, 2040, 255, QStringLiteral("Detective Level:"));
     for (int i = 0; i < ThiefLevels; ++i) {
         auto* option = new plat::OptionButton(fraDiff);
         option->Move(480, 600 + 330 * i, 1800, 300);
@@ -112,22 +94,21 @@ void frmThief::Build_Tab_Case(QWidget* page) {
         option->Click = [this, i] { optDiff_Click(i); };
         optDiff[i] = option;
     }
-    cmdOK = button(fraDiff, 240, 2460, 960, 435, QStringLiteral("OK"));
+    cmdOK = plat::newControl<plat::CommandButton>(fraDiff, Bold, 240, 2460, 960, 435, QStringLiteral("OK"));
     cmdOK->Click = [this] { cmdOK_Click(); };
-    cmdCancel = button(fraDiff, 1320, 2460, 960, 435, QStringLiteral("Cancel"));
+    cmdCancel = plat::newControl<plat::CommandButton>(fraDiff, Bold, 1320, 2460, 960, 435, QStringLiteral("Cancel"));
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 
-    fraCase = frame(page, 6600, 1200, 2520, 2040, QStringLiteral("Old Case"));
-    fraCase->setVisible(false);
-    lblCaseNumber = label(fraCase, 240, 300, 2040, 255, QStringLiteral("Case Number"));
+    fraCase = plat::newControl<plat::Frame>(page, HiddenPanel, 6600, 1200, 2520, 2040, QStringLiteral("Old Case"));
+    lblCaseNumber = plat::newControl<plat::Label>(fraCase, Bold, 240, 300, 2040, 255, QStringLiteral("Case Number"));
     txtCNum = new plat::TextBox(fraCase);
     txtCNum->Move(240, 600, 2040, 420);
     txtCNum->setFont(QStringLiteral("Arial"), 12);
     txtCNum->setMaxLength(7);
     txtCNum->KeyPress = [this](int& keyAscii) { txtCNum_KeyPress(keyAscii); };
-    cmdOKCN = button(fraCase, 240, 1320, 960, 435, QStringLiteral("OK"));
+    cmdOKCN = plat::newControl<plat::CommandButton>(fraCase, Bold, 240, 1320, 960, 435, QStringLiteral("OK"));
     cmdOKCN->Click = [this] { cmdOKCN_Click(); };
-    cmdCancelCN = button(fraCase, 1320, 1320, 960, 435, QStringLiteral("Cancel"));
+    cmdCancelCN = plat::newControl<plat::CommandButton>(fraCase, Bold, 1320, 1320, 960, 435, QStringLiteral("Cancel"));
     cmdCancelCN->Click = [this] { cmdCancelCN_Click(); };
 
     cmdPrintCase = printButton(page, 7500, 2880, QStringLiteral("printcase.svg"));
@@ -135,54 +116,47 @@ void frmThief::Build_Tab_Case(QWidget* page) {
     cmdPrintCase->Click = [this] { cmdPrintCase_Click(); };
     lblPrintCase = printLabel(page, 7020, 3660, QStringLiteral("&Print Case"), cmdPrintCase);
 
-    Frame1 = frame(page, 6600, 5340, 2520, 900, QString());
-    cmdExit = button(Frame1, 1320, 240, 960, 435, QStringLiteral("E&xit"));
+    Frame1 = plat::newControl<plat::Frame>(page, Bold, 6600, 5340, 2520, 900);
+    cmdExit = plat::newControl<plat::CommandButton>(Frame1, Bold, 1320, 240, 960, 435, QStringLiteral("E&xit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
-    cmdHelp[0] = button(Frame1, 240, 240, 960, 435, QStringLiteral("&Help"));
+    cmdHelp[0] = plat::newControl<plat::CommandButton>(Frame1, Bold, 240, 240, 960, 435, QStringLiteral("&Help"));
 }
 
 void frmThief::Build_Tab_Clues(QWidget* page) {
-    lblDescribe[1] = label(page, 120, 120, 7200, 375, QString());
-    lblDescribe[1]->setFont(QStringLiteral("Arial"), 12, true);
+    lblDescribe[1] = plat::newControl<plat::Label>(page, Large, 120, 120, 7200, 375);
     txtClues = caseTextBox(page, 120, 600, 7200, 5640);
 
     cmdPrintClues = printButton(page, 7860, 1200, QStringLiteral("printclues.svg"));
     cmdPrintClues->Click = [this] { cmdPrintClues_Click(); };
     Label4 = printLabel(page, 7380, 1980, QStringLiteral("&Print Clues"), cmdPrintClues);
-    cmdHelp[1] = button(page, 7620, 5580, 1215, 435, QStringLiteral("&Help"));
+    cmdHelp[1] = plat::newControl<plat::CommandButton>(page, Bold, 7620, 5580, 1215, 435, QStringLiteral("&Help"));
 }
 
 void frmThief::Build_Tab_Solve(QWidget* page) {
-    fraAccuse = frame(page, 120, 120, 6240, 3600, QStringLiteral("Accuse"));
-    fraAccuse->setVisible(false);
+    fraAccuse = plat::newControl<plat::Frame>(page, HiddenPanel, 120, 120, 6240, 3600, QStringLiteral("Accuse"));
     for (int i = 0; i < ThiefSuspects; ++i) {
-        plat::CommandButton* suspect = button(fraAccuse, 1080, 360 + 600 * i, 4080, 495, QString());
-        suspect->setFont(QStringLiteral("Arial"), 12, true);
+        auto* suspect = plat::newControl<plat::CommandButton>(fraAccuse, Large, 1080, 360 + 600 * i, 4080, 495);
         suspect->Click = [this, i] { cmdSuspect_Click(i); };
         cmdSuspect[i] = suspect;
     }
 
-    fraSolve = frame(page, 6600, 120, 2520, 2040, QString());
-    fraSolve->setVisible(false);
-    cmdHint = button(fraSolve, 240, 300, 2040, 435, QStringLiteral("Get &Hint"));
+    fraSolve = plat::newControl<plat::Frame>(page, HiddenPanel, 6600, 120, 2520, 2040);
+    cmdHint = plat::newControl<plat::CommandButton>(fraSolve, Bold, 240, 300, 2040, 435, QStringLiteral("Get &Hint"));
     cmdHint->Click = [this] { cmdHint_Click(); };
-    cmdSoln = button(fraSolve, 240, 840, 2040, 435, QStringLiteral("See &Solution"));
+    cmdSoln =
+        plat::newControl<plat::CommandButton>(fraSolve, Bold, 240, 840, 2040, 435, QStringLiteral("See &Solution"));
     cmdSoln->Click = [this] { cmdSoln_Click(); };
-    cmdHelp[2] = button(fraSolve, 240, 1380, 2040, 435, QStringLiteral("&Help"));
+    cmdHelp[2] = plat::newControl<plat::CommandButton>(fraSolve, Bold, 240, 1380, 2040, 435, QStringLiteral("&Help"));
 
-    fraHints = frame(page, 120, 120, 6240, 6120, QStringLiteral("Hint"));
-    fraHints->setVisible(false);
+    fraHints = plat::newControl<plat::Frame>(page, HiddenPanel, 120, 120, 6240, 6120, QStringLiteral("Hint"));
     txtHints = caseTextBox(fraHints, 120, 300, 6000, 5160);
-    cmdHintOK = button(fraHints, 2520, 5580, 1200, 435, QStringLiteral("&OK"));
+    cmdHintOK = plat::newControl<plat::CommandButton>(fraHints, Bold, 2520, 5580, 1200, 435, QStringLiteral("&OK"));
     cmdHintOK->Click = [this] { cmdHintOK_Click(); };
 
-    fraOver = frame(page, 120, 120, 6240, 2640, QStringLiteral("Case Over"));
-    fraOver->setVisible(false);
-    lblOver = label(fraOver, 240, 360, 5760, 2100, QString());
-    lblOver->setFont(QStringLiteral("Arial"), 12, true);
+    fraOver = plat::newControl<plat::Frame>(page, HiddenPanel, 120, 120, 6240, 2640, QStringLiteral("Case Over"));
+    lblOver = plat::newControl<plat::Label>(fraOver, Large, 240, 360, 5760, 2100);
 
-    fraSolution = frame(page, 120, 120, 9000, 6120, QString());
-    fraSolution->setVisible(false);
+    fraSolution = plat::newControl<plat::Frame>(page, HiddenPanel, 120, 120, 9000, 6120);
     txtSolution = caseTextBox(fraSolution, 120, 300, 6960, 5700);
     cmdPrintSoln = printButton(fraSolution, 7620, 1200, QStringLiteral("printsoln.svg"));
     cmdPrintSoln->Click = [this] { cmdPrintSoln_Click(); };

@@ -1,5 +1,6 @@
 #include "ControlLook.h"
 
+#include "CommandButton.h"
 #include "Label.h"
 #include "Picture.h"
 #include "PictureBox.h"
@@ -40,6 +41,13 @@ Image* newStretchedPicture(QWidget* parent, double left, double top, double widt
     image->Stretch = true;
     image->setPicture(LoadResourcePicture(name, QSize(toPixels(width) * 2, toPixels(height) * 2)));
     return image;
+}
+
+CommandButton* newPictureButton(QWidget* parent, const Look& look, double left, double top, double width, double height,
+                                const QString& picture, QSize pixels, const QString& caption) {
+    auto* button = newControl<CommandButton>(parent, look, left, top, width, height, caption);
+    button->setPicture(LoadResourcePicture(picture, pixels));
+    return button;
 }
 
 }  // namespace plat

@@ -11,11 +11,13 @@
 #include "ControlBase.h"
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <optional>
 
 namespace plat {
 
+class CommandButton;
 class Image;
 class Label;
 
@@ -55,5 +57,10 @@ T* newControl(QWidget* parent, const Look& look, double left, double top, double
 // picture is read at twice the place's pixels, so it stays sharp on a screen that scales up.
 Image* newStretchedPicture(QWidget* parent, double left, double top, double width, double height,
                            const QString& name);
+
+// A button in the look given showing a picture from the program's resources, read at the
+// pixels given, and its caption if given.
+CommandButton* newPictureButton(QWidget* parent, const Look& look, double left, double top, double width, double height,
+                                const QString& picture, QSize pixels, const QString& caption = QString());
 
 }  // namespace plat

@@ -40,6 +40,9 @@ plat::Look boldOn(const QColor& back, bool hidden = false) {
     return {.back = back, .font = SansSerif, .points = 8.25, .bold = true, .hidden = hidden};
 }
 const plat::Look MenuFrame{.fore = FrameYellow, .back = FrameBlue, .font = SansSerif, .points = 8.25, .bold = true};
+// The grey 3-D buttons that show a picture.
+const plat::Look PictureButton = boldOn(ButtonGrey);
+const plat::Look HiddenPictureButton = boldOn(ButtonGrey, true);
 const plat::Look MenuChoice{.back = ButtonGrey, .font = QStringLiteral("Arial"), .points = 12, .bold = true};
 const plat::Look QuizBox{.fore = plat::QBColor(15),
                          .back = plat::QBColor(9),
@@ -67,16 +70,6 @@ plat::Shape* panel(QWidget* parent, double left, double top, double width, doubl
     shape->setBorderColor(FrameBlue);
     shape->setBorderWidth(2);
     return shape;
-}
-
-// A grey button showing a picture drawn at the size given in pixels.
-plat::Button3D* pictureButton(QWidget* parent, double left, double top, double width, double height,
-                              const QString& picture, QSize pixels, bool hidden = false,
-                              const QString& caption = QString()) {
-    auto* b =
-        plat::newControl<plat::CommandButton>(parent, boldOn(ButtonGrey, hidden), left, top, width, height, caption);
-    b->setPicture(plat::LoadResourcePicture(picture, pixels));
-    return b;
 }
 
 }  // namespace
@@ -143,9 +136,11 @@ void frmCal::Build_Parts_Frame() {
     shpParts = panel(this, 7080, 120, 2295, 1455);
     shpParts->setVisible(false);
     fraParts = plat::newControl<plat::Frame>(this, boldOn(FrameYellow, true), 7200, 240, 2055, 1215);
-    cmdHelp[1] = pictureButton(fraParts, 360, 480, 615, 615, QStringLiteral("calhelp.svg"), ButtonPicture);
+    cmdHelp[1] = plat::newPictureButton(fraParts, PictureButton, 360, 480, 615, 615, QStringLiteral("calhelp.svg"),
+                                        ButtonPicture);
     cmdHelp[1]->setToolTip(QStringLiteral("Help"));
-    cmdStop[0] = pictureButton(fraParts, 1080, 480, 615, 615, QStringLiteral("calstop.svg"), ButtonPicture);
+    cmdStop[0] = plat::newPictureButton(fraParts, PictureButton, 1080, 480, 615, 615, QStringLiteral("calstop.svg"),
+                                        ButtonPicture);
 }
 
 void frmCal::Build_Draw_Frame() {
@@ -171,12 +166,14 @@ void frmCal::Build_Draw_Frame() {
 
     cmdStart = plat::newControl<plat::CommandButton>(fraDraw, boldOn(ButtonGrey, true), 360, 2160, 1335, 495);
     cmdStart->Click = [this] { cmdStart_Click(); };
-    cmdPrint = pictureButton(fraDraw, 720, 2040, 615, 615, QStringLiteral("calprint.svg"), QSize(22, 22), true,
-                             QStringLiteral("&Print"));
+    cmdPrint = plat::newPictureButton(fraDraw, HiddenPictureButton, 720, 2040, 615, 615, QStringLiteral("calprint.svg"),
+                                      QSize(22, 22), QStringLiteral("&Print"));
     cmdPrint->Click = [this] { cmdPrint_Click(); };
-    cmdHelp[2] = pictureButton(fraDraw, 360, 2760, 615, 615, QStringLiteral("calhelp.svg"), ButtonPicture);
+    cmdHelp[2] = plat::newPictureButton(fraDraw, PictureButton, 360, 2760, 615, 615, QStringLiteral("calhelp.svg"),
+                                        ButtonPicture);
     cmdHelp[2]->setToolTip(QStringLiteral("Help"));
-    cmdStop[1] = pictureButton(fraDraw, 1080, 2760, 615, 615, QStringLiteral("calstop.svg"), ButtonPicture);
+    cmdStop[1] = plat::newPictureButton(fraDraw, PictureButton, 1080, 2760, 615, 615, QStringLiteral("calstop.svg"),
+                                        ButtonPicture);
 }
 
 void frmCal::Build_Question_Lines() {
@@ -192,8 +189,10 @@ void frmCal::Build_Question_Lines() {
     cmdOK->Click = [this] { cmdOK_Click(); };
     lblNext[0] = plat::newControl<plat::Label>(this, nextCaption(plat::AlignRight), 960, 6000, 1695, 495,
                                                QStringLiteral("Previous"));
-    cmdNext[0] = pictureButton(this, 2760, 5880, 615, 495, QStringLiteral("arrowleft.svg"), ArrowPicture, true);
-    cmdNext[1] = pictureButton(this, 3600, 5880, 615, 495, QStringLiteral("arrowright.svg"), ArrowPicture, true);
+    cmdNext[0] = plat::newPictureButton(this, HiddenPictureButton, 2760, 5880, 615, 495,
+                                        QStringLiteral("arrowleft.svg"), ArrowPicture);
+    cmdNext[1] = plat::newPictureButton(this, HiddenPictureButton, 3600, 5880, 615, 495,
+                                        QStringLiteral("arrowright.svg"), ArrowPicture);
     lblNext[1] =
         plat::newControl<plat::Label>(this, nextCaption(plat::AlignLeft), 4320, 6000, 975, 495, QStringLiteral("Next"));
     for (int i : {0, 1}) {

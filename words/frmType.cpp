@@ -28,20 +28,24 @@ const QStringList KeyCaptions[5] = {
     {"Z", "X", "C", "V", "B", "N", "M", ",", ".", "/"},
 };
 
-plat::Frame* frame(QWidget* parent, double left, double top, double width, double height, const QColor& back,
-                   const QString& caption = QString()) {
-    auto* f = plat::newControl<plat::Frame>(parent, left, top, width, height, caption);
-    f->setFontBold(true);
-    f->setBackColor(back);
-    return f;
-}
-
-plat::Button3D* pictureButton(QWidget* parent, double left, double top, double width, double height,
-                              const QString& picture, QSize pixels, const QString& caption = QString()) {
-    auto* b = plat::newControl<plat::Button3D>(parent, left, top, width, height, caption);
-    b->setPicture(plat::LoadResourcePicture(picture, pixels));
-    return b;
-}
+// The frames have bold captions; the menu and the drill results stand out in yellow.
+const plat::Look MenuFrame{.fore = Yellow, .back = plat::RGB(255, 0, 0), .bold = true};
+const plat::Look HelpFrame{.back = plat::RGB(255, 128, 128), .bold = true};
+const plat::Look ModeFrame{.back = Yellow, .bold = true, .hidden = true};
+const plat::Look ResultsFrame{.fore = Yellow, .back = plat::RGB(0, 0, 255), .bold = true, .hidden = true};
+// The grey buttons: the menu's and the Help and Exit buttons in black letters.
+const plat::Look GreyButton{.back = Grey};
+const plat::Look BlackOnGrey{.fore = plat::QBColor(0), .back = Grey};
+const plat::Look HiddenGreyButton{.back = Grey, .hidden = true};
+const plat::Look OnYellow{.back = Yellow};
+// The drill's speed in white on the results frame's blue, and the page turners' captions.
+const plat::Look SpeedLabel{.fore = plat::QBColor(15),
+                            .back = plat::RGB(0, 0, 255),
+                            .font = QStringLiteral("Arial"),
+                            .points = 12,
+                            .alignment = plat::AlignCenter};
+const plat::Look PreviousLabel{.fore = Yellow, .back = DarkRed, .alignment = plat::AlignRight, .hidden = true};
+const plat::Look NextLabel{.fore = Yellow, .back = DarkRed, .hidden = true};
 
 QImage picture(const QString& name, double widthTwips, double heightTwips) {
     return plat::LoadResourcePicture(name, QSize(plat::toPixels(widthTwips), plat::toPixels(heightTwips)));
@@ -68,24 +72,18 @@ frmType::frmType() {
 }
 
 void frmType::Build_Menu() {
-    fraMenu = frame(this, 3000, 480, 3375, 2775, plat::RGB(255, 0, 0), QStringLiteral("Choices"));
-    fraMenu->setForeColor(Yellow);
+    fraMenu = plat::newControl<plat::Frame>(this, MenuFrame, 3000, 480, 3375, 2775, QStringLiteral("Choices"));
     const QStringList modes{"Learn Keyboard", "Keyboard Practice", "Character Drill", "Word Drill", "Timed Drill"};
     for (int i = 0; i < modes.size(); ++i) {
-        auto* choice = plat::newControl<plat::CommandButton>(fraMenu, 360, 360 + 480 * i, 2655, 375, modes[i]);
-        choice->setBackColor(Grey);
-        choice->setForeColor(plat::QBColor(0));
+        auto* choice =
+            plat::newControl<plat::CommandButton>(fraMenu, BlackOnGrey, 360, 360 + 480 * i, 2655, 375, modes[i]);
         choice->Click = [this, i] { cmdMenu_Click(i); };
         cmdMenu[i] = choice;
     }
 
-    fraHelp = frame(this, 2400, 4440, 2055, 735, plat::RGB(255, 128, 128));
-    cmdHelp[0] = plat::newControl<plat::Button3D>(fraHelp, 120, 240, 855, 375, QStringLiteral("&Help"));
-    cmdExit = plat::newControl<plat::CommandButton>(fraHelp, 1080, 240, 855, 375, QStringLiteral("E&xit"));
-    for (plat::CommandButton* b : {cmdHelp[0], cmdExit}) {
-        b->setBackColor(Grey);
-        b->setForeColor(plat::QBColor(0));
-    }
+    fraHelp = plat::newControl<plat::Frame>(this, HelpFrame, 2400, 4440, 2055, 735);
+    cmdHelp[0] = plat::newControl<plat::Button3D>(fraHelp, BlackOnGrey, 120, 240, 855, 375, QStringLiteral("&Help"));
+    cmdExit = plat::newControl<plat::CommandButton>(fraHelp, BlackOnGrey, 1080, 240, 855, 375, QStringLiteral("E&xit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
 }
 
@@ -146,44 +144,40 @@ void frmType::Build_Frames() {
 
     const QSize helpPicture(20, 20);
     const QSize stopPicture(32, 32);
-    fraLearn = frame(this, 120, 3735, 2535, 2775, Yellow, QStringLiteral("Learn Keyboard"));
-    fraLearn->setVisible(false);
+    fraLearn = plat::newControl<plat::Frame>(this, ModeFrame, 120, 3735, 2535, 2775, QStringLiteral("Learn Keyboard"));
     const QStringList lessons{"Keyboard Layout", "Home Row", "Top Row", "Bottom Row", "Number Row"};
     const double lessonTop[5] = {285, 600, 960, 1320, 1680};
     for (int i = 0; i < lessons.size(); ++i) {
-        cmdLearn[i] = plat::newControl<plat::CommandButton>(fraLearn, 120, lessonTop[i], 2295, 375, lessons[i]);
-        cmdLearn[i]->setBackColor(Grey);
+        cmdLearn[i] =
+            plat::newControl<plat::CommandButton>(fraLearn, GreyButton, 120, lessonTop[i], 2295, 375, lessons[i]);
     }
-    cmdHelp[2] = pictureButton(fraLearn, 495, 2085, 615, 615, QStringLiteral("typehelp.svg"), helpPicture,
-                               QStringLiteral("&Help"));
-    cmdStop[0] = pictureButton(fraLearn, 1455, 2085, 615, 615, QStringLiteral("typestop.svg"), stopPicture);
+    cmdHelp[2] = plat::newPictureButton(fraLearn, GreyButton, 495, 2085, 615, 615, QStringLiteral("typehelp.svg"),
+                                        helpPicture, QStringLiteral("&Help"));
+    cmdStop[0] =
+        plat::newPictureButton(fraLearn, GreyButton, 1455, 2085, 615, 615, QStringLiteral("typestop.svg"), stopPicture);
 
-    fraDrill = frame(this, 120, 3720, 2535, 2775, Yellow, QStringLiteral("Practice"));
-    fraDrill->setVisible(false);
+    fraDrill = plat::newControl<plat::Frame>(this, ModeFrame, 120, 3720, 2535, 2775, QStringLiteral("Practice"));
     const QStringList rows{"Home Row", "Top Row", "Bottom Row", "Number Row"};
     for (int i = 0; i < rows.size(); ++i) {
-        chkRow[i] = plat::newControl<plat::CheckBox>(fraDrill, 480, 315 + 240 * i, 1815, 255, rows[i]);
-        chkRow[i]->setBackColor(Yellow);
+        chkRow[i] = plat::newControl<plat::CheckBox>(fraDrill, OnYellow, 480, 315 + 240 * i, 1815, 255, rows[i]);
         chkRow[i]->Click = [this, i] { chkRow_Click(i); };
     }
     Line1 = new plat::LineControl(fraDrill);
     Line1->setPoints(120, 1380, 2280, 1380);
-    chkUC = plat::newControl<plat::CheckBox>(fraDrill, 480, 1440, 1815, 255, QStringLiteral("Use Shift?"));
-    chkSound = plat::newControl<plat::CheckBox>(fraDrill, 480, 1680, 1815, 255, QStringLiteral("Key Sound?"));
-    for (plat::CheckBox* box : {chkUC, chkSound}) box->setBackColor(Yellow);
+    chkUC = plat::newControl<plat::CheckBox>(fraDrill, OnYellow, 480, 1440, 1815, 255, QStringLiteral("Use Shift?"));
+    chkSound = plat::newControl<plat::CheckBox>(fraDrill, OnYellow, 480, 1680, 1815, 255, QStringLiteral("Key Sound?"));
     chkUC->Click = [this] { chkUC_Click(); };
     chkSound->Click = [this] { chkSound_Click(); };
-    cmdHelp[1] = pictureButton(fraDrill, 465, 2040, 630, 615, QStringLiteral("typehelp.svg"), helpPicture,
-                               QStringLiteral("&Help"));
-    cmdStop[1] = pictureButton(fraDrill, 1440, 2040, 615, 615, QStringLiteral("typestop.svg"), stopPicture);
+    cmdHelp[1] = plat::newPictureButton(fraDrill, GreyButton, 465, 2040, 630, 615, QStringLiteral("typehelp.svg"),
+                                        helpPicture, QStringLiteral("&Help"));
+    cmdStop[1] =
+        plat::newPictureButton(fraDrill, GreyButton, 1440, 2040, 615, 615, QStringLiteral("typestop.svg"), stopPicture);
 
-    fraTime = frame(this, 120, 3720, 2535, 1455, Yellow, QStringLiteral("Timed Drill"));
-    fraTime->setVisible(false);
-    cmdHelp[3] = pictureButton(fraTime, 480, 480, 615, 615, QStringLiteral("typehelp.svg"), helpPicture,
-                               QStringLiteral("&Help"));
-    cmdStop[2] = pictureButton(fraTime, 1440, 480, 615, 615, QStringLiteral("typestop.svg"), stopPicture);
-    for (auto& [index, b] : cmdHelp) b->setBackColor(Grey);
-    for (auto& [index, b] : cmdStop) b->setBackColor(Grey);
+    fraTime = plat::newControl<plat::Frame>(this, ModeFrame, 120, 3720, 2535, 1455, QStringLiteral("Timed Drill"));
+    cmdHelp[3] = plat::newPictureButton(fraTime, GreyButton, 480, 480, 615, 615, QStringLiteral("typehelp.svg"),
+                                        helpPicture, QStringLiteral("&Help"));
+    cmdStop[2] =
+        plat::newPictureButton(fraTime, GreyButton, 1440, 480, 615, 615, QStringLiteral("typestop.svg"), stopPicture);
 }
 
 void frmType::Build_Display() {
@@ -206,40 +200,27 @@ void frmType::Build_Display() {
     txtTime->setVisible(false);
     txtTime->KeyPress = [this](int& keyAscii) { txtTime_KeyPress(keyAscii); };
 
-    fraSpeed = frame(this, 4440, 5160, 3255, 855, plat::RGB(0, 0, 255), QStringLiteral("Drill Results"));
-    fraSpeed->setForeColor(Yellow);
-    fraSpeed->setVisible(false);
+    fraSpeed =
+        plat::newControl<plat::Frame>(this, ResultsFrame, 4440, 5160, 3255, 855, QStringLiteral("Drill Results"));
     // As wide as the frame allows, around the same centre: "999 words per minute" stands on
     // one line in Arial 12.
-    lblSpeed = plat::newControl<plat::Label>(fraSpeed, 240, 360, 2775, 270, QStringLiteral("100 words per minute"));
-    lblSpeed->setAlignment(plat::AlignCenter);
-    lblSpeed->setBackColor(plat::RGB(0, 0, 255));
-    lblSpeed->setForeColor(plat::QBColor(15));
-    lblSpeed->setFont(QStringLiteral("Arial"), 12);
+    lblSpeed = plat::newControl<plat::Label>(fraSpeed, SpeedLabel, 240, 360, 2775, 270,
+                                             QStringLiteral("100 words per minute"));
     // As high as its lines, so the accuracy under the speed keeps its descenders.
     lblSpeed->setAutoSize(true);
 
-    cmdOK = plat::newControl<plat::CommandButton>(this, 5625, 6165, 855, 495, QStringLiteral("&OK"));
-    cmdOKPractice = plat::newControl<plat::CommandButton>(this, 5625, 6165, 855, 495, QStringLiteral("&OK"));
-    for (plat::CommandButton* b : {cmdOK, cmdOKPractice}) {
-        b->setBackColor(Grey);
-        b->setVisible(false);
-    }
+    cmdOK = plat::newControl<plat::CommandButton>(this, HiddenGreyButton, 5625, 6165, 855, 495, QStringLiteral("&OK"));
+    cmdOKPractice =
+        plat::newControl<plat::CommandButton>(this, HiddenGreyButton, 5625, 6165, 855, 495, QStringLiteral("&OK"));
     cmdOK->Click = [this] { cmdOK_Click(); };
 
     const QSize pagePicture(30, 24);
-    cmdNext[0] = pictureButton(this, 5400, 6165, 615, 495, QStringLiteral("typeprev.svg"), pagePicture);
-    cmdNext[1] = pictureButton(this, 6120, 6165, 615, 495, QStringLiteral("typenext.svg"), pagePicture);
-    lblNext[0] = plat::newControl<plat::Label>(this, 3600, 6240, 1695, 495, QStringLiteral("Previous"));
-    lblNext[0]->setAlignment(plat::AlignRight);
-    lblNext[1] = plat::newControl<plat::Label>(this, 6840, 6240, 975, 495, QStringLiteral("Next"));
-    for (int i : {0, 1}) {
-        cmdNext[i]->setBackColor(Grey);
-        cmdNext[i]->setVisible(false);
-        lblNext[i]->setBackColor(DarkRed);
-        lblNext[i]->setForeColor(Yellow);
-        lblNext[i]->setVisible(false);
-    }
+    cmdNext[0] = plat::newPictureButton(this, HiddenGreyButton, 5400, 6165, 615, 495, QStringLiteral("typeprev.svg"),
+                                        pagePicture);
+    cmdNext[1] = plat::newPictureButton(this, HiddenGreyButton, 6120, 6165, 615, 495, QStringLiteral("typenext.svg"),
+                                        pagePicture);
+    lblNext[0] = plat::newControl<plat::Label>(this, PreviousLabel, 3600, 6240, 1695, 495, QStringLiteral("Previous"));
+    lblNext[1] = plat::newControl<plat::Label>(this, NextLabel, 6840, 6240, 975, 495, QStringLiteral("Next"));
 }
 
 // ---------------------------------------------------------------- load
