@@ -13,9 +13,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBREL_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
-# The fifteen-activity pass runs in the normal build only: in the sanitizer build its first
-# start of the menu has once taken longer than its wait.
-ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^e2e\.menu$'
+ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 # Each reader of outside data: its seeds once, then about 20 s of fuzzing. A crash's input
 # stays in build-fuzz/fuzz/<reader>/.

@@ -5,6 +5,11 @@
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# No session bus: with none named, the program's first control makes Qt's accessibility bridge
+# look for one through the bus library, and in the sanitizer build under load that search has
+# now and then left the main thread waiting with the menu unmade. An address that leads nowhere
+# makes the bridge give up at once, as on a desktop without a bus.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/lumbrel-e2e-bus
 
 # A failure ends the program too, so the test ends at once instead of at its time limit.
 fail() {
