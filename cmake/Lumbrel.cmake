@@ -1,5 +1,14 @@
 # Helpers shared by the folders' CMakeLists.
 
+# A test's time limit in seconds, set from what the slowest test costs in each build with room
+# for a machine kept busy by other work: under the sanitizers a window test runs about four
+# times slower than in the normal build.
+if(LUMBREL_SANITIZE)
+  set(LUMBREL_TEST_TIMEOUT 1200)
+else()
+  set(LUMBREL_TEST_TIMEOUT 300)
+endif()
+
 # One static library per source folder, made of every source and resource file in it.
 function(lumbrel_folder_library name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
@@ -35,12 +44,12 @@ function(lumbrel_folder_tests)
     endif()
     if(shares EQUAL 0)
       add_test(NAME ${folder}.${test_name} COMMAND ${target})
-      set_tests_properties(${folder}.${test_name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+      set_tests_properties(${folder}.${test_name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${LUMBREL_TEST_TIMEOUT})
     else()
       foreach(share RANGE 1 ${shares})
         add_test(NAME ${folder}.${test_name}.${share} COMMAND ${target})
         set_tests_properties(${folder}.${test_name}.${share} PROPERTIES
-          ENVIRONMENT "${environment};LUMBREL_TEST_SHARE=${share}/${shares}" TIMEOUT 300)
+          ENVIRONMENT "${environment};LUMBREL_TEST_SHARE=${share}/${shares}" TIMEOUT ${LUMBREL_TEST_TIMEOUT})
       endforeach()
     endif()
   endforeach()

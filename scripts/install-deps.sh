@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Lumbrel Learning need.
+# Installs the Debian packages that building, running and testing Lumbrel Learning need:
+# every command that scripts/, the tests (tests/e2e, tests/fuzz/fuzz.sh) and tools/bench call.
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -8,8 +9,8 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
   qt6-qpa-plugins libgl-dev libvulkan-dev libfontconfig-dev
   fonts-liberation2 fonts-comic-neue fonts-league-spartan fontconfig
-  poppler-utils xvfb xauth xdotool imagemagick librsvg2-bin
-  python3 time wamerican
+  poppler-utils xvfb xauth xdotool x11-utils imagemagick librsvg2-bin libxcb1-dev
+  python3 wamerican
   clang-14 libclang-rt-14-dev
 )
 

@@ -4,8 +4,10 @@
 # (Keyboarding's "Try Again!" in the middle of a timed drill); help opened from a modal dialog
 # belongs to that dialog and stands in front of it, and Escape closes it.
 set -euo pipefail
-program=$1 built=$2 shots=$3
 source "$(dirname "$0")/xwindows.sh"
+require_commands xvfb-run xdotool import convert md5sum xprop xwininfo
+on_own_display 1600x1200 "$@"
+program=$1 built=$2 shots=$3
 mkdir -p "$shots"
 make_program_folder "$program" "$built"
 pid=""

@@ -5,8 +5,10 @@
 # without a settings file shows its message and ends without creating one. A sanitizer report
 # in the program's output fails the test.
 set -euo pipefail
-program=$1 built=$2 content=$3 shots=$4
 source "$(dirname "$0")/xwindows.sh"
+require_commands xvfb-run xdotool import convert md5sum
+on_own_display 1024x768 "$@"
+program=$1 built=$2 content=$3 shots=$4
 mkdir -p "$shots"
 make_program_folder "$program" "$built"
 trap 'rm -rf "$work"' EXIT

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Seeded random play of the whole program under a real X server: clicks inside the window in
 # front, keys from a fixed alphabet, now and then Escape or Alt+X; a message box is answered
-# with Return (its default button); the menu's Exit is never pressed. Fails when the program
-# ends, prints a sanitizer report, or does not answer for 10 s (its main thread never back
-# waiting for events). Usage: randomplay.sh PROGRAM PROGRAM-FOLDER SHOTS SECONDS [SEED]
+# with Return (its default button); the menu's Exit is never pressed. Each step waits until the
+# program has handled the one before. Fails when the program ends, prints a sanitizer report,
+# or has not handled a step after 20 s. Usage: randomplay.sh PROGRAM PROGRAM-FOLDER SHOTS
+# SECONDS [SEED]; without a seed, one is taken from the clock. The seed is printed, so a failing
+# run can be played again.
 set -euo pipefail
+source "$(dirname "$0")/xwindows.sh"
+require_commands xvfb-run xdotool import convert md5sum
+on_own_display 1024x768 "$@"
 program=$1 built=$2 shots=$3 seconds=$4
 seed=${5:-$(date +%s)}
 echo "random play: seed $seed, $seconds s"
 RANDOM=$seed
-source "$(dirname "$0")/xwindows.sh"
 mkdir -p "$shots"
 make_program_folder "$program" "$built"
 
@@ -63,19 +67,27 @@ step() {
 
 window_named "$menu_name" >/dev/null || fail "the menu did not appear"
 
+# Where the kernel cannot say that the program is at rest, the screen may never rest while a
+# timer animates a window: the steps then come at a steady pace, and a hang goes unseen.
+next_step_when_handled() {
+  if [ "$settle_way" = wchan ]; then
+    settled || fail "no answer for 20 s after step $steps"
+  else
+    sleep 0.15
+  fi
+}
+
+choose_settle_way
 end=$((SECONDS + seconds))
-last_answer=$SECONDS
 steps=0
 while [ "$SECONDS" -lt "$end" ]; do
   kill -0 "$pid" 2>/dev/null || fail "the program ended after $steps steps"
   if sanitizer_reported; then fail "a sanitizer report"; fi
-  if waiting_for_events; then last_answer=$SECONDS; fi
-  [ $((SECONDS - last_answer)) -lt 10 ] || fail "no answer for 10 s"
   window=$(front_window)
   # A window may go while it is played (a step's xdotool then fails): the next step goes on.
   if [ -n "$window" ]; then step "$window" || true; fi
   steps=$((steps + 1))
-  sleep 0.15
+  next_step_when_handled
 done
 import -window root "$shots/randomplay-end.png" 2>/dev/null || true
 kill -0 "$pid" 2>/dev/null || fail "the program ended after $steps steps"

@@ -1,7 +1,32 @@
-# What the end-to-end scripts share, sourced by each: a throwaway program folder, the program
-# started with its error output kept, and waits that end on a condition seen on the X server or
-# in the program, never after a fixed time, so a slow build (the sanitizer's) only waits longer.
-# The scripts set pid to the running program's process id.
+# What the end-to-end scripts share, sourced by each: the commands they need, their own X
+# server, a throwaway program folder, the program started with its error output kept, and
+# waits that end on a condition seen on the X server or in the program, never after a fixed
+# time, so a slow build (the sanitizer's) only waits longer. The scripts set pid to the running
+# program's process id.
+
+# Fails at once, naming each one, when a command the script needs is not installed.
+# scripts/install-deps.sh installs them all.
+require_commands() {
+  local missing=() command
+  for command in "$@"; do
+    command -v "$command" >/dev/null 2>&1 || missing+=("$command")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "FAIL: this test needs the command(s) ${missing[*]}, which are not installed (scripts/install-deps.sh installs them)" >&2
+    exit 1
+  fi
+}
+
+# Runs the calling script again under an X server of its own, of the given screen size. The
+# server runs with -noreset: one that resets when its last client leaves can refuse the next
+# start of the program for a moment.
+on_own_display() {
+  local screen=$1
+  shift
+  if [ -z "${LUMBREL_E2E_DISPLAY:-}" ]; then
+    LUMBREL_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" bash "$0" "$@"
+  fi
+}
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -39,9 +64,39 @@ no_sanitizer_report() {
   fi
 }
 
+# How the scripts see that the program has handled its input: "wchan" where the kernel names
+# the function a sleeping thread waits in (/proc/<pid>/wchan), otherwise "screen", screenshots
+# that no longer change. The kernel is asked once, about a process known to be asleep;
+# LUMBREL_E2E_SETTLE=screen chooses the screenshots anyway (to try that way on any machine).
+choose_settle_way() {
+  if [ -z "${settle_way:-}" ]; then
+    local sleeper wait_symbol=""
+    sleep 5 &
+    sleeper=$!
+    for _ in $(seq 1 50); do
+      wait_symbol=$(cat "/proc/$sleeper/wchan" 2>/dev/null || true)
+      [ -n "$wait_symbol" ] && [ "$wait_symbol" != 0 ] && break
+      sleep 0.02
+    done
+    kill "$sleeper" 2>/dev/null
+    wait "$sleeper" 2>/dev/null || true
+    if [ "${LUMBREL_E2E_SETTLE:-}" = screen ]; then
+      settle_way=screen
+      echo "note: LUMBREL_E2E_SETTLE=screen: the test waits for the screen to stop changing" >&2
+    elif [ -n "$wait_symbol" ] && [ "$wait_symbol" != 0 ]; then
+      settle_way=wchan
+    else
+      settle_way=screen
+      echo "note: /proc/<pid>/wchan names no wait on this machine (it read \"${wait_symbol}\"): the test waits for the screen to stop changing instead, and cannot tell a program that hangs from one at rest" >&2
+    fi
+  fi
+}
+
 # Whether the program's main thread is waiting for events (idle, or in a wait that still
-# dispatches them).
+# dispatches them). Where the kernel does not say, the program counts as waiting.
 waiting_for_events() {
+  choose_settle_way
+  [ "$settle_way" = wchan ] || return 0
   case "$(cat "/proc/$pid/task/$pid/wchan" 2>/dev/null)" in
     *poll*|*select*) return 0 ;;
     *) return 1 ;;
@@ -49,13 +104,31 @@ waiting_for_events() {
 }
 
 # Waits (up to 20 s) until the program has handled the input sent so far: its main thread is
-# seen waiting for events three times in a row.
+# seen waiting for events three times in a row, or else the whole screen is the same in three
+# screenshots in a row.
 settled() {
+  choose_settle_way
+  if [ "$settle_way" = screen ]; then
+    screen_unchanged
+    return
+  fi
   local idle=0
   for _ in $(seq 1 400); do
     if waiting_for_events; then idle=$((idle + 1)); else idle=0; fi
     [ "$idle" -ge 3 ] && return 0
     sleep 0.05
+  done
+  return 1
+}
+
+screen_unchanged() {
+  local same=0 last="" now
+  for _ in $(seq 1 100); do
+    now=$(import -window root -depth 8 rgb:- 2>/dev/null | md5sum)
+    if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
+    [ "$same" -ge 2 ] && return 0
+    last=$now
+    sleep 0.1
   done
   return 1
 }
