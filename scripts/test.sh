@@ -8,12 +8,16 @@ scripts/install-deps.sh
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+# Memory a test or the program has lost by its end is a fault too (LeakSanitizer).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMBREL_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
+# Under the sanitizers each window test keeps a processor busy for a minute or more: half as
+# many at a time as there are processors leaves room for the display, the disk and whatever
+# else the machine is doing.
+ctest --test-dir build-asan --output-on-failure -j"$(( jobs > 1 ? jobs / 2 : 1 ))"
 
 # Each reader of outside data: its seeds once, then about 20 s of fuzzing. A crash's input
 # stays in build-fuzz/fuzz/<reader>/.

@@ -3,7 +3,7 @@
 # fifteen activities is opened with the mouse, photographed, checked for a drawn window and
 # left by its Exit, and the menu comes back; the menu's Exit writes the settings file; a start
 # without a settings file shows its message and ends without creating one. A sanitizer report
-# in the program's output fails the test.
+# in the program's output fails the test, memory lost by the time the program ends included.
 set -euo pipefail
 source "$(dirname "$0")/xwindows.sh"
 require_commands xvfb-run xdotool import convert md5sum
@@ -76,8 +76,8 @@ done
 # 3. The menu's Exit button: Left 1560, Top 3240, 630 x 615 twips.
 xdotool mousemove --window "$menu" 125 236 click 1
 ended_with || fail "the program did not end after Exit"
-[ "$code" = 0 ] || fail "the program ended with $code"
 no_sanitizer_report
+[ "$code" = 0 ] || fail "the program ended with $code"
 [ "$(wc -l < "$work/lumb52.ini")" = 18 ] || fail "the settings file does not hold 18 lines"
 expected=$(sed 's/^3,0\r$/1,1\r/' "$content/lumb52.ini")
 [ "$(cat "$work/lumb52.ini")" = "$expected" ] || fail "the settings file differs: $(cat -A "$work/lumb52.ini")"

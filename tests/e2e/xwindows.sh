@@ -53,6 +53,9 @@ make_program_folder() {
   errors="$work/stderr.txt"
 }
 
+# In the sanitizer build, memory the program has lost when it ends is reported as well.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
+
 # Whether the program's error output holds a report of AddressSanitizer, LeakSanitizer or
 # UndefinedBehaviorSanitizer.
 sanitizer_reported() { grep -q -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$errors"; }

@@ -22,7 +22,18 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <filesystem>
+
 namespace {
+
+// A plain copy of a file: QFile::copy makes sure each copy is on the disk before it returns,
+// which for the few hundred files of a program folder made every test wait on the disk.
+void copyFile(const QString& source, const QString& target) {
+    std::error_code error;
+    std::filesystem::copy_file(source.toStdString(), target.toStdString(),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) qFatal("Cannot copy %s to %s: %s", qPrintable(source), qPrintable(target), error.message().c_str());
+}
 
 void copyFolder(const QString& from, const QString& to) {
     QDir().mkpath(to);
@@ -33,7 +44,7 @@ void copyFolder(const QString& from, const QString& to) {
         if (relative == QLatin1String("CMakeLists.txt")) continue;
         const QString target = to + QLatin1Char('/') + relative;
         QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(source, target);
+        copyFile(source, target);
     }
 }
 
@@ -64,7 +75,7 @@ Harness::Harness() : dir_(std::make_unique<QTemporaryDir>()) {
     }();
     (void)prepared;
     copyFolder(QStringLiteral(LUMBREL_SOURCE_CONTENT), dir_->path());
-    QFile::copy(QStringLiteral(LUMBREL_BUILT_PROGRAM "/lumbrel.hlp"), file(QStringLiteral("lumbrel.hlp")));
+    copyFile(QStringLiteral(LUMBREL_BUILT_PROGRAM "/lumbrel.hlp"), file(QStringLiteral("lumbrel.hlp")));
     plat::setProgramFolder(dir_->path());
     AppFolder = dir_->path() + QLatin1Char('/');
     plat::Help::setHelpFile(AppFolder + QStringLiteral("lumbrel.hlp"));
