@@ -2,7 +2,7 @@
 
 #include "Routines.h"
 
-#include <QVector>
+#include <QVarLengthArray>
 
 #include <cstdlib>
 
@@ -10,20 +10,60 @@
 
 namespace {
 
-QString withoutAccents(const QString& text) {
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString plain;
-    plain.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (!c.isMark()) plain += c;
+// A character as answers compare it, added to folded: a letter without its accents and in small
+// letters; nothing for a period or an apostrophe, which join what they stand in ("D.C.",
+// "Sana'a"); one blank for blanks, commas and hyphens, which part words ("Washington, DC",
+// "Port-au-Prince"), and none before the first word.
+void addFolded(QChar c, QString& folded, bool& blankOwed) {
+    switch (c.unicode()) {
+        case u'.':
+        case u'\'':
+        case u'`':
+        case u'\u2018':
+        case u'\u2019': return;
+        case u',':
+        case u'-':
+        case u'\u2010':
+        case u'\u2013':
+        case u'\u2014': blankOwed = !folded.isEmpty(); return;
+        default: break;
     }
-    return plain;
+    if (c.isSpace()) {
+        blankOwed = !folded.isEmpty();
+        return;
+    }
+    if (blankOwed) folded += QLatin1Char(' ');
+    blankOwed = false;
+    if (c.unicode() < 0x80) {
+        folded += c.toLower();
+        return;
+    }
+    for (const QChar part : QString(c).normalized(QString::NormalizationForm_D)) {
+        if (!part.isMark()) folded += QString(part).toCaseFolded();
+    }
 }
 
-bool isSaint(const QString& word) { return word == QLatin1String("st") || word == QLatin1String("st."); }
+// Whether the word of folded that starts at from is word.
+bool wordAt(const QString& folded, qsizetype from, QLatin1String word) {
+    const qsizetype end = from + word.size();
+    return (from == 0 || folded.at(from - 1) == QLatin1Char(' ')) && QStringView(folded).mid(from).startsWith(word) &&
+           (end == folded.size() || folded.at(end) == QLatin1Char(' '));
+}
 
 int letterCount(const QString& text) {
     return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
+}
+
+constexpr int NoMisspelling = -1;
+
+// How many slips the text lies from the name when it is a misspelling the judge forgives:
+// one slip from a long name, or a few from a name of the same sound; NoMisspelling otherwise.
+int misspellingDistance(const QString& text, const QString& name) {
+    const int allowed = Misspelling_Allowed(name);
+    const int d = Answer_Distance(text, name, allowed);
+    if (d > allowed) return NoMisspelling;
+    if (d <= 1 && letterCount(name) >= SlipForgivenFrom) return d;
+    return Soundex_Code(text) == Soundex_Code(name) ? d : NoMisspelling;
 }
 
 // How far the typed text lies from the nearest of the answers (folded), counted up to limit.
@@ -36,19 +76,26 @@ int nearestDistance(const QString& typed, const QStringList& answers, int limit)
 }  // namespace
 
 QString Answer_Folded(const QString& text) {
-    QStringList words = withoutAccents(text).toCaseFolded().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString& word : words) {
-        if (isSaint(word)) word = QStringLiteral("saint");
+    QString folded;
+    folded.reserve(text.size());
+    bool blankOwed = false;
+    for (const QChar c : text) addFolded(c, folded, blankOwed);
+    if (folded.startsWith(QLatin1String("the "))) folded.remove(0, 4);
+    for (qsizetype i = folded.size() - 2; i >= 0; --i) {
+        if (wordAt(folded, i, QLatin1String("st"))) folded.replace(i, 2, QStringLiteral("saint"));
     }
-    return words.join(QLatin1Char(' '));
+    return folded;
 }
 
 int Answer_Distance(const QString& a, const QString& b, int limit) {
     const qsizetype n = a.size();
     const qsizetype m = b.size();
     if (std::abs(n - m) > limit) return limit + 1;
-    // Three rows of the table of distances between the beginnings of a and b.
-    QVector<int> before(m + 1), previous(m + 1), current(m + 1);
+    // Three rows of the table of distances between the beginnings of a and b, taking turns.
+    QVarLengthArray<int, 3 * 64> table(3 * (m + 1));
+    int* before = table.data();
+    int* previous = before + (m + 1);
+    int* current = previous + (m + 1);
     for (qsizetype j = 0; j <= m; ++j) previous[j] = static_cast<int>(j);
     for (qsizetype i = 1; i <= n; ++i) {
         current[0] = static_cast<int>(i);
@@ -79,15 +126,12 @@ bool Typed_Answer_Right(const QString& typed, const QStringList& right, const QS
     if (names.contains(text)) return true;
     if (!forgiveMisspelling) return false;
 
-    const QString code = Soundex_Code(text);
-    int distance = -1;
+    int distance = NoMisspelling;
     for (const QString& name : names) {
-        if (Soundex_Code(name) != code) continue;
-        const int allowed = Misspelling_Allowed(name);
-        const int d = Answer_Distance(text, name, allowed);
-        if (d <= allowed && (distance < 0 || d < distance)) distance = d;
+        const int d = misspellingDistance(text, name);
+        if (d != NoMisspelling && (distance == NoMisspelling || d < distance)) distance = d;
     }
-    if (distance < 0) return false;
+    if (distance == NoMisspelling) return false;
 
     QStringList rivals;
     for (const QString& other : others) {

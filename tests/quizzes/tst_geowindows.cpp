@@ -388,6 +388,8 @@ void TestGeoWindows::typedCapitals_data() {
     QTest::newRow("World, La Paz for Bolivia") << World << "Bolivia" << "La Paz" << true << "wgeo_typed_la_paz";
     QTest::newRow("US, St. Paul for Minnesota") << US << "Minnesota" << "St. Paul" << true << "geo_typed_st_paul";
     QTest::newRow("US, Bismark for North Dakota") << US << "North Dakota" << "Bismark" << true << "";
+    QTest::newRow("World, Washington D.C. for the United States")
+        << World << "United States" << "Washington D.C." << true << "wgeo_typed_washington_dc";
 }
 
 void TestGeoWindows::typedCapitals() {

@@ -1,7 +1,8 @@
 // Judging typed answers in every quiz that takes them, as a teacher would: World Geography's
 // countries and capitals, US Geography's states and capitals, the presidents' last names and
-// the Calendar's answers, each against the real content file of its quiz; and the folding and
-// counting of letters the judging is built on.
+// the Calendar's answers, each against the real content file of its quiz; a sweep of every
+// answer of every quiz misspelt by every slip of one key, and typed as every other answer; and
+// the folding and counting of letters the judging is built on.
 
 #include "CalQuiz.h"
 #include "GeoQuiz.h"
@@ -10,7 +11,10 @@
 #include "TypedAnswer.h"
 #include "WGeoQuiz.h"
 
+#include <QSet>
 #include <QtTest>
+
+#include <array>
 
 namespace {
 
@@ -40,10 +44,35 @@ int presidentNamed(const QString& lastName) {
     return 0;
 }
 
+// Every answer a typed text of a quiz is judged against, as the quiz's window passes them.
+const QStringList& worldAnswers() {
+    static const QStringList answers = Geo_Answers(worldData(), 1, 2) << World_Other_Countries();
+    return answers;
+}
+
+const QStringList& usAnswers() {
+    static const QStringList answers = Geo_Answers(usData(), 2, 3);
+    return answers;
+}
+
+const QStringList& presidentAnswers() {
+    static const QStringList answers = [] {
+        QStringList names;
+        for (int r = 1; r <= prestest::realData().Count; ++r) names << prestest::realData().field(r, 2);
+        return names;
+    }();
+    return answers;
+}
+
+const QStringList& calendarAnswers() {
+    static const QStringList answers = Cal_Answers(calData());
+    return answers;
+}
+
 bool judged(Quiz quiz, const QString& expected, const QString& typed) {
     switch (quiz) {
-        case World: return Typed_Right(typed, expected, Geo_Answers(worldData(), 1, 2) << World_Other_Countries());
-        case Us: return Typed_Right(typed, expected, Geo_Answers(usData(), 2, 3));
+        case World: return Typed_Right(typed, expected, worldAnswers());
+        case Us: return Typed_Right(typed, expected, usAnswers());
         case Presidents: {
             PresQuiz q;
             q.Pres_Num = presidentNamed(expected);
@@ -54,10 +83,111 @@ bool judged(Quiz quiz, const QString& expected, const QString& typed) {
             CalQuestion q;
             q.Right_Answer = expected;
             q.Use_Soundex = quiz == CalendarWords ? 1 : 0;
-            return Typed_Right(typed, q, Cal_Answers(calData()));
+            return Typed_Right(typed, q, calendarAnswers());
         }
     }
     return false;
+}
+
+// ---------------------------------------------------------------- the sweep of slips
+
+// A slip of one key while typing a name.
+enum SlipKind { Deletion, Insertion, Change, Swap, SlipKinds };
+const std::array<const char*, SlipKinds> SlipKindNames{"deletion", "insertion", "change", "swap"};
+
+// The letters beside a letter on the keyboard (the rows stagger to the right going down).
+QString keysBeside(QChar letter) {
+    static const std::array<QString, 3> rows{QStringLiteral("qwertyuiop"), QStringLiteral("asdfghjkl"),
+                                             QStringLiteral("zxcvbnm")};
+    QString keys;
+    auto add = [&](int row, qsizetype col) {
+        if (row >= 0 && row < 3 && col >= 0 && col < rows.at(row).size()) keys += rows.at(row).at(col);
+    };
+    for (int r = 0; r < 3; ++r) {
+        const qsizetype c = rows.at(r).indexOf(letter);
+        if (c < 0) continue;
+        add(r, c - 1);
+        add(r, c + 1);
+        add(r - 1, c);
+        add(r - 1, c + 1);
+        add(r + 1, c - 1);
+        add(r + 1, c);
+    }
+    return keys;
+}
+
+bool isPlainLetter(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); }
+
+// Every slip of one key in a folded name, by kind: a letter left out; a key beside a letter
+// struck before or after it, or the letter struck twice; a letter struck as a key beside it;
+// two different neighbouring letters swapped.
+std::array<QSet<QString>, SlipKinds> slipsOf(const QString& name) {
+    std::array<QSet<QString>, SlipKinds> slips;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar letter = name.at(i);
+        if (!isPlainLetter(letter)) continue;
+        slips[Deletion] << name.left(i) + name.mid(i + 1);
+        slips[Insertion] << name.left(i + 1) + letter + name.mid(i + 1);
+        for (const QChar key : keysBeside(letter)) {
+            slips[Insertion] << name.left(i) + key + name.mid(i) << name.left(i + 1) + key + name.mid(i + 1);
+            slips[Change] << name.left(i) + key + name.mid(i + 1);
+        }
+        if (i + 1 < name.size() && isPlainLetter(name.at(i + 1)) && name.at(i + 1) != letter)
+            slips[Swap] << name.left(i) + name.at(i + 1) + letter + name.mid(i + 2);
+    }
+    for (QSet<QString>& kind : slips) kind.remove(name);
+    return slips;
+}
+
+// Whether b is a or one slip of a away, counted without the judge's table of distances: the
+// two agree but for one letter changed, left out, put in, or two neighbours swapped.
+bool withinOneSlip(const QString& a, const QString& b) {
+    if (a == b) return true;
+    if (std::abs(a.size() - b.size()) > 1) return false;
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a.at(i) == b.at(i)) ++i;
+    if (a.size() == b.size()) {
+        if (a.mid(i + 1) == b.mid(i + 1)) return true;
+        return i + 1 < a.size() && a.at(i) == b.at(i + 1) && a.at(i + 1) == b.at(i) && a.mid(i + 2) == b.mid(i + 2);
+    }
+    const QString& longer = a.size() > b.size() ? a : b;
+    const QString& shorter = a.size() > b.size() ? b : a;
+    return longer.mid(i + 1) == shorter.mid(i);
+}
+
+int plainLetters(const QString& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), isPlainLetter));
+}
+
+QStringList folded(const QStringList& names) {
+    QStringList out;
+    for (const QString& name : names) out << Answer_Folded(name);
+    return out;
+}
+
+// What a sweep asks in a quiz: the answers as the content file writes them.
+QStringList sweepAnswers(Quiz quiz, int field) {
+    const GeoFile* data = quiz == World ? &worldData() : quiz == Us ? &usData() : nullptr;
+    if (data == nullptr) return quiz == Presidents ? presidentAnswers() : calendarAnswers();
+    QStringList answers;
+    for (int i = 1; i <= data->Count; ++i) answers << data->field(i, field);
+    return answers;
+}
+
+const QStringList& quizAnswers(Quiz quiz) {
+    switch (quiz) {
+        case World: return worldAnswers();
+        case Us: return usAnswers();
+        case Presidents: return presidentAnswers();
+        default: return calendarAnswers();
+    }
+}
+
+// The names right for an asked answer: the answer and, in the geography quizzes, its others.
+QStringList rightNames(Quiz quiz, const QString& asked) {
+    QStringList names{asked};
+    if (quiz == World || quiz == Us) names << Geo_Other_Names().value(asked);
+    return names;
 }
 
 }  // namespace
@@ -70,6 +200,10 @@ class TestTypedAnswers : public QObject {
 private slots:
     void judging_data();
     void judging();
+    void everySlipOfEveryAnswer_data();
+    void everySlipOfEveryAnswer();
+    void everyOtherAnswerIsWrong_data();
+    void everyOtherAnswerIsWrong();
     void folding_data();
     void folding();
     void distance_data();
@@ -113,6 +247,42 @@ void TestTypedAnswers::judging_data() {
     QTest::newRow("world: Czechia") << World << "Czechia" << "czechia" << true;
     QTest::newRow("world: Turkey") << World << "Türkiye" << "Turkey" << true;
     QTest::newRow("world: Turkiye without its dots") << World << "Türkiye" << "turkiye" << true;
+    QTest::newRow("world: The Netherlands") << World << "Netherlands" << "The Netherlands" << true;
+    QTest::newRow("world: the netherlands") << World << "Netherlands" << "the netherlands" << true;
+    QTest::newRow("world: United States of America") << World << "United States" << "United States of America" << true;
+    QTest::newRow("world: USA") << World << "United States" << "USA" << true;
+    QTest::newRow("world: U.S.A.") << World << "United States" << "U.S.A." << true;
+    QTest::newRow("world: U.S.") << World << "United States" << "U.S." << true;
+    QTest::newRow("world: UK") << World << "United Kingdom" << "UK" << true;
+    QTest::newRow("world: USA for the United Kingdom") << World << "United Kingdom" << "USA" << false;
+    QTest::newRow("world: UK for the United States") << World << "United States" << "UK" << false;
+    QTest::newRow("world: Democratic Republic of the Congo")
+        << World << "DR Congo" << "Democratic Republic of the Congo" << true;
+    QTest::newRow("world: Democratic Republic of Congo") << World << "DR Congo" << "democratic republic of congo" << true;
+    QTest::newRow("world: Congo, another country") << World << "DR Congo" << "Congo" << false;
+    QTest::newRow("world: Republic of the Congo") << World << "DR Congo" << "Republic of the Congo" << false;
+    QTest::newRow("world: Burma") << World << "Myanmar" << "Burma" << true;
+    QTest::newRow("world: Nay Pyi Taw") << World << "Naypyidaw" << "Nay Pyi Taw" << true;
+    QTest::newRow("world: Naypyitaw, one letter changed") << World << "Naypyidaw" << "Naypyitaw" << true;
+    QTest::newRow("world: Washington D.C.") << World << "Washington, DC" << "Washington D.C." << true;
+    QTest::newRow("world: washington d.c.") << World << "Washington, DC" << "washington d.c." << true;
+    QTest::newRow("world: Washington, D.C.") << World << "Washington, DC" << "Washington, D.C." << true;
+    QTest::newRow("world: Washington") << World << "Washington, DC" << "Washington" << true;
+    QTest::newRow("world: Washington for the United States") << World << "United States" << "Washington" << false;
+    QTest::newRow("world: USA for Washington, DC") << World << "Washington, DC" << "USA" << false;
+    QTest::newRow("world: Wellington for Washington, DC") << World << "Washington, DC" << "Wellington" << false;
+    QTest::newRow("world: Port au Prince") << World << "Port-au-Prince" << "Port au Prince" << true;
+    QTest::newRow("world: Sanaa") << World << "Sana'a" << "Sanaa" << true;
+    QTest::newRow("world: Sana’a with a curly apostrophe") << World << "Sana'a" << "Sana\u2019a" << true;
+    QTest::newRow("world: The alone") << World << "Paris" << "The" << false;
+    QTest::newRow("world: portuyal") << World << "Portugal" << "portuyal" << true;
+    QTest::newRow("world: Australa") << World << "Australia" << "Australa" << true;
+    QTest::newRow("world: Austrlia, as near Austria") << World << "Australia" << "Austrlia" << false;
+    QTest::newRow("world: Austraia, as near Austria") << World << "Australia" << "Austraia" << false;
+    QTest::newRow("world: Irand, as near Iran as Ireland") << World << "Ireland" << "Irand" << false;
+    QTest::newRow("world: Icelend") << World << "Iceland" << "Icelend" << true;
+    QTest::newRow("world: Ireland for Iceland") << World << "Iceland" << "Ireland" << false;
+    QTest::newRow("world: Nigerai") << World << "Nigeria" << "Nigerai" << true;
     QTest::newRow("world: empty") << World << "Paris" << "" << false;
     QTest::newRow("world: blanks only") << World << "Paris" << "   " << false;
 
@@ -128,6 +298,22 @@ void TestTypedAnswers::judging_data() {
     QTest::newRow("us: Kansas for Arkansas") << Us << "Arkansas" << "Kansas" << false;
     QTest::newRow("us: Virginia for West Virginia") << Us << "West Virginia" << "Virginia" << false;
     QTest::newRow("us: Misisipi") << Us << "Mississippi" << "Misisippi" << true;
+    QTest::newRow("us: Conneticut") << Us << "Connecticut" << "Conneticut" << true;
+    QTest::newRow("us: Rhode Iland") << Us << "Rhode Island" << "Rhode Iland" << true;
+    QTest::newRow("us: noth carolina") << Us << "North Carolina" << "noth carolina" << true;
+    QTest::newRow("us: west virginis") << Us << "West Virginia" << "west virginis" << true;
+    QTest::newRow("us: indisnapolis") << Us << "Indianapolis" << "indisnapolis" << true;
+    QTest::newRow("us: Arkansa") << Us << "Arkansas" << "Arkansa" << true;
+    QTest::newRow("us: Kanssa, a swap in Kansas") << Us << "Kansas" << "Kanssa" << true;
+    QTest::newRow("us: West Virginia for Virginia") << Us << "Virginia" << "West Virginia" << false;
+    QTest::newRow("us: South Carolina for North Carolina") << Us << "North Carolina" << "South Carolina" << false;
+    QTest::newRow("us: North Dakota for South Dakota") << Us << "South Dakota" << "North Dakota" << false;
+    QTest::newRow("us: Washington, the state") << Us << "Washington" << "Washington" << true;
+    QTest::newRow("us: Washington D.C. for the state") << Us << "Washington" << "Washington D.C." << false;
+    QTest::newRow("us: Washington for its capital") << Us << "Olympia" << "Washington" << false;
+    QTest::newRow("us: Indiana for Indianapolis") << Us << "Indianapolis" << "Indiana" << false;
+    QTest::newRow("us: Oklahoma for Oklahoma City") << Us << "Oklahoma City" << "Oklahoma" << false;
+    QTest::newRow("us: Denver for Dover") << Us << "Dover" << "Denver" << false;
 
     QTest::newRow("presidents: exact") << Presidents << "Lincoln" << "Lincoln" << true;
     QTest::newRow("presidents: small letters") << Presidents << "Lincoln" << "lincoln" << true;
@@ -142,6 +328,11 @@ void TestTypedAnswers::judging_data() {
     QTest::newRow("presidents: long paste") << Presidents << "Washington" << QString(5000, QLatin1Char('W')) << false;
     QTest::newRow("presidents: Johnson for Jackson") << Presidents << "Jackson" << "Johnson" << false;
     QTest::newRow("presidents: Hays for Hayes") << Presidents << "Hayes" << "Hays" << true;
+    QTest::newRow("presidents: Washington") << Presidents << "Washington" << "washington" << true;
+    QTest::newRow("presidents: Jeffersn") << Presidents << "Jefferson" << "Jeffersn" << true;
+    QTest::newRow("presidents: Rosevelt") << Presidents << "Roosevelt" << "Rosevelt" << true;
+    QTest::newRow("presidents: Tylor, as near Taylor as Tyler") << Presidents << "Tyler" << "Tylor" << false;
+    QTest::newRow("presidents: Jonson for Johnson") << Presidents << "Johnson" << "Jonson" << true;
 
     QTest::newRow("calendar: Sunday as stored") << CalendarWords << "Sunday" << "Sunday" << true;
     QTest::newRow("calendar: sunday in small letters") << CalendarWords << "Sunday" << "sunday" << true;
@@ -150,7 +341,10 @@ void TestTypedAnswers::judging_data() {
     QTest::newRow("calendar: empty box") << CalendarWords << "Sunday" << "" << false;
     QTest::newRow("calendar: long pasted text") << CalendarWords << "Sunday" << QString(5000, QLatin1Char('s')) << false;
     QTest::newRow("calendar: week end with a blank") << CalendarWords << "weekend" << "week end" << true;
-    QTest::newRow("calendar: weekday without the s") << CalendarWords << "weekdays" << "weekday" << false;
+    QTest::newRow("calendar: weekday, one letter short") << CalendarWords << "weekdays" << "weekday" << true;
+    QTest::newRow("calendar: weekend for weekdays") << CalendarWords << "weekdays" << "weekend" << false;
+    QTest::newRow("calendar: Thrusday") << CalendarWords << "Thursday" << "Thrusday" << true;
+    QTest::newRow("calendar: Tuesdy") << CalendarWords << "Tuesday" << "Tuesdy" << true;
     QTest::newRow("calendar: Jnue for June") << CalendarWords << "June" << "Jnue" << true;
     QTest::newRow("calendar: Juny, as near July as June") << CalendarWords << "June" << "Juny" << false;
     QTest::newRow("calendar: July for June") << CalendarWords << "June" << "July" << false;
@@ -171,6 +365,86 @@ void TestTypedAnswers::judging() {
     QTEST(judged(quiz, expected, typed), "right");
 }
 
+void TestTypedAnswers::everySlipOfEveryAnswer_data() {
+    QTest::addColumn<Quiz>("quiz");
+    QTest::addColumn<int>("field");
+    QTest::newRow("world: countries") << World << 1;
+    QTest::newRow("world: capitals") << World << 2;
+    QTest::newRow("us: states") << Us << 2;
+    QTest::newRow("us: capitals") << Us << 3;
+    QTest::newRow("presidents: last names") << Presidents << 0;
+    QTest::newRow("calendar: months and days") << CalendarWords << 0;
+}
+
+// Every name right for an answer, misspelt by each slip of one key: right when the name has
+// six letters or more and no other answer of the quiz lies within one slip of the text; in a
+// shorter name right at most then (there the sound decides). The rates of each kind of slip
+// are written out.
+void TestTypedAnswers::everySlipOfEveryAnswer() {
+    QFETCH(Quiz, quiz);
+    QFETCH(int, field);
+    std::array<int, SlipKinds> tried{}, accepted{}, longTried{}, longAccepted{};
+    QStringList faults;
+    for (const QString& asked : sweepAnswers(quiz, field)) {
+        const QStringList names = folded(rightNames(quiz, asked));
+        QStringList rivals;
+        for (const QString& other : folded(quizAnswers(quiz))) {
+            if (!names.contains(other)) rivals << other;
+        }
+        for (const QString& name : names) {
+            const bool longName = plainLetters(name) >= 6;
+            const std::array<QSet<QString>, SlipKinds> slips = slipsOf(name);
+            for (int kind = 0; kind < SlipKinds; ++kind) {
+                for (const QString& slip : slips.at(kind)) {
+                    if (names.contains(slip)) continue;  // another name of the answer ("usa", "us")
+                    const bool right = judged(quiz, asked, slip);
+                    const bool nearRival = std::any_of(rivals.begin(), rivals.end(),
+                                                       [&](const QString& r) { return withinOneSlip(slip, r); });
+                    ++tried[kind];
+                    accepted[kind] += right;
+                    longTried[kind] += longName;
+                    longAccepted[kind] += longName && right;
+                    const bool fault = longName ? right == nearRival : right && nearRival;
+                    if (fault) faults << QStringLiteral("%1 for %2: %3").arg(slip, asked, right ? "right" : "wrong");
+                }
+            }
+        }
+    }
+    QStringList rates;
+    for (int kind = 0; kind < SlipKinds; ++kind) {
+        rates << QStringLiteral("%1 %2 of %3 (six letters or more: %4 of %5)")
+                     .arg(QLatin1String(SlipKindNames.at(kind)))
+                     .arg(accepted.at(kind))
+                     .arg(tried.at(kind))
+                     .arg(longAccepted.at(kind))
+                     .arg(longTried.at(kind));
+    }
+    qInfo().noquote() << QTest::currentDataTag() << "right:" << rates.join(QStringLiteral("; "));
+    QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + " misjudged, first: " +
+                                          faults.mid(0, 12).join(QStringLiteral(", "))));
+}
+
+void TestTypedAnswers::everyOtherAnswerIsWrong_data() { everySlipOfEveryAnswer_data(); }
+
+// Typed as every other answer of the quiz, in its own spelling, an answer is wrong: no false
+// accept, also where the two have the same sound or lie one slip apart.
+void TestTypedAnswers::everyOtherAnswerIsWrong() {
+    QFETCH(Quiz, quiz);
+    QFETCH(int, field);
+    int tries = 0;
+    QStringList falseAccepts;
+    for (const QString& asked : sweepAnswers(quiz, field)) {
+        const QStringList names = folded(rightNames(quiz, asked));
+        for (const QString& other : quizAnswers(quiz)) {
+            if (names.contains(Answer_Folded(other))) continue;
+            ++tries;
+            if (judged(quiz, asked, other)) falseAccepts << other + " for " + asked;
+        }
+    }
+    qInfo().noquote() << QTest::currentDataTag() << "other answers typed:" << tries;
+    QVERIFY2(falseAccepts.isEmpty(), qPrintable(falseAccepts.mid(0, 12).join(QStringLiteral(", "))));
+}
+
 void TestTypedAnswers::folding_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("folded");
@@ -181,7 +455,17 @@ void TestTypedAnswers::folding_data() {
     QTest::newRow("St.") << "St. Paul" << "saint paul";
     QTest::newRow("St") << "st paul" << "saint paul";
     QTest::newRow("St inside a word") << "Stockholm" << "stockholm";
-    QTest::newRow("punctuation kept") << "Washington, DC" << "washington, dc";
+    QTest::newRow("comma") << "Washington, DC" << "washington dc";
+    QTest::newRow("periods") << "Washington D.C." << "washington dc";
+    QTest::newRow("hyphens") << "Port-au-Prince" << "port au prince";
+    QTest::newRow("apostrophe") << "Sana'a" << "sanaa";
+    QTest::newRow("leading The") << "The Netherlands" << "netherlands";
+    QTest::newRow("The inside") << "Democratic Republic of the Congo" << "democratic republic of the congo";
+    QTest::newRow("The alone") << "The" << "the";
+    QTest::newRow("The joined") << "Thebes" << "thebes";
+    QTest::newRow("St at the end") << "Mount St" << "mount saint";
+    QTest::newRow("St. without a blank after it") << "St.Paul" << "stpaul";
+    QTest::newRow("punctuation only") << " .,- " << "";
 }
 
 void TestTypedAnswers::folding() {
