@@ -66,11 +66,17 @@ int misspellingDistance(const QString& text, const QString& name) {
     return Soundex_Code(text) == Soundex_Code(name) ? d : NoMisspelling;
 }
 
-// How far the typed text lies from the nearest of the answers (folded), counted up to limit.
-int nearestDistance(const QString& typed, const QStringList& answers, int limit) {
-    int best = limit + 1;
-    for (const QString& answer : answers) best = std::min(best, Answer_Distance(typed, answer, limit));
-    return best;
+// The answers of a quiz folded. A quiz judges every typed answer against the same answers, so
+// they are folded once and kept for the next judgement.
+const QStringList& foldedAnswers(const QStringList& answers) {
+    thread_local QStringList source;
+    thread_local QStringList folded;
+    if (answers != source) {
+        source = answers;
+        folded.clear();
+        for (const QString& answer : answers) folded << Answer_Folded(answer);
+    }
+    return folded;
 }
 
 }  // namespace
@@ -133,10 +139,8 @@ bool Typed_Answer_Right(const QString& typed, const QStringList& right, const QS
     }
     if (distance == NoMisspelling) return false;
 
-    QStringList rivals;
-    for (const QString& other : others) {
-        const QString folded = Answer_Folded(other);
-        if (!names.contains(folded)) rivals << folded;
+    for (const QString& other : foldedAnswers(others)) {
+        if (!names.contains(other) && Answer_Distance(text, other, distance) <= distance) return false;
     }
-    return nearestDistance(text, rivals, distance) > distance;
+    return true;
 }

@@ -141,7 +141,7 @@ std::array<QSet<QString>, SlipKinds> slipsOf(const QString& name) {
 
 // Whether b is a or one slip of a away, counted without the judge's table of distances: the
 // two agree but for one letter changed, left out, put in, or two neighbours swapped.
-bool withinOneSlip(const QString& a, const QString& b) {
+bool withinOneSlip(QStringView a, QStringView b) {
     if (a == b) return true;
     if (std::abs(a.size() - b.size()) > 1) return false;
     qsizetype i = 0;
@@ -150,8 +150,8 @@ bool withinOneSlip(const QString& a, const QString& b) {
         if (a.mid(i + 1) == b.mid(i + 1)) return true;
         return i + 1 < a.size() && a.at(i) == b.at(i + 1) && a.at(i + 1) == b.at(i) && a.mid(i + 2) == b.mid(i + 2);
     }
-    const QString& longer = a.size() > b.size() ? a : b;
-    const QString& shorter = a.size() > b.size() ? b : a;
+    const QStringView longer = a.size() > b.size() ? a : b;
+    const QStringView shorter = a.size() > b.size() ? b : a;
     return longer.mid(i + 1) == shorter.mid(i);
 }
 
