@@ -1,5 +1,5 @@
 // A mutator for the program's sequential files (values parted by commas and line ends, texts
-// in double quotes), linked into the fuzz targets of those files. Half the time libFuzzer
+// in double quotes), linked into the fuzz targets of those files. One try in four libFuzzer
 // mutates the bytes as usual; otherwise one whole value is changed: a number steps past a
 // limit, turns to 0, -1 or a type's edge, or a value is emptied, dropped or repeated. A byte
 // mutation seldom turns one of a file's many numbers into a neighbour of a limit while the
