@@ -19,15 +19,14 @@ QString clockText(int hour, int minute) {
     return QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0'));
 }
 
-// A count and its noun, singular for one: "1 Pizza", "2 Pizzas".
-QString counted(const QString& count, int n, const QString& one, const QString& many) {
-    return count + (n == 1 ? one : many);
+QString pizzas(int n) {
+    return plat::Counted(QString::number(n), n, QStringLiteral(" Pizza"), QStringLiteral(" Pizzas"));
 }
 
-QString pizzas(int n) { return counted(QString::number(n), n, QStringLiteral(" Pizza"), QStringLiteral(" Pizzas")); }
-
 // A count in the sales report, with the blank that stands before a number.
-QString reportCount(int n, const QString& one, const QString& many) { return counted(plat::Str(n), n, one, many); }
+QString reportCount(int n, const QString& one, const QString& many) {
+    return plat::Counted(plat::Str(n), n, one, many);
+}
 
 }  // namespace
 
@@ -124,7 +123,7 @@ void PizzaEvening::Start() {
     Clock_Hour = 6;
     Clock_Minute = 0;
     Clock_Text = clockText(Clock_Hour, Clock_Minute);
-    Miles = On_Time_Pizzas = Late_Pizzas = Total_Sales = 0;
+    Miles = On_Time_Pizzas = Late_Pizzas = On_Time_Deliveries = Late_Deliveries = Total_Sales = 0;
     Sold_Text = QStringLiteral("$0");
 
     Pizzas_Baked = Ready_Pizzas = Oven_Size;
@@ -408,10 +407,12 @@ void PizzaEvening::Deliver(int n) {
         Car_Text += CRLF + QStringLiteral("On-Time Delivery");
         Total_Sales += 10 * n;
         On_Time_Pizzas += n;
+        ++On_Time_Deliveries;
     } else {
         Car_Text += CRLF + QStringLiteral("Late Delivery!");
         Total_Sales += 5 * n;
         Late_Pizzas += n;
+        ++Late_Deliveries;
     }
     Sold_Text = plat::Format(Total_Sales, QStringLiteral("$#,##0"));
     Car_Pizzas -= n;
@@ -430,8 +431,10 @@ void PizzaEvening::Deliver(int n) {
 PizzaEvening::Sales PizzaEvening::Sales_Report() const {
     Sales s;
     s.End = QStringLiteral("End - ") + Clock_Text;
-    s.On_Time = reportCount(On_Time_Pizzas, QStringLiteral(" On-Time Delivery"), QStringLiteral(" On-Time Deliveries"));
-    s.Late = reportCount(Late_Pizzas, QStringLiteral(" Late Delivery"), QStringLiteral(" Late Deliveries"));
+    // The lines count deliveries, as they say; the money beside them is paid by the pizza.
+    s.On_Time =
+        reportCount(On_Time_Deliveries, QStringLiteral(" On-Time Delivery"), QStringLiteral(" On-Time Deliveries"));
+    s.Late = reportCount(Late_Deliveries, QStringLiteral(" Late Delivery"), QStringLiteral(" Late Deliveries"));
     s.On_Time_Sales = plat::Format(10 * On_Time_Pizzas, Money);
     s.Late_Sales = plat::Format(5 * Late_Pizzas, Money);
     s.Total_Sales = plat::Format(Total_Sales, Money);

@@ -57,6 +57,9 @@ public:
     int Total_Sales = 0;
     int On_Time_Pizzas = 0;
     int Late_Pizzas = 0;
+    // Orders delivered on time and late: one each, whatever their pizzas.
+    int On_Time_Deliveries = 0;
+    int Late_Deliveries = 0;
     int Pizzas_Baked = 0;
     int Miles = 0;
     int Phone_Ticks = 0;

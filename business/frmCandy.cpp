@@ -38,6 +38,11 @@ const plat::Look BoldButton{.font = LabelFont, .points = 9, .bold = true};
 // A number as the map and the messages join it to their words: a blank, then the digits.
 QString blankAndNumber(int n) { return QStringLiteral(" ") + QString::number(n); }
 
+// A class's bars in the final message: " 1 candy bar", " 12 candy bars".
+QString candyBars(int n) {
+    return plat::Counted(blankAndNumber(n), n, QStringLiteral(" candy bar"), QStringLiteral(" candy bars"));
+}
+
 }  // namespace
 
 frmCandy::frmCandy() {
@@ -324,19 +329,18 @@ void frmCandy::cmdExit_Click() {
     fraFinal->setVisible(false);
     if (Drive.Day != 0) {
         cmdExit->setEnabled(false);
-        const QString sold = QStringLiteral("Your class sold") + blankAndNumber(Drive.Class_Total[0]) +
-                             QStringLiteral(" candy bars and the other ") + QStringLiteral("class sold") +
-                             blankAndNumber(Drive.Class_Total[1]);
+        const QString sold = QStringLiteral("Your class sold") + candyBars(Drive.Class_Total[0]) +
+                             QStringLiteral(" and the other ") + QStringLiteral("class sold") +
+                             candyBars(Drive.Class_Total[1]);
         const bool complete = Drive.Day >= CandyDrive::Days;
         if (complete) {
             QString winner = QStringLiteral("It's a tie!");
             if (Drive.Winner() == CandyDrive::Outcome::You_Win) winner = QStringLiteral("Your class wins!");
             if (Drive.Winner() == CandyDrive::Outcome::Other_Wins) winner = QStringLiteral("The other class wins!");
-            lblFinal->setCaption(QStringLiteral("The candy drive is over.  ") + sold + QStringLiteral(" candy bars.  ") +
-                                 winner);
+            lblFinal->setCaption(QStringLiteral("The candy drive is over.  ") + sold + QStringLiteral(".  ") + winner);
         } else {
             lblFinal->setCaption(QStringLiteral("You stopped before completing the candy drive.  ") + sold +
-                                 QStringLiteral(" candy bars."));
+                                 QStringLiteral("."));
         }
         for (int b = 0; b < CandyDrive::Blocks; ++b) {
             lblYou[b]->setCaption(plat::Format(Drive.Total_Sold[You][b], Drive_Total));

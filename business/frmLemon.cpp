@@ -63,7 +63,12 @@ void showSigned(plat::Label* label, double cents) {
 QString dollars(int cents) { return plat::Format(cents / 100.0, Dollars); }
 
 const char* const rowNames[3] = {"Pounds of Sugar", "Number of Lemons", "Boxes of Cups (50)"};
-const char* const storeUnits[3] = {" pounds", " lemons", " cups"};
+// What the store holds of a row, "1 pound" or "12 pounds".
+QString storeAmount(int row, int amount) {
+    static const char* const units[3][2] = {{" pound", " pounds"}, {" lemon", " lemons"}, {" cup", " cups"}};
+    return plat::Counted(plat::Format(amount, QStringLiteral("##0")), amount, QString::fromLatin1(units[row][0]),
+                         QString::fromLatin1(units[row][1]));
+}
 const char* const receiptLines[5] = {"Your Store", "Sugar", "Lemons", "Cups", "Total"};
 const char* const skySentences[5] = {"", "The sky is clear.", "The sky is cloudy.", "There is a light rain.",
                                      "There is a steady rain."};
@@ -338,7 +343,7 @@ void frmLemon::Show_Friday() {
 
 // A row's store, amount bought and cost, and the receipt's total.
 void frmLemon::Show_Row(int i) {
-    lblStored[i]->setCaption(plat::Format(Game.Stored_After(i), QStringLiteral("##0")) + QString::fromLatin1(storeUnits[i]));
+    lblStored[i]->setCaption(storeAmount(i, Game.Stored_After(i)));
     lblBuy[i]->setCaption(plat::Format(Game.Bought(i), QStringLiteral("##0")));
     lblCost[i]->setCaption(plat::Format(Game.Row_Cost(i) / 100.0, QStringLiteral("##0.00")));
     lblCost[3]->setCaption(dollars(Game.Grocery_Bill));
@@ -406,8 +411,8 @@ void frmLemon::cmdStart_Click() {
     const LemonGame::Sale sale = Game.Start_Selling();
     Compose_Scene();
     picScreen->setVisible(true);
-    txtPrice->setText(plat::Format(Game.Price, QStringLiteral("#0")) +
-                      (Game.Price == 1 ? QStringLiteral(" Cent") : QStringLiteral(" Cents")));
+    txtPrice->setText(plat::Counted(plat::Format(Game.Price, QStringLiteral("#0")), Game.Price, QStringLiteral(" Cent"),
+                                    QStringLiteral(" Cents")));
     lblSales->setCaption(dollars(0));
     lblSales->Refresh();
     if (sale == LemonGame::Sale::Sell) {
@@ -474,7 +479,7 @@ void frmLemon::Show_Weekly_Report(const LemonGame::Report& report) {
     lblRpt[6]->setCaption(dollars(report.Owe_Parents));
     showSigned(lblRpt[7], report.Total_Profit);
     lblRpt[8]->setCaption(plat::Format(report.Lemons_Wasted, QStringLiteral("##0")));
-    lblRpt[9]->setCaption(plat::Format(report.Sugar_Left, QStringLiteral("##0")) + QStringLiteral(" pounds"));
+    lblRpt[9]->setCaption(storeAmount(LemonGame::Sugar_Row, report.Sugar_Left));
     lblRpt[10]->setCaption(plat::Format(report.Cups_Left, QStringLiteral("##0")));
     fraSales->setVisible(true);
     cmdSalesNext->SetFocus();
@@ -515,8 +520,8 @@ void frmLemon::cmdExit_Click() {
         cmdFinalOK->SetFocus();
         return;
     }
-    fraQuit->setCaption(QStringLiteral("Summary After") + plat::Str(Game.Week) + QStringLiteral(" Week") +
-                        (Game.Week > 1 ? QStringLiteral("s") : QString()));
+    const QString weeks = plat::Counted(plat::Str(Game.Week), Game.Week, QStringLiteral(" Week"), QStringLiteral(" Weeks"));
+    fraQuit->setCaption(QStringLiteral("Summary After") + weeks);
     lblRpt[16]->setCaption(dollars(report.Balance));
     lblRpt[17]->setCaption(dollars(report.Owe_Parents));
     showSigned(lblRpt[18], report.Total_Profit);

@@ -1,6 +1,7 @@
 #include "ThiefData.h"
 
 #include "Files.h"
+#include "Format.h"
 #include "MessageText.h"
 #include "RuntimeError.h"
 
@@ -61,9 +62,9 @@ QStringList readFields(const QString& path, const QString& fileName) {
     }
     if (fields.size() < ThiefFileFields)
         fail(plat::err::InputPastEnd, fileName,
-             QStringLiteral("incomplete: it holds %1 fields, but %2 are needed (%3 for the boys, then %3 for the "
-                            "girls).")
-                 .arg(fields.size())
+             QStringLiteral("incomplete: it holds %1, but %2 are needed (%3 for the boys, then %3 for the girls).")
+                 .arg(plat::Counted(QString::number(fields.size()), fields.size(), QStringLiteral(" field"),
+                                    QStringLiteral(" fields")))
                  .arg(ThiefFileFields)
                  .arg(ThiefGroupFields));
     return fields;

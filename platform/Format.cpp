@@ -219,6 +219,10 @@ QString plainNumber(float value) { return plainWith(value, SingleDigits); }
 QString Str(double value) { return withLeadingBlank(plainNumber(value)); }
 QString Str(float value) { return withLeadingBlank(plainNumber(value)); }
 
+QString Counted(const QString& number, long long count, const QString& one, const QString& many) {
+    return number + (count == 1 ? one : many);
+}
+
 int RoundHalfEven(double value) {
     const double rounded = std::nearbyint(value);
     if (!std::isfinite(rounded) || rounded < -2147483648.0 || rounded > 2147483647.0)

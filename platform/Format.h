@@ -1,6 +1,6 @@
 #pragma once
 // Numbers as the windows show and read them: format patterns, the text of a number joined
-// to other text, reading a typed number, and rounding half to even.
+// to other text and to the noun it counts, reading a typed number, and rounding half to even.
 //
 // Decimal rounding works on the number as it is written in decimal: a Double with 15
 // significant digits, a Single with 7 (so 0.45 computed in Single shows as 0.45, not as the
@@ -42,6 +42,12 @@ template <std::integral T>
 QString Str(T value) {
     return Str(static_cast<double>(value));
 }
+
+// A number's text followed by the noun that agrees with it: `one` after exactly 1, `many`
+// after any other count. The caller writes the number as its text asks:
+// Counted(Format(n, "##0"), n, " pound", " pounds") gives "1 pound", "0 pounds";
+// Counted(Str(n), n, " Late Delivery", " Late Deliveries") gives " 2 Late Deliveries".
+QString Counted(const QString& number, long long count, const QString& one, const QString& many);
 
 // Str without the leading blank: the plain form a sequential file holds.
 QString plainNumber(double value);

@@ -157,7 +157,10 @@ PresData loadPresData(const QString& path) {
     if (data.Count < PresFewestRecords) {
         throw plat::RuntimeError(
             plat::err::InvalidData,
-            QStringLiteral("%1 holds %2 records; at least %3 are needed.").arg(file).arg(data.Count).arg(PresFewestRecords));
+            QStringLiteral("%1 holds %2; at least %3 are needed.")
+                .arg(file, plat::Counted(QString::number(data.Count), data.Count, QStringLiteral(" record"),
+                                         QStringLiteral(" records")))
+                .arg(PresFewestRecords));
     }
     return data;
 }

@@ -193,7 +193,7 @@ private slots:
                              << true;
         QTest::newRow("loss") << 5 << 0 << 1
                               << "The candy drive is over.  Your class sold 0 candy bars and the other class sold 1 "
-                                 "candy bars.  The other class wins!"
+                                 "candy bar.  The other class wins!"
                               << true;
         QTest::newRow("tie") << 5 << 700 << 700
                              << "The candy drive is over.  Your class sold 700 candy bars and the other class sold 700 "

@@ -458,7 +458,32 @@ private slots:
         QCOMPARE(f.e.Orders.isEmpty(), sales > 0);
         QCOMPARE(f.e.Order_Grid[8][3], sales > 0 ? 0 : 4);
         QCOMPARE(f.e.On_Time_Pizzas + f.e.Late_Pizzas, sales > 0 ? 4 : 0);
+        QCOMPARE(f.e.On_Time_Deliveries + f.e.Late_Deliveries, sales > 0 ? 1 : 0);
         QCOMPARE(f.e.Sold_Text, QStringLiteral("$%1").arg(sales));
+    }
+
+    // An order of 2 delivered on time and one of 3 delivered late: the report counts two
+    // deliveries, one on each line, and pays each by its pizzas.
+    void theReportCountsDeliveriesAndPaysByThePizza() {
+        Fixture f;
+        f.start(5, 5);
+        f.minutes(5);
+        f.call(6, 5, 2);
+        f.call(7, 5, 3);
+        f.e.Ready_Pizzas = 5;
+        f.e.Load();
+        f.driveTo(6, 5);
+        f.minutes(40);
+        f.driveTo(7, 5);
+        QCOMPARE(f.e.Car_Pizzas, 0);
+        const PizzaEvening::Sales s = f.e.Sales_Report();
+        QCOMPARE((QStringList{s.On_Time, s.On_Time_Sales, s.Late, s.Late_Sales, s.Total_Sales}),
+                 (QStringList{" 1 On-Time Delivery", "$20", " 1 Late Delivery", "$15", "$35"}));
+        // A new evening counts afresh.
+        f.e.Stop();
+        f.start(5, 5);
+        const PizzaEvening::Sales fresh = f.e.Sales_Report();
+        QCOMPARE((QStringList{fresh.On_Time, fresh.Late}), (QStringList{" 0 On-Time Deliveries", " 0 Late Deliveries"}));
     }
 
     // Two orders stamped with one minute: the later one delivered takes its own line, and the
@@ -572,30 +597,32 @@ private slots:
         QTest::addColumn<int>("minute");
         QTest::addColumn<int>("onTime");
         QTest::addColumn<int>("late");
+        QTest::addColumn<int>("onTimeDeliveries");
+        QTest::addColumn<int>("lateDeliveries");
         QTest::addColumn<int>("baked");
         QTest::addColumn<int>("miles");
         QTest::addColumn<QStringList>("report");
-        QTest::newRow("to 11:00") << 11 << 0 << 20 << 6 << 40 << 153
-                                  << QStringList{"End - 11:00", " 20 On-Time Deliveries", "$200", " 6 Late Deliveries",
+        QTest::newRow("to 11:00") << 11 << 0 << 20 << 6 << 9 << 3 << 40 << 153
+                                  << QStringList{"End - 11:00", " 9 On-Time Deliveries", "$200", " 3 Late Deliveries",
                                                  "$30", "$230", " 40 Pizzas Baked", "$120", " 153 Miles Driven",
                                                  "$15", "$135", "$95", "$19"};
-        QTest::newRow("stopped at 6:45") << 6 << 45 << 2 << 0 << 8 << 20
-                                         << QStringList{"End - 6:45", " 2 On-Time Deliveries", "$20", " 0 Late Deliveries",
+        QTest::newRow("stopped at 6:45") << 6 << 45 << 2 << 0 << 1 << 0 << 8 << 20
+                                         << QStringList{"End - 6:45", " 1 On-Time Delivery", "$20", " 0 Late Deliveries",
                                                         "$0", "$20", " 8 Pizzas Baked", "$24", " 20 Miles Driven", "$2",
                                                         "$26", "-$6", "(hidden)"};
-        QTest::newRow("stopped at 7:30") << 7 << 30 << 10 << 1 << 16 << 40
-                                         << QStringList{"End - 7:30", " 10 On-Time Deliveries", "$100", " 1 Late Delivery",
+        QTest::newRow("stopped at 7:30") << 7 << 30 << 10 << 1 << 4 << 1 << 16 << 40
+                                         << QStringList{"End - 7:30", " 4 On-Time Deliveries", "$100", " 1 Late Delivery",
                                                         "$5", "$105", " 16 Pizzas Baked", "$48", " 40 Miles Driven", "$4",
                                                         "$52", "$53", "$35"};
-        QTest::newRow("stopped at once") << 6 << 0 << 0 << 0 << 8 << 0
+        QTest::newRow("stopped at once") << 6 << 0 << 0 << 0 << 0 << 0 << 8 << 0
                                          << QStringList{"End - 6:00", " 0 On-Time Deliveries", "$0", " 0 Late Deliveries",
                                                         "$0", "$0", " 8 Pizzas Baked", "$24", " 0 Miles Driven", "$0",
                                                         "$24", "-$24", "(hidden)"};
-        QTest::newRow("over $999") << 11 << 0 << 150 << 0 << 150 << 25
-                                   << QStringList{"End - 11:00", " 150 On-Time Deliveries", "$1,500", " 0 Late Deliveries",
+        QTest::newRow("over $999") << 11 << 0 << 150 << 0 << 50 << 0 << 150 << 25
+                                   << QStringList{"End - 11:00", " 50 On-Time Deliveries", "$1,500", " 0 Late Deliveries",
                                                   "$0", "$1,500", " 150 Pizzas Baked", "$450", " 25 Miles Driven", "$2",
                                                   "$452", "$1,048", "$210"};
-        QTest::newRow("1 on time, 15 miles") << 8 << 0 << 1 << 0 << 8 << 15
+        QTest::newRow("1 on time, 15 miles") << 8 << 0 << 1 << 0 << 1 << 0 << 8 << 15
                                              << QStringList{"End - 8:00", " 1 On-Time Delivery", "$10", " 0 Late Deliveries",
                                                             "$0", "$10", " 8 Pizzas Baked", "$24", " 15 Miles Driven", "$2",
                                                             "$26", "-$16", "-$8"};
@@ -620,7 +647,9 @@ private slots:
         QFETCH(QStringList, counts);
         FakeView view;
         PizzaEvening e(view);
-        e.On_Time_Pizzas = e.Late_Pizzas = e.Pizzas_Baked = e.Miles = n;
+        e.On_Time_Deliveries = e.Late_Deliveries = e.Pizzas_Baked = e.Miles = n;
+        // Deliveries of several pizzas each: the lines still count the deliveries.
+        e.On_Time_Pizzas = e.Late_Pizzas = 3 * n;
         const PizzaEvening::Sales s = e.Sales_Report();
         QCOMPARE((QStringList{s.On_Time, s.Late, s.Baked, s.Miles}), counts);
     }
@@ -631,6 +660,8 @@ private slots:
         QFETCH(int, minute);
         QFETCH(int, onTime);
         QFETCH(int, late);
+        QFETCH(int, onTimeDeliveries);
+        QFETCH(int, lateDeliveries);
         QFETCH(int, baked);
         QFETCH(int, miles);
         QFETCH(QStringList, report);
@@ -641,6 +672,8 @@ private slots:
         e.Clock_Text = QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0'));
         e.On_Time_Pizzas = onTime;
         e.Late_Pizzas = late;
+        e.On_Time_Deliveries = onTimeDeliveries;
+        e.Late_Deliveries = lateDeliveries;
         e.Total_Sales = 10 * onTime + 5 * late;
         e.Pizzas_Baked = baked;
         e.Miles = miles;

@@ -97,6 +97,12 @@ private slots:
         QTest::newRow("empty file") << QString() << int(plat::err::InputPastEnd)
                                     << "thief.dat: incomplete: it holds 0 fields, but 232 are needed (116 for the "
                                        "boys, then 116 for the girls).";
+        QTest::newRow("one field") << QStringLiteral("\"Adam\"\n") << int(plat::err::InputPastEnd)
+                                   << "thief.dat: incomplete: it holds 1 field, but 232 are needed (116 for the "
+                                      "boys, then 116 for the girls).";
+        QTest::newRow("two fields") << QStringLiteral("\"Adam\",\"Brian\"\n") << int(plat::err::InputPastEnd)
+                                    << "thief.dat: incomplete: it holds 2 fields, but 232 are needed (116 for the "
+                                       "boys, then 116 for the girls).";
         QTest::newRow("short") << withoutLastLine << int(plat::err::InputPastEnd)
                                << "thief.dat: incomplete: it holds 229 fields, but 232 are needed (116 for the "
                                   "boys, then 116 for the girls).";

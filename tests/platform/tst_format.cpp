@@ -17,6 +17,8 @@ private slots:
     void val();
     void str_data();
     void str();
+    void counted_data();
+    void counted();
     void cint_data();
     void cint();
     void cintOverflow_data();
@@ -161,6 +163,26 @@ void TestFormat::str() {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(plat::Str(value), expected);
+}
+
+// The noun agrees with the count, whatever the number's text looks like.
+void TestFormat::counted_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("0") << "0" << 0 << "0 pounds";
+    QTest::newRow("1") << "1" << 1 << "1 pound";
+    QTest::newRow("2") << "2" << 2 << "2 pounds";
+    QTest::newRow("11") << "11" << 11 << "11 pounds";
+    QTest::newRow("1 with a leading blank") << " 1" << 1 << " 1 pound";
+}
+
+void TestFormat::counted() {
+    QFETCH(QString, number);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QCOMPARE(plat::Counted(number, count, QStringLiteral(" pound"), QStringLiteral(" pounds")), expected);
 }
 
 void TestFormat::cint_data() {

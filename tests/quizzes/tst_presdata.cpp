@@ -190,6 +190,8 @@ void TestPresData::brokenFileIsRefusedNamingTheRecord_data() {
     QTest::newRow("ends in a part record") << partRecord << "uspres.dat, record 11: the file ends after";
     QTest::newRow("five records") << firstRecords(5) << "uspres.dat holds 5 records; at least 6 are needed.";
     QTest::newRow("empty") << QByteArray() << "uspres.dat holds 0 records";
+    QTest::newRow("one record") << firstRecords(1) << "uspres.dat holds 1 record; at least 6 are needed.";
+    QTest::newRow("two records") << firstRecords(2) << "uspres.dat holds 2 records; at least 6 are needed.";
 
     auto withField = [](int record, int field, const QString& value) {
         QByteArray bytes;
