@@ -9,7 +9,14 @@ namespace {
 
 int Draw(int n) { return static_cast<int>(std::floor(plat::Rnd() * static_cast<float>(n))) + 1; }
 
-const QString WordsPerMinute = QStringLiteral(" words per minute");
+// The speed line of a result: "1 word per minute", "60 words per minute", or, for a line or
+// text finished within the first 750 ms, that there was no time to measure.
+QString speedLine(std::int64_t characters, std::int64_t elapsedMs) {
+    const auto speed = Words_Per_Minute(characters, elapsedMs);
+    if (!speed) return QStringLiteral("Too short to time");
+    return plat::Counted(plat::Format(*speed, QStringLiteral("##0")), *speed, QStringLiteral(" word per minute"),
+                         QStringLiteral(" words per minute"));
+}
 
 }  // namespace
 
@@ -89,16 +96,9 @@ std::optional<int> Words_Per_Minute(std::int64_t characters, std::int64_t elapse
 }
 
 QString Drill_Result(bool wordDrill, int lineChars, int rightCount, int missCount, std::int64_t elapsedMs) {
-    QString caption;
-    if (wordDrill) {
-        if (const auto speed = Words_Per_Minute(lineChars, elapsedMs))
-            caption = plat::Format(*speed, QStringLiteral("##0")) + WordsPerMinute + QStringLiteral("\r\n");
-    }
+    const QString caption = wordDrill ? speedLine(lineChars, elapsedMs) + QStringLiteral("\r\n") : QString();
     const double share = static_cast<double>(rightCount) / (rightCount + missCount);
     return caption + plat::Format(share, QStringLiteral("##0%")) + QStringLiteral(" accuracy");
 }
 
-QString Timed_Result(int textLength, std::int64_t elapsedMs) {
-    const auto speed = Words_Per_Minute(textLength, elapsedMs);
-    return speed ? plat::Format(*speed, QStringLiteral("##0")) + WordsPerMinute : QString();
-}
+QString Timed_Result(int textLength, std::int64_t elapsedMs) { return speedLine(textLength, elapsedMs); }

@@ -52,11 +52,11 @@ std::int64_t Drill_Elapsed(std::uint32_t start, std::uint32_t now);
 // Words per minute, five characters to a word; nothing when the elapsed time is not above 0.
 std::optional<int> Words_Per_Minute(std::int64_t characters, std::int64_t elapsedMs);
 
-// The result label at the end of a drill line: for the Word Drill the speed and " words per
-// minute" on a line of its own (left out when there is no speed), then the share of right
-// presses, as "92% accuracy".
+// The result label at the end of a drill line: for the Word Drill the speed ("19 words per
+// minute", "1 word per minute") on a line of its own, or "Too short to time" when there is no
+// speed, then the share of right presses, as "92% accuracy".
 QString Drill_Result(bool wordDrill, int lineChars, int rightCount, int missCount, std::int64_t elapsedMs);
 
 // The result label of a timed run of the given length (a line break counts two): the speed
-// and " words per minute", or nothing when there is no speed.
+// as in Drill_Result, or "Too short to time" when there is no speed.
 QString Timed_Result(int textLength, std::int64_t elapsedMs);

@@ -512,15 +512,11 @@ void frmType::Timed_Stop(bool& leaveMode) {
     if (!txtTime->Text().isEmpty() && Timing == 1) {
         Timing = 0;
         const std::int64_t elapsed = Drill_Elapsed(Start_Tick, plat::Clock::tickCount());
-        const QString result = Timed_Result(static_cast<int>(txtTime->Text().size()), elapsed);
-        // Finished within the first 750 ms there is no speed to show.
-        if (!result.isEmpty()) {
-            fraSpeed->setVisible(true);
-            lblSpeed->setTop(Speed_Top);
-            lblSpeed->setCaption(result);
-            lblSpeed->Refresh();
-            Play_Sound(Tada_Wav, SoundWait);
-        }
+        fraSpeed->setVisible(true);
+        lblSpeed->setTop(Speed_Top);
+        lblSpeed->setCaption(Timed_Result(static_cast<int>(txtTime->Text().size()), elapsed));
+        lblSpeed->Refresh();
+        Play_Sound(Tada_Wav, SoundWait);
         cmdOK->setVisible(true);
         cmdOK->SetFocus();
         leaveMode = false;
@@ -815,7 +811,7 @@ void frmType::Practice_Key() {
     } else {
         Display_Print("The " + Finger_Name(Finger_No) + " finger of the ");
         Display_Print(Hand_Name(Hand_No) + " hand is used to ");
-        QString keys = "press" + plat::Str(Key_Count) + " key" + (Key_Count == 1 ? ":" : "s:");
+        QString keys = "press" + plat::Counted(plat::Str(Key_Count), Key_Count, " key:", " keys:");
         for (int j = 1; j <= Key_Count; ++j) keys += " " + Practice_Text[j];
         Display_Print(keys);
         plat::SurfaceCanvas& pic = picDisplay->canvas();

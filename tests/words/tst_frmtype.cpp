@@ -81,7 +81,8 @@ private slots:
     void drillResultsShowEveryLineWhole();
     void resultsLabelHoldsEverySpeedUpTo999_data();
     void resultsLabelHoldsEverySpeedUpTo999();
-    void finishedWithinTheFirst750msShowsNoSpeed();
+    void finishedWithinTheFirst750msSaysItWasTooShortToTime_data();
+    void finishedWithinTheFirst750msSaysItWasTooShortToTime();
     void aMissRelightsTheKeyAndAlowerCaseLetterForACapitalIsAMiss();
     void onlyEnterEndsTheLine();
     void keySoundFollowsItsBox();
@@ -299,15 +300,36 @@ void TestFrmType::resultsLabelHoldsEverySpeedUpTo999() {
     if (speed == 999) Harness::screenshot(&w, accuracy ? QStringLiteral("type-999-accuracy") : QStringLiteral("type-999"));
 }
 
-void TestFrmType::finishedWithinTheFirst750msShowsNoSpeed() {
+// A line or a timed run finished within the first 750 ms has no speed: the results say so,
+// on a line of its own that stands whole in the label, and the drill goes on as after any line.
+void TestFrmType::finishedWithinTheFirst750msSaysItWasTooShortToTime_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("word drill") << WordDrill << QStringLiteral("Too short to time\r\n100% accuracy");
+    QTest::newRow("timed drill") << TimedDrill << QStringLiteral("Too short to time");
+}
+
+void TestFrmType::finishedWithinTheFirst750msSaysItWasTooShortToTime() {
+    QFETCH(int, mode);
+    QFETCH(QString, caption);
     Harness h;
-    frmType& w = openMode(h, WordDrill);
+    frmType& w = openMode(h, mode);
     Harness::click(w.cmdOK);
-    type(w, lineText(w));
+    type(w, mode == TimedDrill ? QStringLiteral("ab") : lineText(w));
+    Harness::advance(750);
     typeEnter(w);
-    QCOMPARE(w.lblSpeed->Caption(), QStringLiteral("100% accuracy"));
-    QCOMPARE(w.lblSpeed->Top(), double(w.Speed_Top));
-    QVERIFY(w.cmdOK->Visible());
+    QVERIFY(w.fraSpeed->Visible());
+    QCOMPARE(w.lblSpeed->Caption(), caption);
+    QCOMPARE(w.lblSpeed->Top(), double(mode == TimedDrill ? w.Speed_Top : w.Speed_Top - 120));
+    const QFontMetrics metrics(w.lblSpeed->font());
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("Too short to time")) <= w.lblSpeed->contentsRect().width());
+    QVERIFY(w.lblSpeed->heightForWidth(w.lblSpeed->width()) <= w.lblSpeed->height());
+    QCOMPARE(h.soundFiles().last(), QStringLiteral("tada.wav"));
+    QVERIFY(w.cmdOK->Visible() && w.cmdOK->hasFocus());
+    if (mode == TimedDrill) {
+        QVERIFY(w.fraTime->Visible());
+        Harness::screenshot(&w, QStringLiteral("type-too-short-to-time"));
+    }
 }
 
 void TestFrmType::aMissRelightsTheKeyAndAlowerCaseLetterForACapitalIsAMiss() {
@@ -498,11 +520,13 @@ void TestFrmType::timedDrillReportsTheSpeed() {
     QCOMPARE(w.txtTime->Text().size(), 300);
     type(w, QStringLiteral("b"));
     QCOMPARE(w.txtTime->Text().size(), 300);
-    // Finished within 750 ms: no speed, and OK starts a new run.
+    // OK starts a new run, timed afresh: five characters in a minute is one word.
     Harness::click(w.cmdOK);
-    type(w, QStringLiteral("ab"));
-    typeEnter(w);
     QVERIFY(!w.fraSpeed->Visible());
+    type(w, QStringLiteral("abcde"));
+    Harness::advance(60750);
+    typeEnter(w);
+    QCOMPARE(w.lblSpeed->Caption(), QStringLiteral("1 word per minute"));
     QVERIFY(w.cmdOK->Visible() && w.fraTime->Visible());
 }
 

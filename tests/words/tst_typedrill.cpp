@@ -225,11 +225,20 @@ void TestTypeDrill::results_data() {
                                           << QStringLiteral("19 words per minute\r\n100% accuracy");
     QTest::newRow("23 right, 2 missed") << 2 << 21 << 23 << 2 << qint64(9000) << QStringLiteral("92% accuracy");
     QTest::newRow("word drill in no time keeps its accuracy") << 3 << 11 << 12 << 3 << qint64(0)
-                                                              << QStringLiteral("80% accuracy");
-    QTest::newRow("word drill below zero") << 3 << 11 << 12 << 0 << qint64(-200) << QStringLiteral("100% accuracy");
+                                                              << QStringLiteral("Too short to time\r\n80% accuracy");
+    QTest::newRow("word drill below zero") << 3 << 11 << 12 << 0 << qint64(-200)
+                                           << QStringLiteral("Too short to time\r\n100% accuracy");
+    QTest::newRow("word drill at 1 word a minute") << 3 << 11 << 11 << 0 << qint64(132000)
+                                                   << QStringLiteral("1 word per minute\r\n100% accuracy");
     QTest::newRow("300 characters in a minute") << 4 << 300 << 0 << 0 << qint64(60000)
                                                 << QStringLiteral("60 words per minute");
-    QTest::newRow("timed, no time") << 4 << 300 << 0 << 0 << qint64(0) << QString();
+    QTest::newRow("timed, 0 words a minute") << 4 << 1 << 0 << 0 << qint64(600000)
+                                             << QStringLiteral("0 words per minute");
+    QTest::newRow("timed, 1 word a minute") << 4 << 5 << 0 << 0 << qint64(60000)
+                                            << QStringLiteral("1 word per minute");
+    QTest::newRow("timed, 2 words a minute") << 4 << 10 << 0 << 0 << qint64(60000)
+                                             << QStringLiteral("2 words per minute");
+    QTest::newRow("timed, no time") << 4 << 300 << 0 << 0 << qint64(0) << QStringLiteral("Too short to time");
     QTest::newRow("timed, a long text") << 4 << 40000000 << 0 << 0 << qint64(600000)
                                         << QStringLiteral("800000 words per minute");
 }
