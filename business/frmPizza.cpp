@@ -72,18 +72,20 @@ void frmPizza::Build_Map() {
     picPizza->canvas().FontSize = 8;
     picPizza->canvas().FontBold = true;
     picPizza->Paint = [this] { picPizza_Paint(); };
-    for (int k = 0; k <= Blocks; ++k) {
-        Line1[k] = plat::newControl<plat::LineControl>(picPizza, 0, 0, 0, 0);
-        Line1[k]->setPoints(Block, MapEdge - Block * k, MapEdge, MapEdge - Block * k);
-        Line2[k] = plat::newControl<plat::LineControl>(picPizza, 0, 0, 0, 0);
-        Line2[k]->setPoints(Block + Block * k, Block, Block + Block * k, MapEdge);
-    }
+    // The two squares are a little larger than a block; the streets are made after them and
+    // so run over them, and neither square ever hides a street or a crossing.
     lblHome = plat::newControl<plat::Label>(picPizza, boldText(8), 2160, 480, Square, Square, QStringLiteral("X"));
     lblHome->setBackColor(plat::QBColor(0));
     lblHome->setForeColor(Cyan);
     lblHome->setAlignment(plat::AlignCenter);
     lblBlank = plat::newControl<plat::Label>(picPizza, 3600, 1920, Square, Square);
     lblBlank->setBackColor(plat::QBColor(15));
+    for (int k = 0; k <= Blocks; ++k) {
+        Line1[k] = plat::newControl<plat::LineControl>(picPizza, 0, 0, 0, 0);
+        Line1[k]->setPoints(Block, MapEdge - Block * k, MapEdge, MapEdge - Block * k);
+        Line2[k] = plat::newControl<plat::LineControl>(picPizza, 0, 0, 0, 0);
+        Line2[k]->setPoints(Block + Block * k, Block, Block + Block * k, MapEdge);
+    }
     imgCarLocation = plat::newControl<plat::Image>(picPizza, 2880, 2400, CarSize, CarSize);
     imgCarLocation->Stretch = true;
     imgCarLocation->setVisible(false);

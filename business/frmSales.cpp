@@ -15,6 +15,20 @@ plat::Look boldText(double points, int alignment = plat::AlignLeft) {
 
 const QString NoDollars = QStringLiteral("$0");
 
+// The Sales column stands as far in from the window's left edge as the Costs amounts stand
+// from its right edge; its labels end where the amounts begin.
+constexpr double Margin = 120;
+constexpr double CountsEnd = 2175;
+
+// The width of a blank in the report's letters. Each count begins with the blank before its
+// number; a total's caption stands that much further in, so it lines up under the counts.
+double blankWidth(plat::Canvas& canvas) {
+    canvas.FontName = LabelFont;
+    canvas.FontSize = 9;
+    canvas.FontBold = true;
+    return canvas.TextWidth(QStringLiteral(" "));
+}
+
 plat::LineControl* rule(QWidget* parent, double x1, double x2, double y) {
     auto* line = plat::newControl<plat::LineControl>(parent, 0, 0, 0, 0);
     line->setPoints(x1, y, x2, y);
@@ -42,14 +56,16 @@ frmSales::frmSales() {
     Label3 = plat::newControl<plat::Label>(this, boldText(12, plat::AlignCenter), 3840, 1560, 1695, 375,
                                            QStringLiteral("Costs"));
 
-    lblOnTime =
-        plat::newControl<plat::Label>(this, boldText(9), 0, 2040, 2175, 255, QStringLiteral(" 0 On-Time Deliveries"));
+    const double blank = blankWidth(canvas());
+    lblOnTime = plat::newControl<plat::Label>(this, boldText(9), Margin, 2040, CountsEnd - Margin, 255,
+                                              QStringLiteral(" 0 On-Time Deliveries"));
     lblOnTimeSales =
         plat::newControl<plat::Label>(this, boldText(9, plat::AlignRight), 2160, 2040, 855, 255, NoDollars);
-    lblLate =
-        plat::newControl<plat::Label>(this, boldText(9), 0, 2280, 2175, 255, QStringLiteral(" 0 Late Deliveries"));
+    lblLate = plat::newControl<plat::Label>(this, boldText(9), Margin, 2280, CountsEnd - Margin, 255,
+                                            QStringLiteral(" 0 Late Deliveries"));
     lblLateSales = plat::newControl<plat::Label>(this, boldText(9, plat::AlignRight), 2160, 2280, 855, 255, NoDollars);
-    Label8 = plat::newControl<plat::Label>(this, boldText(9), 0, 2760, 2175, 255, QStringLiteral("Total Sales"));
+    Label8 = plat::newControl<plat::Label>(this, boldText(9), Margin + blank, 2760, CountsEnd - Margin - blank, 255,
+                                           QStringLiteral("Total Sales"));
     lblSales = plat::newControl<plat::Label>(this, boldText(9, plat::AlignRight), 2160, 2760, 855, 255, NoDollars);
     lblBaked =
         plat::newControl<plat::Label>(this, boldText(9), 3120, 2040, 2175, 255, QStringLiteral(" 0 Pizzas Baked"));
@@ -57,7 +73,8 @@ frmSales::frmSales() {
     lblMiles =
         plat::newControl<plat::Label>(this, boldText(9), 3120, 2280, 2175, 255, QStringLiteral(" 0 Miles Driven"));
     lblMileage = plat::newControl<plat::Label>(this, boldText(9, plat::AlignRight), 5280, 2280, 855, 255, NoDollars);
-    Label14 = plat::newControl<plat::Label>(this, boldText(9), 3120, 2760, 2175, 255, QStringLiteral("Total Costs"));
+    Label14 = plat::newControl<plat::Label>(this, boldText(9), 3120 + blank, 2760, 2175 - blank, 255,
+                                            QStringLiteral("Total Costs"));
     lblCosts = plat::newControl<plat::Label>(this, boldText(9, plat::AlignRight), 5280, 2760, 855, 255, NoDollars);
 
     Shape1 = plat::newControl<plat::Shape>(this, 1800, 3180, 2640, 840);

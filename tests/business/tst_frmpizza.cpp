@@ -100,6 +100,46 @@ QStringList listedBlocks(const frmPizza& w) {
     return blocks;
 }
 
+// The street crossings (i, j), streets 0 to 20 counted from the left and from the bottom, that
+// do not show in the streets' black: each crossing and the street a few twips on to the right
+// and up from it. A crossing at a corner of a listed order's block is left out: a marker fills
+// its block from street to street.
+QStringList hiddenCrossings(frmPizza& w) {
+    const QImage map = w.picPizza->grab().toImage();
+    auto underMarker = [&w](int i, int j) {
+        for (const QString& line : w.Evening.Orders) {
+            const int x = PizzaEvening::Line_X(line);
+            const int y = PizzaEvening::Line_Y(line);
+            if ((i == x - 1 || i == x) && (j == y - 1 || j == y)) return true;
+        }
+        return false;
+    };
+    QStringList hidden;
+    for (int i = 0; i <= PizzaEvening::Blocks; ++i) {
+        for (int j = 0; j <= PizzaEvening::Blocks; ++j) {
+            if (underMarker(i, j)) continue;
+            const double x = w.Line2.at(i)->X1();
+            const double y = w.Line1.at(j)->Y1();
+            const QColor street = plat::QBColor(0);
+            if (mapPixel(w, map, x, y) != street || (i < PizzaEvening::Blocks && mapPixel(w, map, x + 30, y) != street) ||
+                (j < PizzaEvening::Blocks && mapPixel(w, map, x, y - 30) != street))
+                hidden << QStringLiteral("%1,%2").arg(i).arg(j);
+        }
+    }
+    return hidden;
+}
+
+// The first column of a label's area in a picture of its window that holds a letter's ink.
+int firstInk(const QImage& window, const plat::Label* label) {
+    const QRect area = label->geometry();
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (qGray(window.pixel(x, y)) < 100) return x;
+        }
+    }
+    return -1;
+}
+
 // Stop with the report closed at once, then Exit.
 void stopAndLeave(Harness& h, frmPizza& pizza) {
     h.onNextModal([](plat::Form& form) { Harness::click(dynamic_cast<frmSales&>(form).cmdReturn); });
@@ -233,6 +273,27 @@ private slots:
         stopAndLeave(h, pizza);
     }
 
+    // Every street and crossing shows: at load, with the white square in its first place; and
+    // later with the pizza place's mark on its block and the white square on the block of an
+    // order that ran out.
+    void everyStreetCrossingShows() {
+        Harness h;
+        frmPizza& pizza = openPizza();
+        QCOMPARE(hiddenCrossings(pizza), QStringList());
+        // The pizza place on (10,10); a call from (3,3) at once, the next ones as the generator
+        // draws them.
+        Script draws({pick(8, 18), pick(8, 18), 0.0f, pick(2, 20), pick(2, 20), pick(0, 100), 0.99f},
+                     Script::FromGenerator);
+        Harness::click(pizza.cmdNew);
+        while (pizza.lblClock->Caption() != QStringLiteral("7:02")) Harness::advance(500);
+        Harness::settle();
+        QCOMPARE(pizza.lblBlank->Left(), pizza.Block_Rect(3, 3).left());
+        QCOMPARE(pizza.lblHome->Left(), pizza.Block_Rect(10, 10).left());
+        QCOMPARE(hiddenCrossings(pizza), QStringList());
+        Harness::screenshot(&pizza, QStringLiteral("pizza-streets"));
+        stopAndLeave(h, pizza);
+    }
+
     // Paused at 6:03 with 1 s of the clock's minute left: after Restart the next minute comes a
     // whole 2500 ms later, and nothing moves while paused.
     void restartGivesTheClockAFreshMinute() {
@@ -325,6 +386,41 @@ private slots:
         QVERIFY(!pizza.fraBake->isEnabled());
         Harness::click(pizza.cmdExit);
         QVERIFY(!plat::Forms::isLoaded<frmPizza>());
+    }
+
+    // The report keeps its texts off the window's left edge, as far in as its amounts stand
+    // from the right edge; each total stands under the counts' words, past their blank; and
+    // the widest count a counts label can be given stands on one line.
+    void theReportsTextsStandInItsMargins() {
+        Harness h;
+        frmPizza& pizza = openPizza();
+        Harness::click(pizza.cmdNew);
+        QImage shot;
+        frmSales* shown = nullptr;
+        h.onNextModal([&](plat::Form& form) {
+            auto& sales = dynamic_cast<frmSales&>(form);
+            shot = sales.grab().toImage();
+            shown = &sales;
+            for (plat::Label* count : {sales.lblOnTime, sales.lblLate, sales.lblBaked, sales.lblMiles}) {
+                const QFontMetrics metrics(count->font());
+                const QString widest = QStringLiteral(" 888") + count->Caption().mid(2);
+                QVERIFY2(metrics.horizontalAdvance(widest) <= count->contentsRect().width(), qPrintable(widest));
+            }
+            const int margin = sales.width() - sales.lblCosts->geometry().right() - 1;
+            QVERIFY(margin >= 6);
+            for (plat::Label* left : {sales.lblOnTime, sales.lblLate, sales.Label8})
+                QVERIFY2(firstInk(shot, left) >= margin, qPrintable(left->Caption()));
+            for (auto [total, counts] : {std::pair{sales.Label8, std::pair{sales.lblOnTime, sales.lblLate}},
+                                         std::pair{sales.Label14, std::pair{sales.lblBaked, sales.lblMiles}}}) {
+                for (plat::Label* count : {counts.first, counts.second})
+                    QVERIFY2(std::abs(firstInk(shot, total) - firstInk(shot, count)) <= 1,
+                             qPrintable(total->Caption() + QStringLiteral(" under ") + count->Caption()));
+            }
+            Harness::click(sales.cmdReturn);
+        });
+        Harness::click(pizza.cmdExit);
+        QVERIFY(shown);
+        QVERIFY(!shot.isNull());
     }
 
     // The close box during an evening: the report first, then the menu.
