@@ -20,6 +20,9 @@ constexpr int Town = 4;
 constexpr int State = 5;
 constexpr int TermStart = 6;
 constexpr int Party = 7;
+constexpr int FirstFact = 8;
+// Clue items 7 to 10 are the four facts.
+constexpr int FirstFactItem = 7;
 
 // The file can hold 100 presidencies of 11 fields; a field is a line of a label, far
 // shorter than 128 bytes.
@@ -126,6 +129,31 @@ QString PresData::Term_Text(int r, bool shortMonths) const {
 QString PresData::Long_Term(int r) const { return Term_Text(r, false); }
 
 QString PresData::Short_Term(int r) const { return Term_Text(r, true); }
+
+QString PresData::Item_Text(int r, int item) const {
+    switch (item) {
+        case 2: return Ordinal_Text(r);
+        case 3: return Birth_Text(r);
+        case 4: return Place_Text(r);
+        case 5: return Long_Term(r);
+        case 6: return Party_Text(r);
+        case 7:
+        case 8:
+        case 9:
+        case 10: return field(r, item + 1);
+        default: return QString();
+    }
+}
+
+bool PresData::Clue_Fits(int item, int a, int b) const {
+    if (item < 1 || item > PresItems) return false;
+    if (item == 1) return Picture_File(a) == Picture_File(b);
+    if (item < FirstFactItem) return Item_Text(a, item) == Item_Text(b, item);
+    for (int f = FirstFact; f <= PresFields; ++f) {
+        if (field(b, f) == Item_Text(a, item)) return true;
+    }
+    return false;
+}
 
 PresData loadPresData(const QString& path) {
     const QString file = plat::messageFileName(path);

@@ -16,6 +16,9 @@
 
 constexpr int PresFields = 11;
 constexpr int PresFacts = 4;
+// The ten items about a president, each a clue in Name the President: 1 picture, 2 ordinal,
+// 3 birth date, 4 place, 5 term, 6 party, 7 to 10 the facts.
+constexpr int PresItems = 10;
 // A question needs six records: a row of three and three other names.
 constexpr int PresFewestRecords = 6;
 
@@ -49,6 +52,12 @@ struct PresData {
     QString Long_Term(int r) const;
     // The same with three-letter months: "Mar 1933 - Apr 1945".
     QString Short_Term(int r) const;
+    // The text of clue item 2 to 10 about record r, as its label shows it (item 1 is the
+    // picture, Picture_File); any other item is empty.
+    QString Item_Text(int r, int item) const;
+    // Whether clue item 1 to 10 of record a is true of record b's man as well: the same
+    // picture, the same text (a birthplace, a party), or for a fact the same words among his four.
+    bool Clue_Fits(int item, int a, int b) const;
 
 private:
     QString Term_Text(int r, bool shortMonths) const;

@@ -20,7 +20,24 @@ void PresQuiz::New_Question(const PresData& data, int mode) {
     Draw_President(data);
     Pick_Presidents(data);
     Clue_Count = 1;
-    if (mode != ModeWho) Shuffle_Numbers(PresItems, Clue_Order);
+    if (mode == ModeWho) return;
+    Shuffle_Numbers(PresItems, Clue_Order);
+    Lead_With_A_Telling_Clue(data);
+}
+
+void PresQuiz::Lead_With_A_Telling_Clue(const PresData& data) {
+    auto tellsApart = [&](int item) {
+        for (int m = 1; m <= 4; ++m) {
+            if (m != Correct_Choice && data.Clue_Fits(item, Pres_Num, Choice_Num[m])) return false;
+        }
+        return true;
+    };
+    for (int k = 1; k <= PresItems; ++k) {
+        if (tellsApart(Clue_Order[k])) {
+            std::swap(Clue_Order[1], Clue_Order[k]);
+            return;
+        }
+    }
 }
 
 void PresQuiz::Pick_Presidents(const PresData& data) {

@@ -17,10 +17,6 @@ constexpr int ModeReview = 1;
 constexpr int ModeWho = 2;
 constexpr int ModeName = 3;
 
-// The ten items about a president: 1 picture, 2 ordinal, 3 birth date, 4 place, 5 term,
-// 6 party, 7 to 10 the facts.
-constexpr int PresItems = 10;
-
 // What the window does after a wrong try or a press of Clue.
 enum class PresStep {
     Nothing,     // the question stays as it is
@@ -42,10 +38,16 @@ struct PresQuiz {
     // Pres_Num = 1 plus the whole part of (Count times a uniform draw).
     void Draw_President(const PresData& data);
     // Draws the president and fills the row and the names; in Name the President (any mode
-    // but Who Is Missing?) also the order of the clues. Clue_Count = 1.
+    // but Who Is Missing?) also the order of the clues, led by one that tells him apart.
+    // Clue_Count = 1.
     void New_Question(const PresData& data, int mode);
     // Fills Who_Num, Missing_Pos, Choice_Num and Correct_Choice for Pres_Num (5 draws).
     void Pick_Presidents(const PresData& data);
+    // The first clue shown must be true of the asked man alone among the four names offered,
+    // or the child could not choose: when it is also true of another name (the same party or
+    // birthplace), the first later clue that is true of none of them changes places with it.
+    // The picture, ordinal and term always are. Draws nothing.
+    void Lead_With_A_Telling_Clue(const PresData& data);
 
     // A typed name is right when it names the president's last name, misspelt or not, and
     // not another president's (TypedAnswer.h).

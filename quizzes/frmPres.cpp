@@ -214,19 +214,25 @@ QImage frmPres::Picture_Of(int record) const {
 }
 
 void frmPres::Show_Clue(int item) {
-    const int r = Quiz.Pres_Num;
+    if (item == 1) {
+        imgPres->setPicture(Picture_Of(Quiz.Pres_Num));
+    } else if (plat::Label* label = Item_Label(item)) {
+        label->setCaption(Content.Item_Text(Quiz.Pres_Num, item));
+    }
+}
+
+plat::Label* frmPres::Item_Label(int item) const {
     switch (item) {
-        case 1: imgPres->setPicture(Picture_Of(r)); break;
-        case 2: lblNumber->setCaption(Ordinal_Text(r)); break;
-        case 3: lblDate->setCaption(Content.Birth_Text(r)); break;
-        case 4: lblPlace->setCaption(Content.Place_Text(r)); break;
-        case 5: lblTerm->setCaption(Content.Long_Term(r)); break;
-        case 6: lblParty->setCaption(Content.Party_Text(r)); break;
+        case 2: return lblNumber;
+        case 3: return lblDate;
+        case 4: return lblPlace;
+        case 5: return lblTerm;
+        case 6: return lblParty;
         case 7:
         case 8:
         case 9:
-        case 10: lblFact[item - 7]->setCaption(Content.field(r, item + 1)); break;
-        default: break;
+        case 10: return lblFact.at(item - 7);
+        default: return nullptr;
     }
 }
 

@@ -90,6 +90,8 @@ private:
     void Build_Items();
     void Build_Who_Row();
     void Build_Answers();
+    // The label that shows item 2 to 10, or none.
+    plat::Label* Item_Label(int item) const;
     void Show_Mode_Controls(bool on);
     void After_Wrong_Try(bool typed);
     void Reveal();

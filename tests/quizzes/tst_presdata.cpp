@@ -99,6 +99,9 @@ private slots:
     void contentMatchesTheTableKeptByHand();
     void contentHoldsTogether();
     void eachFactFitsOneManOnly();
+    void clueFitsAnotherMan_data();
+    void clueFitsAnotherMan();
+    void factFitsWhereverTheOtherManHasIt();
 };
 
 void TestPresData::textsOfRecords_data() {
@@ -296,6 +299,51 @@ void TestPresData::eachFactFitsOneManOnly() {
         }
     }
     QCOMPARE(shared, QStringList());
+}
+
+// Which clues about one record are true of another man: the ones a question must not show first
+// when that man is offered.
+void TestPresData::clueFitsAnotherMan_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("other");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("John Adams and his son: Quincy") << 4 << 2 << 6 << true;
+    QTest::newRow("W. H. Harrison and Tyler: Charles City County") << 4 << 9 << 10 << true;
+    QTest::newRow("Grant and Hayes: Republicans") << 6 << 18 << 19 << true;
+    QTest::newRow("Lincoln and Buchanan: parties differ") << 6 << 16 << 15 << false;
+    QTest::newRow("Lincoln and Buchanan: birthplaces differ") << 4 << 16 << 15 << false;
+    QTest::newRow("Cleveland twice: one picture") << 1 << 22 << 24 << true;
+    QTest::newRow("Cleveland and B. Harrison: pictures differ") << 1 << 22 << 23 << false;
+    QTest::newRow("Cleveland twice: ordinals differ") << 2 << 22 << 24 << false;
+    QTest::newRow("Cleveland twice: terms differ") << 5 << 22 << 24 << false;
+    QTest::newRow("Cleveland twice: one birth date") << 3 << 22 << 24 << true;
+    QTest::newRow("a fact of Grant's, not Hayes's") << 8 << 18 << 19 << false;
+    QTest::newRow("no item 0") << 0 << 2 << 6 << false;
+    QTest::newRow("no item 11") << 11 << 2 << 6 << false;
+}
+
+void TestPresData::clueFitsAnotherMan() {
+    QFETCH(int, item);
+    QFETCH(int, record);
+    QFETCH(int, other);
+    QTEST(realData().Clue_Fits(item, record, other), "fits");
+}
+
+void TestPresData::factFitsWhereverTheOtherManHasIt() {
+    QTemporaryDir dir;
+    QByteArray bytes;
+    for (int n = 1; n <= 6; ++n) {
+        QStringList record = madeUpRecord(n);
+        for (int f = 7; f < 11; ++f) record[f] = QStringLiteral("Fact %1 of %2").arg(f).arg(n);
+        if (n == 2) record[9] = QStringLiteral("Fact 7 of 1");
+        bytes += recordLines(record);
+    }
+    const PresData data = loadPresData(writePresFile(dir, bytes));
+    QVERIFY(data.Clue_Fits(7, 1, 2));   // record 1's first fact is record 2's third
+    QVERIFY(!data.Clue_Fits(9, 2, 3));
+    QVERIFY(!data.Clue_Fits(8, 1, 2));
+    QVERIFY(data.Clue_Fits(9, 2, 1));
 }
 
 QTEST_APPLESS_MAIN(TestPresData)

@@ -1,7 +1,8 @@
 // The questions of US Presidents without the window: the row and the four names for the
 // asked president at either end of the file and around the men who served twice, the same
-// rules for every record under many draws, what wrong tries and Clue
-// lead to, and the first questions of each mode for a fixed seed.
+// rules for every record under many draws, a first clue that tells the asked man apart from
+// the names offered, what wrong tries and Clue lead to, and the first questions of each mode
+// for a fixed seed.
 
 #include "PresQuiz.h"
 #include "PresTestSupport.h"
@@ -76,6 +77,9 @@ private slots:
     void rowAndNamesAtTheEdges();
     void everyRecordAndPositionUnderManyDraws();
     void newQuestionDrawsInItsOrder();
+    void sharedClueGivesWayToATellingOne_data();
+    void sharedClueGivesWayToATellingOne();
+    void firstClueNeverFitsANameOffered();
     void wrongTriesAndClues_data();
     void wrongTriesAndClues();
     void goldenQuestions();
@@ -148,6 +152,57 @@ void TestPresQuiz::newQuestionDrawsInItsOrder() {
         plat::RndReset(5);
         for (int i = 0; i < (mode == ModeWho ? 6 : 15); ++i) plat::Rnd();
         QCOMPARE(plat::RndState(), after);
+    }
+}
+
+void TestPresQuiz::sharedClueGivesWayToATellingOne_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<int>>("firstClues");  // the shuffled order's head; the rest follow in order
+    QTest::addColumn<QList<int>>("shown");        // the head after the rule
+    // Van Buren among Adams (J. Q.), Jackson and Polk: Jackson and Polk were Democrats too.
+    QTest::newRow("party shared") << 8 << 1 << QList<int>{6, 4, 3} << QList<int>{4, 6, 3};
+    // John Adams with his son offered: both were born in Quincy.
+    QTest::newRow("birthplace shared") << 2 << 2 << QList<int>{4, 6, 3} << QList<int>{6, 4, 3};
+    // Tyler with W. H. Harrison offered: both Whigs, both born in Charles City County.
+    QTest::newRow("party and birthplace shared") << 10 << 1 << QList<int>{6, 4, 2} << QList<int>{2, 4, 6};
+    QTest::newRow("a telling clue stays first") << 1 << 1 << QList<int>{3, 6, 4} << QList<int>{3, 6, 4};
+    QTest::newRow("the picture tells") << 10 << 1 << QList<int>{6, 1, 4} << QList<int>{1, 6, 4};
+}
+
+void TestPresQuiz::sharedClueGivesWayToATellingOne() {
+    QFETCH(int, asked);
+    QFETCH(int, position);
+    QFETCH(QList<int>, firstClues);
+    QFETCH(QList<int>, shown);
+    PresQuiz q = picked(asked, position);
+    QList<int> order = firstClues;
+    for (int item = 1; item <= PresItems; ++item) {
+        if (!order.contains(item)) order << item;
+    }
+    q.Clue_Order = QVector<int>{0} + QVector<int>(order.begin(), order.end());
+    const std::uint32_t before = plat::RndState();
+    q.Lead_With_A_Telling_Clue(realData());
+    QCOMPARE(q.Clue_Order.mid(1, shown.size()), QVector<int>(shown.begin(), shown.end()));
+    QCOMPARE(plat::RndState(), before);
+}
+
+// Over many questions of every record: the one clue shown first is never true of a wrong name
+// offered (the same party, birthplace or words), and the order is still all ten items.
+void TestPresQuiz::firstClueNeverFitsANameOffered() {
+    const PresData& data = realData();
+    for (int seed = 1; seed <= 3000; ++seed) {
+        plat::RndReset(seed);
+        PresQuiz q;
+        q.New_Question(data, ModeName);
+        const QString where = readable(q, ModeName);
+        for (int m = 1; m <= 4; ++m) {
+            if (m == q.Correct_Choice) continue;
+            QVERIFY2(!data.Clue_Fits(q.Clue_Order[1], q.Pres_Num, q.Choice_Num[m]), qPrintable(where));
+        }
+        QList<int> items(q.Clue_Order.begin() + 1, q.Clue_Order.end());
+        std::sort(items.begin(), items.end());
+        QCOMPARE(items, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     }
 }
 
