@@ -16,6 +16,8 @@
 #include <QFontMetrics>
 #include <QtTest>
 
+#include <cmath>
+
 void Register_Quizzes_Windows();
 
 using namespace prestest;
@@ -62,6 +64,45 @@ bool fits(const plat::Label* label) {
     return QFontMetrics(label->font()).horizontalAdvance(label->Caption()) <= label->width();
 }
 
+// What the window shows where an image control stands, in the window's own pixels.
+QImage shownIn(frmPres& w, const plat::Image* box) {
+    const QImage window = w.grab().toImage();
+    const qreal ratio = window.devicePixelRatio();
+    const QRect area(box->mapTo(&w, QPoint(0, 0)) * ratio, box->size() * ratio);
+    return window.copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+// A record's portrait file drawn at the given size.
+QImage portrait(Harness& h, const frmPres& w, int record, QSize size) {
+    return QImage(h.file(w.Content.Picture_File(record)))
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The mean difference of two pictures' grey pixels, 0 to 255.
+double greyDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    }
+    return sum / (a.width() * a.height());
+}
+
+// A portrait shown against the man's own file differs only by the smoothing of its scaling;
+// against another man's it differs by far more.
+constexpr double SameFace = 6;
+constexpr double OtherFace = 12;
+
+// Whether the place shows one colour only: no picture in it.
+bool isPlain(const QImage& shown) {
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != shown.pixel(0, 0)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 class TestFrmPres : public QObject {
@@ -83,7 +124,8 @@ private slots:
     void brokenFileEndsAtTheMenu();
     void everyRecordFitsItsLabels();
     void helpStopExitAndCloseBox();
-    void screenshots();
+    void portraitShownIsTheMansOwn();
+    void whoIsMissingHidesThenShowsThePicture();
 };
 
 void TestFrmPres::opensAtRest() {
@@ -435,27 +477,64 @@ void TestFrmPres::helpStopExitAndCloseBox() {
     QVERIFY(plat::Forms::get<frmMenu>().Visible());
 }
 
-void TestFrmPres::screenshots() {
+// The portrait the window shows in Review Presidents is the reviewed man's, at the size of its
+// box; Name the President shows it only once the picture is among the clues given.
+void TestFrmPres::portraitShownIsTheMansOwn() {
     Harness h;
     frmPres& w = openPres(h);
-    Harness::screenshot(&w, QStringLiteral("pres_rest"));
     Harness::click(w.cmdChoice[1]);
-    w.Quiz.Pres_Num = 9;  // the longest name
-    w.Show_President();
+    while (w.Quiz.Pres_Num != 9) Harness::click(w.cmdNext);  // the longest name
+    const QImage review = shownIn(w, w.imgPres);
+    QVERIFY2(greyDifference(review, portrait(h, w, 9, review.size())) < SameFace,
+             qPrintable(QString::number(greyDifference(review, portrait(h, w, 9, review.size())))));
+    QVERIFY(greyDifference(review, portrait(h, w, 10, review.size())) > OtherFace);
     Harness::screenshot(&w, QStringLiteral("pres_review"));
     Harness::click(w.cmdExit);
 
+    // A question that does not open with the picture; the picture made its third clue.
+    Harness::click(w.cmdChoice[3]);
+    for (int question = 0; question < 50 && w.Quiz.Clue_Order[1] == 1; ++question) {
+        Harness::click(w.cmdSee);
+        Harness::click(w.cmdSee);
+    }
+    QVERIFY(w.Quiz.Clue_Order[1] != 1);
+    std::swap(w.Quiz.Clue_Order[3], w.Quiz.Clue_Order[w.Quiz.Clue_Order.indexOf(1)]);
+    for (int given = 1; given <= 4; ++given) {
+        const QImage shown = shownIn(w, w.imgPres);
+        if (given >= 3) {
+            QVERIFY(greyDifference(shown, portrait(h, w, w.Quiz.Pres_Num, shown.size())) < SameFace);
+        } else {
+            QVERIFY2(isPlain(shown), qPrintable(QStringLiteral("%1 clues").arg(given)));
+        }
+        if (given == 3) Harness::screenshot(&w, QStringLiteral("pres_name"));
+        Harness::click(w.cmdClue);
+    }
+}
+
+// Who Is Missing? shows the pictures of the two men beside the missing one, an empty place for
+// his, and his picture there after the first wrong name.
+void TestFrmPres::whoIsMissingHidesThenShowsThePicture() {
+    Harness h;
+    frmPres& w = openPres(h);
+    Harness::screenshot(&w, QStringLiteral("pres_rest"));
     Harness::click(w.cmdChoice[2]);
     plat::RndReset(1);
-    while (w.Quiz.Pres_Num != 47 || w.Quiz.Answer_Shown != 0) Harness::click(w.cmdSee);
+    // The last president stands last in his row; a few dozen questions draw him.
+    for (int question = 0; question < 500 && w.Quiz.Pres_Num != 47; ++question) Harness::click(w.cmdSee);
+    QCOMPARE(w.Quiz.Pres_Num, 47);
+    QCOMPARE(w.Quiz.Missing_Pos, 3);
+    for (int j = 1; j <= 2; ++j) {
+        const QImage shown = shownIn(w, w.imgWho[j]);
+        QVERIFY(greyDifference(shown, portrait(h, w, w.Quiz.Who_Num[j], shown.size())) < SameFace);
+    }
+    QVERIFY(isPlain(shownIn(w, w.imgWho[3])));
     Harness::screenshot(&w, QStringLiteral("pres_who"));
-    Harness::click(w.lblanswer[wrongChoices(w).first()]);
-    Harness::screenshot(&w, QStringLiteral("pres_who_hint"));
-    Harness::click(w.cmdExit);
 
-    Harness::click(w.cmdChoice[3]);
-    for (int i = 0; i < 4; ++i) Harness::click(w.cmdClue);
-    Harness::screenshot(&w, QStringLiteral("pres_name"));
+    Harness::click(w.lblanswer[wrongChoices(w).first()]);
+    const QImage hint = shownIn(w, w.imgWho[3]);
+    QVERIFY(greyDifference(hint, portrait(h, w, 47, hint.size())) < SameFace);
+    QVERIFY(greyDifference(hint, portrait(h, w, 46, hint.size())) > OtherFace);
+    Harness::screenshot(&w, QStringLiteral("pres_who_hint"));
 }
 
 QTEST_MAIN(TestFrmPres)
