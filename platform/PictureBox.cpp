@@ -62,12 +62,16 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
     surface_->areaChanged();
 }
 
+// The offset into the area is multiplied by the scale before it is divided by the area's size,
+// so a whole pixel of a box with a whole number of units to a pixel reports exactly the units
+// of that pixel's corner (pixel 109 of a box of 15 units a pixel is 1635, never 1634.99...):
+// a caller that divides by the units a pixel gets the pixel pressed back.
 QPointF PictureBox::toScale(const QPointF& pixel) const {
     const QRect area = contentsRect();
-    const double fx = area.width() > 0 ? (pixel.x() - area.left()) / area.width() : 0;
-    const double fy = area.height() > 0 ? (pixel.y() - area.top()) / area.height() : 0;
     const SurfaceCanvas& c = surface_->canvas();
-    return {c.ScaleLeft() + fx * c.ScaleWidth(), c.ScaleTop() + fy * c.ScaleHeight()};
+    const double x = area.width() > 0 ? (pixel.x() - area.left()) * c.ScaleWidth() / area.width() : 0;
+    const double y = area.height() > 0 ? (pixel.y() - area.top()) * c.ScaleHeight() / area.height() : 0;
+    return {c.ScaleLeft() + x, c.ScaleTop() + y};
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 // Mouse presses on a window itself: where they come from (the window, a shape, or a plain
 // label or image lying on it where the window lets presses through them), in twips, and held
-// like any input while a wait runs. And the hatched fill of a shape, as a card back is drawn.
+// like any input while a wait runs; presses on a picture box in its scale. And the hatched fill
+// of a shape, as a card back is drawn.
 
 #include "Clock.h"
 #include "Controls.h"
@@ -64,6 +65,8 @@ private slots:
     void pressesReachTheWindowInTwips_data();
     void pressesReachTheWindowInTwips();
     void pressDuringAWaitIsHandledAfterIt();
+    void pictureBoxReportsThePixelPressed_data();
+    void pictureBoxReportsThePixelPressed();
     void shapeFillsWithAHatchOverItsBack();
 };
 
@@ -122,6 +125,44 @@ void TestWindowMouse::pressDuringAWaitIsHandledAfterIt() {
     Harness::settle();
     plat::Clock::setWaitObserver({});
     QCOMPARE(table.log, QStringList({"down 1 0 at 2235,2235", "done", "down 1 0 at 4335,1785", "done"}));
+}
+
+// A box in twips, 15 to a pixel (the geography maps): a press on each whole pixel reports
+// exactly 15 times it, along the top row and down the left column, so that dividing by 15
+// gives back the pixel pressed (the map's lookup of what lies there depends on it).
+void TestWindowMouse::pictureBoxReportsThePixelPressed_data() {
+    QTest::addColumn<QSize>("twips");
+    QTest::addColumn<int>("border");
+    QTest::newRow("the US map, 441 by 289 pixels") << QSize(6615, 4335) << 0;
+    QTest::newRow("the world map, 633 by 321 pixels") << QSize(9495, 4815) << 0;
+    QTest::newRow("a box with a sunken border") << QSize(6615, 4335) << 1;
+}
+
+void TestWindowMouse::pictureBoxReportsThePixelPressed() {
+    QFETCH(QSize, twips);
+    QFETCH(int, border);
+    Harness h;
+    frmTable& table = openTable();
+    table.setClientSize(twips.width() + 600, twips.height() + 600);
+    auto* box = new plat::PictureBox(&table);
+    box->Move(300, 300, twips.width(), twips.height());
+    box->setBorderStyle(border);
+    box->setVisible(true);
+    QPointF reported;
+    box->MouseDown = [&](int, int, double x, double y) { reported = QPointF(x, y); };
+    const QPoint origin = box->clientOrigin();
+    const QSize pixels = box->clientArea().size();
+    // Row and column 1: a press at the box's corner (0, 0) would be taken for its middle.
+    int misread = 0;
+    for (int col = 0; col < pixels.width(); ++col) {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, origin + QPoint(col, 1));
+        misread += reported.x() != col * 15.0 || reported.y() != 15.0 ? 1 : 0;
+    }
+    for (int row = 0; row < pixels.height(); ++row) {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, origin + QPoint(1, row));
+        misread += reported.x() != 15.0 || reported.y() != row * 15.0 ? 1 : 0;
+    }
+    QCOMPARE(misread, 0);
 }
 
 void TestWindowMouse::shapeFillsWithAHatchOverItsBack() {
