@@ -111,7 +111,7 @@ GeoLookup loadGeoLookup(const QString& path, double mapWidth, double mapHeight, 
     for (int row = 0; row < size.height(); ++row) {
         const uchar* line = lookup.Places.constScanLine(row);
         for (int col = 0; col < size.width(); ++col) {
-            if (line[col] > records)
+            if (line[col] > records && line[col] != GeoOtherLand)
                 throw plat::RuntimeError(plat::err::InvalidData,
                                          QStringLiteral("%1: pixel %2, %3 names record %4 of %5.")
                                              .arg(file)
@@ -122,21 +122,6 @@ GeoLookup loadGeoLookup(const QString& path, double mapWidth, double mapHeight, 
         }
     }
     return lookup;
-}
-
-int Find_Nearest(float x, float y, int current, const QVector<int>& mapX, const QVector<int>& mapY, int count) {
-    int best = current;
-    float dMin = 1000000.0f;
-    for (int i = 1; i <= count; ++i) {
-        const double dx = double(x) - mapX.at(i);
-        const double dy = double(y) - mapY.at(i);
-        const float d = static_cast<float>(dx * dx + dy * dy);
-        if (d < dMin) {
-            best = i;
-            dMin = d;
-        }
-    }
-    return best;
 }
 
 QStringList Geo_Table_Lines(const QString& name) {

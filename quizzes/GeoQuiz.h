@@ -1,8 +1,8 @@
 #pragma once
-// The geography quizzes without their windows: reading a states or countries file, the hit
-// test on the map, picking the four choices, judging a typed answer, and what a wrong try
-// leads to. US Geography uses all of it; World Geography reads its own file through the same
-// check and uses the same hit test, choices and judging.
+// The geography quizzes without their windows: reading a states or countries file, the map's
+// lookup of what a press answers, picking the four choices, judging a typed answer, and what a
+// wrong try leads to. US Geography uses all of it; World Geography reads its own file through
+// the same check and uses the same lookup, choices and judging.
 //
 // Every draw comes from the shared generator, in a fixed order: a series starts with the
 // n - 1 draws of shuffling its n places; Pick_Places makes n - 1 draws and one more when the
@@ -57,19 +57,24 @@ GeoFile loadGeoFile(const QString& path, const GeoFileLayout& layout);
 // Map units to a pixel of a lookup picture.
 constexpr int LookupUnits = 15;
 
-// Which place each point of a map lies in: a picture of the map at one pixel to 15 map units
-// whose grey value is the record number of the place whose outline covers the pixel, 0 where
-// none does (the sea, lakes, places not in the quiz).
+// What a press on land of a place not in the quiz answers (a value of the lookup picture).
+constexpr int GeoOtherLand = 255;
+
+// What a press on each point of a map answers: a picture of the map at one pixel to 15 map
+// units whose grey value is the record number of the place whose outline covers the pixel or,
+// in the sea, whose coast lies nearest and no more than 4 pixels away; GeoOtherLand on the land
+// of a place not in the quiz and the sea just off its coast; 0 in the open sea.
 struct GeoLookup {
     QImage Places;  // grey, 8 bits a pixel
 
-    // The record whose outline holds the point (map units); 0 outside every outline.
+    // What a press at the point (map units) answers: a record, GeoOtherLand, or 0 for the open
+    // sea and anywhere off the map.
     int Place_At(double x, double y) const;
 };
 
 // Reads a map's lookup picture. A missing or unreadable picture, one whose size is not the
-// map's (in pixels of 15 map units), or a pixel naming a record above records raises a
-// plat::RuntimeError whose description names the file.
+// map's (in pixels of 15 map units), or a pixel naming a record above records (other than
+// GeoOtherLand) raises a plat::RuntimeError whose description names the file.
 GeoLookup loadGeoLookup(const QString& path, double mapWidth, double mapHeight, int records);
 
 // The layout of usgeo.dat: 50 records of 15 values (6, 4, 3, 2); abbreviation, name and
@@ -79,10 +84,6 @@ const GeoFileLayout& UsGeoLayout();
 // A centre from its text: the number the text starts with (0 when it starts with none),
 // rounded half to even. Returns false when the result does not fit a 16-bit Integer.
 bool Map_Centre(const QString& text, int* value);
-
-// The record whose centre is nearest to (x, y) in map units; a tie goes to the lower record,
-// and when no centre lies closer than 1000 units the current record is the result.
-int Find_Nearest(float x, float y, int current, const QVector<int>& mapX, const QVector<int>& mapY, int count);
 
 // The lines of a table held with the quizzes (a resource), without its comment lines (#).
 QStringList Geo_Table_Lines(const QString& name);

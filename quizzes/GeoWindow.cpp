@@ -503,6 +503,24 @@ void GeoWindow::txtAnswer_KeyPress(int& keyAscii) {
     if (keyAscii == 13 && Answer_Shown == 0) Judge_Typed();
 }
 
+void GeoWindow::picMap_MouseDown(int, int, double x, double y) {
+    if (Map_Active == 0) return;
+    const int place = Pressed_Place(x, y);
+    if (place == 0 || (place == GeoOtherLand && Mode != GeoFind)) return;
+    Map_Pressed(place);
+}
+
+void GeoWindow::Map_Pressed(int place) {
+    if (Mode == GeoReview) {
+        Quiz.State_Num = place;
+        Show_Place();
+    } else if (Mode == GeoFind) {
+        txtAnswer->setText(place == GeoOtherLand ? QString() : Places().field(place, Name_Field));
+        Answer_Shown = 0;
+        Judge_Typed();
+    }
+}
+
 QStringList GeoWindow::Typed_Answers() const { return Geo_Answers(Places(), Name_Field, Capital_Field); }
 
 void GeoWindow::Judge_Typed() {

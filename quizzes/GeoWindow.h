@@ -116,6 +116,9 @@ public:
     void lblanswer_Click(int index);
     void imgFlagGame_Click(int index);
     void txtAnswer_KeyPress(int& keyAscii);
+    // A press on the map (map units), in Review and Find: see Map_Pressed. The open sea
+    // answers nothing, and land of a place not in the quiz nothing in Review.
+    void picMap_MouseDown(int button, int shift, double x, double y);
     void cmdClue_Click();
     void cmdSee_Click();
     void New_Question();
@@ -204,6 +207,11 @@ protected:
     virtual QStringList Typed_Answers() const;
     // Whether a typed answer judged wrong counts as a typed try.
     virtual bool Typed_Try() const { return true; }
+    // What a press on the map at (x, y) answers in the running mode (GeoLookup::Place_At).
+    virtual int Pressed_Place(double x, double y) const { return Map_Places.Place_At(x, y); }
+    // A place pressed (or GeoOtherLand): Review shows the place; Find judges it as a typed
+    // name, so that land of a place not in the quiz is a wrong try.
+    virtual void Map_Pressed(int place);
 
     void Judge_Typed();
 

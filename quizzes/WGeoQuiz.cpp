@@ -56,11 +56,10 @@ WorldMarker World_Marker(int x, int y) {
     return {QLine(x - d, y + d, x + d, y - d), QLine(x - d, y - d, x + d, y + d), QLine(PointerStart, QPoint(x, y))};
 }
 
-int World_Pressed(float x, float y, int asked, const GeoFile& data, const GeoLookup& places) {
-    const int inside = places.Place_At(x, y);
-    if (inside != 0) return inside;
-    const double dx = double(x) - data.Map_X.at(asked);
-    const double dy = double(y) - data.Map_Y.at(asked);
-    if (std::sqrt(dx * dx + dy * dy) < FindTolerance) return asked;
-    return Find_Nearest(x, y, 0, data.Map_X, data.Map_Y, data.Count);
+int World_Pressed(double x, double y, int asked, const GeoFile& data, const GeoLookup& places) {
+    const int pressed = places.Place_At(x, y);
+    if (pressed != 0) return pressed;
+    const double dx = x - data.Map_X.at(asked);
+    const double dy = y - data.Map_Y.at(asked);
+    return std::sqrt(dx * dx + dy * dy) < FindTolerance ? asked : 0;
 }

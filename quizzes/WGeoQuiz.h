@@ -2,7 +2,7 @@
 // World Geography's own pieces on top of the geography engine (GeoQuiz.h): the layout of
 // wgeo.dat, the region names, the flag file names, the marker that shows a country on the
 // world map, and the hit test of Find the Country with its tolerance around the country asked.
-// The file check, the nearest centre, the four choices, judging typed names and the wrong-try
+// The file check, the map's lookup, the four choices, judging typed names and the wrong-try
 // rules are the engine's.
 
 #include "GeoQuiz.h"
@@ -21,7 +21,7 @@ constexpr int WorldClues = 8;
 constexpr int MarkerHalf = 88;
 // Where the pointer starts: on the top edge of the name label.
 constexpr QPoint PointerStart{4680, 4320};
-// A press this close to the country asked counts as that country.
+// A press in the open sea this close to the centre of the country asked counts as that country.
 constexpr double FindTolerance = 200;
 
 // The layout of wgeo.dat: 100 records of 12 values (5, 5, 2); name and capital required; the
@@ -50,8 +50,7 @@ struct WorldMarker {
 };
 WorldMarker World_Marker(int x, int y);
 
-// The country a press at (x, y) answers in Find the Country: the one whose outline holds
-// the press; outside every outline the one asked when the press lies less than 200 units from
-// its centre, else the one with the nearest centre less than 1000 units away; 0 when there is
-// none.
-int World_Pressed(float x, float y, int asked, const GeoFile& data, const GeoLookup& places);
+// What a press at (x, y) answers in Find the Country: what the lookup says (a country, its
+// coast, or GeoOtherLand for land of a country not in the quiz); in the open sea the country
+// asked when the press lies less than 200 units from its centre, else 0 (nothing).
+int World_Pressed(double x, double y, int asked, const GeoFile& data, const GeoLookup& places);

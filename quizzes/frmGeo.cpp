@@ -171,18 +171,6 @@ void frmGeo::Reset_Insets() {
     }
 }
 
-void frmGeo::picMap_MouseDown(int, int, double x, double y) {
-    if (Map_Active == 0) return;
-    // A press inside a state is that state; elsewhere the nearest centre decides.
-    int state = Map_Places.Place_At(x, y);
-    if (state == 0)
-        state = Find_Nearest(static_cast<float>(x), static_cast<float>(y), 0, State_Data.Map_X, State_Data.Map_Y,
-                             State_Data.Count);
-    // In Find State a press far from every state answers nothing.
-    if (state == 0 && Mode == GeoFind) return;
-    Map_Pressed(state == 0 ? Quiz.State_Num : state);
-}
-
 void frmGeo::picAK_MouseDown(int, int, double, double) {
     if (Map_Active != 0) Map_Pressed(Alaska);
 }
@@ -191,16 +179,9 @@ void frmGeo::picHI_Click() {
     if (Map_Active != 0) Map_Pressed(Hawaii);
 }
 
-void frmGeo::Map_Pressed(int state) {
+void frmGeo::Map_Pressed(int place) {
     Reset_Insets();
-    if (Mode == GeoReview) {
-        Quiz.State_Num = state;
-        Show_State();
-    } else if (Mode == GeoFind) {
-        txtAnswer->setText(State_Data.field(state, Name));
-        Answer_Shown = 0;
-        Judge_Typed();
-    }
+    GeoWindow::Map_Pressed(place);
 }
 
 // ---------------------------------------------------------------- what this window does in the modes

@@ -27,7 +27,6 @@ public:
     double Nick_Left = 0;
 
     void Form_Load() override;
-    void picMap_MouseDown(int button, int shift, double x, double y);
     void picAK_MouseDown(int button, int shift, double x, double y);
     void picHI_Click();
 
@@ -53,6 +52,8 @@ protected:
     double Big_Flag_Left() const override;
     QString Flag_File(int record) const override;
     bool Typed_Try() const override;
+    // A press on the map or an inset first puts the insets' plain pictures back.
+    void Map_Pressed(int place) override;
 
 private:
     void Build_Map();
@@ -61,6 +62,5 @@ private:
     QString State_Map(int record) const;
     // Every map a question or answer shows: each state's, and the insets' plain and lit.
     QStringList State_Maps() const;
-    void Map_Pressed(int state);
     void Plain_Map();
 };

@@ -147,25 +147,9 @@ void frmWGeo::Show_Country() {
     for (int item = 1; item <= WorldClues; ++item) Show_Clue(item);
 }
 
-void frmWGeo::picMap_MouseDown(int, int, double x, double y) {
-    if (Map_Active == 0) return;
-    const float fx = static_cast<float>(x);
-    const float fy = static_cast<float>(y);
-    if (Mode == GeoReview) {
-        // A press inside a country is that country; elsewhere the nearest centre decides.
-        const int inside = Map_Places.Place_At(x, y);
-        Quiz.State_Num = inside != 0 ? inside
-                                     : Find_Nearest(fx, fy, Quiz.State_Num, Country_Data.Map_X, Country_Data.Map_Y,
-                                                    Country_Data.Count);
-        Show_Country();
-    } else if (Mode == GeoFind) {
-        // A press far from the country asked and from every other answers nothing.
-        const int pressed = World_Pressed(fx, fy, Quiz.State_Num, Country_Data, Map_Places);
-        if (pressed == 0) return;
-        txtAnswer->setText(Country_Data.field(pressed, Name));
-        Answer_Shown = 0;
-        Judge_Typed();
-    }
+int frmWGeo::Pressed_Place(double x, double y) const {
+    if (Mode == GeoFind) return World_Pressed(x, y, Quiz.State_Num, Country_Data, Map_Places);
+    return GeoWindow::Pressed_Place(x, y);
 }
 
 // ---------------------------------------------------------------- what this window does in the modes

@@ -22,7 +22,6 @@ public:
     GeoFile Country_Data;  // wgeo.dat, read when the window loads
 
     void Form_Load() override;
-    void picMap_MouseDown(int button, int shift, double x, double y);
 
     // Clue item 1 to 8 of the current country; any other item shows nothing.
     void Show_Clue(int item) override;
@@ -42,6 +41,8 @@ protected:
     double Big_Flag_Left() const override;
     QString Flag_File(int record) const override;
     QStringList Typed_Answers() const override;
+    // In Find the Country, with the tolerance around the country asked.
+    int Pressed_Place(double x, double y) const override;
 
 private:
     void Build_Map();

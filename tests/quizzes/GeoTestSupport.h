@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 namespace geotest {
 
 // The windows as the tests name them in their tables.
@@ -63,9 +65,31 @@ inline void typeAnswer(GeoWindow& w, const QString& text) {
 
 inline QPoint mapPoint(double x, double y) { return QPoint(plat::toPixels(x), plat::toPixels(y)); }
 
+// The point of the world map at a longitude and latitude: the map runs from 180 degrees west
+// to 180 east across its 9495 units and from 84 degrees north to 58 south down its 4815.
+inline QPointF worldPoint(double lon, double lat) { return {(lon + 180) / 360 * 9495, (84 - lat) / 142 * 4815}; }
+
+// The middle of a pixel of a map (a pixel of its lookup picture) in map units, and the pixel
+// that holds a point.
+inline QPointF pixelMiddle(QPoint pixel) {
+    return {pixel.x() * double(LookupUnits) + LookupUnits / 2.0, pixel.y() * double(LookupUnits) + LookupUnits / 2.0};
+}
+inline QPoint pixelOf(QPointF point) {
+    return {int(std::floor(point.x() / LookupUnits)), int(std::floor(point.y() / LookupUnits))};
+}
+
 // A press on the map at the centre of a place.
 inline void pressMap(GeoWindow& w, int place) {
     Harness::clickAt(w.picMap, mapPoint(w.Places().Map_X[place], w.Places().Map_Y[place]));
+}
+
+// The place of the window named so (its number, 0 for none).
+inline int placeNamed(const GeoWindow& w, const QString& window, const QString& name) {
+    const int nameField = window == US ? 2 : 1;
+    for (int place = 1; place <= w.Places().Count; ++place) {
+        if (w.Places().field(place, nameField) == name) return place;
+    }
+    return 0;
 }
 
 // What a picture box shows now.

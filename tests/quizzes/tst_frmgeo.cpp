@@ -1,7 +1,8 @@
 // US Geography as a child uses it: Review States on the map and the insets, right answers
 // chosen and typed, Name the State's clues, flag answers, the direction and answer-type
-// options, Find the State's presses on the map and the insets, and lost pictures. What it
-// does alike with World Geography is tested on both windows in tst_geowindows.cpp.
+// options, Find the State's presses on the map and the insets, and each mode as its picture
+// shows it. What it does alike with World Geography is tested on both windows in
+// tst_geowindows.cpp.
 
 #include "GeoTestSupport.h"
 
@@ -45,7 +46,7 @@ private slots:
     void flagImagesAnswerTheirChoice();
     void directionsAndAnswerType();
     void findStatePresses();
-    void screenshots();
+    void eachModeAsTheChildSeesIt();
 };
 
 void TestFrmGeo::reviewStatesOnTheMapAndInsets() {
@@ -278,48 +279,86 @@ void TestFrmGeo::findStatePresses() {
     QVERIFY(soundsSince(h, from).isEmpty());
 }
 
-void TestFrmGeo::screenshots() {
+// Each mode as the child sees it, saved as a picture for people to look at: what each picture
+// shows is checked first.
+void TestFrmGeo::eachModeAsTheChildSeesIt() {
     Harness h;
     frmGeo& w = openGeo(h);
+    QCOMPARE(w.Caption(), QStringLiteral("US Geography"));
+    QVERIFY(w.fraChoices->Visible() && w.Shape2->Visible() && !w.picMap->Visible() && !w.picAK->Visible());
     Harness::screenshot(&w, QStringLiteral("geo_rest"));
+
     Harness::click(w.cmdChoice[GeoReview]);
     w.Quiz.State_Num = 1;
     Harness::click(w.cmdNext);
+    QCOMPARE(w.lblName->Caption(), QStringLiteral("Alaska"));
+    QVERIFY(w.AK_Lit == 1 && w.HI_Lit == 0);
+    QCOMPARE(shown(w.picMap), plainMap(w));
     Harness::screenshot(&w, QStringLiteral("geo_review_alaska"));
     w.Quiz.State_Num = 38;
     Harness::click(w.cmdNext);
+    QCOMPARE(w.lblName->Caption(), QStringLiteral("Rhode Island"));
+    QCOMPARE(w.lblAbbr->Caption(), QStringLiteral("RI"));
+    QVERIFY(w.AK_Lit == 0);
+    // Rhode Island is yellow in the picture of the map.
+    const QPoint ri = mapPoint(w.State_Data.Map_X[39], w.State_Data.Map_Y[39]);
+    QCOMPARE(QColor(w.picMap->grab().toImage().pixel(ri)), plat::QBColor(14));
     Harness::screenshot(&w, QStringLiteral("geo_review_rhode_island"));
     Harness::click(w.cmdExit);
 
     Geo_Capital_Way = 0;
     Harness::click(w.cmdChoice[GeoCapitals]);
+    QCOMPARE(w.lblName->Caption(), w.State_Data.field(w.Quiz.State_Num, 2));
+    QCOMPARE(w.lblanswer[w.Quiz.Correct_Choice]->Caption(), w.State_Data.field(w.Quiz.State_Num, 3));
+    QVERIFY(w.lblanswer[4]->Visible() && w.lblCapital->Caption().isEmpty());
     Harness::screenshot(&w, QStringLiteral("geo_capitals_name_capital"));
     Harness::click(w.cmdExit);
     Geo_Capital_Way = 1;
     Harness::click(w.cmdChoice[GeoCapitals]);
+    const QImage plain = plainMap(w);
     Harness::click(w.lblanswer[wrongChoice(w)]);
+    QVERIFY(w.lblName->Caption().isEmpty());
+    // The hint: the state lit on its map (or its inset).
+    QVERIFY(shown(w.picMap) != plain || w.AK_Lit == 1 || w.HI_Lit == 1);
     Harness::screenshot(&w, QStringLiteral("geo_capitals_hint"));
     Harness::click(w.cmdExit);
 
     Geo_Find_Way = 0;
     Harness::click(w.cmdChoice[GeoFind]);
     pressMap(w, wrongState(w));
+    QVERIFY(w.lblNick->Visible());
+    QCOMPARE(w.lblNick->Caption(), w.State_Data.field(w.Quiz.State_Num, 7) + QStringLiteral(" Region"));
     Harness::screenshot(&w, QStringLiteral("geo_find_wrong"));
     Harness::click(w.optWhich2[1]);
     Harness::click(w.optType[1]);
+    QVERIFY(w.txtAnswer->Visible() && !w.lblanswer[1]->Visible() && !w.lblNick->Visible());
+    QVERIFY(w.lblName->Caption().isEmpty());
     Harness::screenshot(&w, QStringLiteral("geo_find_name_typed"));
     Harness::click(w.optType[0]);
     Harness::click(w.cmdExit);
 
     Harness::click(w.cmdChoice[GeoName]);
     for (int i = 0; i < 4; ++i) Harness::click(w.cmdClue);
+    int texts = 0;
+    for (plat::Label* l : {w.lblAbbr, w.lblNick, w.lblNumber, w.lblAdmit, w.lblCapital, w.lblRegion})
+        texts += l->Caption().isEmpty() ? 0 : 1;
+    for (auto& [i, f] : w.lblFact) texts += f->Caption().isEmpty() ? 0 : 1;
+    // Five items out, those first in the clue order: items 3 to 11 are texts, 2 the flag.
+    int textsOut = 0;
+    for (int k = 1; k <= 5; ++k) textsOut += w.Quiz.Clue_Order[k] >= 3 ? 1 : 0;
+    QCOMPARE(texts, textsOut);
+    QCOMPARE(!w.imgFlag->Picture().isNull(), w.Quiz.Clue_Order.mid(1, 5).contains(2));
+    QVERIFY(w.lblName->Caption().isEmpty() && w.cmdClue->Visible());
     Harness::screenshot(&w, QStringLiteral("geo_name"));
     Harness::click(w.cmdExit);
 
     Geo_Flag_Way = 0;
     Harness::click(w.cmdChoice[GeoFlags]);
+    for (int k = 0; k < 4; ++k) QVERIFY(w.imgFlagGame[k]->Visible() && !w.imgFlagGame[k]->Picture().isNull());
+    QCOMPARE(w.lblCapital->Caption(), w.State_Data.field(w.Quiz.State_Num, 2));
     Harness::screenshot(&w, QStringLiteral("geo_flags_pick"));
     Harness::click(w.optWhich3[1]);
+    QVERIFY(w.imgFlagGame[0]->Visible() && !w.imgFlagGame[1]->Visible() && w.lblanswer[4]->Visible());
     Harness::screenshot(&w, QStringLiteral("geo_flags_name"));
 }
 

@@ -1,7 +1,8 @@
 // World Geography as a child uses it: Review Countries with the marker, a direction change at
 // the last question, where Find and Flags start, Country Capitals in both directions, Name the
-// Country's clues, Find the Country's presses, Country Flags, and the marker and labels between
-// questions. What it does alike with US Geography is tested on both windows in tst_geowindows.cpp.
+// Country's clues, Find the Country's presses (land of a country outside the quiz among them),
+// Country Flags, the marker and labels between questions, and each mode as its picture shows
+// it. What it does alike with US Geography is tested on both windows in tst_geowindows.cpp.
 
 #include "GeoTestSupport.h"
 #include "WGeoQuiz.h"
@@ -50,9 +51,11 @@ private slots:
     void capitalsDirections();
     void nameTheCountryClues();
     void findPresses();
+    void pressOnLandOfNoCountryOfTheQuiz_data();
+    void pressOnLandOfNoCountryOfTheQuiz();
     void flags();
     void markerAndLabelsBetweenQuestions();
-    void screenshots();
+    void eachModeAsTheChildSeesIt();
 };
 
 void TestFrmWGeo::reviewMarksTheCountry() {
@@ -254,11 +257,12 @@ void TestFrmWGeo::findPresses() {
     QVERIFY(!w.lblCapital->Visible() && !marked(w));
     QCOMPARE(w.Map_Active, 1);
 
-    // A press in the sea near the country asked counts as it, even nearer another centre (the
-    // United Kingdom's); a right press marks the country and stills the map.
+    // A press in the open sea (more than 4 pixels from every coast) near the centre of the
+    // country asked counts as it, even nearer another centre (the United Kingdom's); a right
+    // press marks the country and stills the map.
     w.Quiz.State_Num = 60;  // the Netherlands, on the North Sea
     from = played(h);
-    Harness::clickAt(w.picMap, mapPoint(4725, 1140));
+    Harness::clickAt(w.picMap, QPoint(322, 66));
     QCOMPARE(soundsSince(h, from), Right);
     QVERIFY(marked(w));
     QCOMPARE(markedAt(w), centre(w, 60));
@@ -272,6 +276,53 @@ void TestFrmWGeo::findPresses() {
     from = played(h);
     pressMap(w, w.Quiz.State_Num);
     QVERIFY(soundsSince(h, from).isEmpty());
+}
+
+// Land of a country outside the quiz, next to the country asked (within its 200 units for
+// Slovenia and Bosnia and Herzegovina): a wrong try in Find the Country, nothing in Review.
+void TestFrmWGeo::pressOnLandOfNoCountryOfTheQuiz_data() {
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("shot");
+    QTest::newRow("Niger, Nigeria asked") << worldPoint(9, 17) << "Nigeria" << "niger";
+    QTest::newRow("Greenland, Iceland asked") << worldPoint(-42, 72) << "Iceland" << "greenland";
+    QTest::newRow("Sri Lanka, India asked") << worldPoint(80.7, 7.6) << "India" << "";
+    QTest::newRow("Slovenia, Croatia asked") << worldPoint(14.8, 46.1) << "Croatia" << "";
+    QTest::newRow("Bosnia and Herzegovina, Serbia asked") << worldPoint(17.8, 44.2) << "Serbia" << "";
+}
+
+void TestFrmWGeo::pressOnLandOfNoCountryOfTheQuiz() {
+    QFETCH(QPointF, at);
+    QFETCH(QString, asked);
+    QFETCH(QString, shot);
+    Harness h;
+    frmWGeo& w = openWorld(h, 0, 0);
+    Harness::click(w.cmdChoice[GeoFind]);
+    const int country = placeNamed(w, World, asked);
+    QVERIFY(country != 0);
+    w.Quiz.State_Num = country;
+    w.lblName->setCaption(asked);
+    Harness::clickAt(w.picMap, pixelOf(at));
+    QCOMPARE(h.soundFiles(), Wrong);
+    QCOMPARE(w.lblCapital->Caption(), World_Region(w.Country_Data.field(country, 6)));
+    QVERIFY(w.lblCapital->Visible());
+    QCOMPARE(w.Answer_Shown, 0);
+    QCOMPARE(w.Quiz.Clue_Count, 2);
+    QVERIFY(!marked(w));
+    if (!shot.isEmpty()) Harness::screenshot(&w, QStringLiteral("wgeo_find_") + shot);
+
+    // Review: the country shown stays, marked where it is; no sound.
+    Harness::click(w.cmdExit);
+    Harness::click(w.cmdChoice[GeoReview]);
+    w.Quiz.State_Num = country - 1;
+    Harness::click(w.cmdNext);
+    const int from = played(h);
+    Harness::clickAt(w.picMap, pixelOf(at));
+    QCOMPARE(w.lblName->Caption(), asked);
+    QCOMPARE(w.Quiz.State_Num, country);
+    QCOMPARE(markedAt(w), centre(w, country));
+    QVERIFY(soundsSince(h, from).isEmpty());
+    if (!shot.isEmpty()) Harness::screenshot(&w, QStringLiteral("wgeo_review_") + shot);
 }
 
 void TestFrmWGeo::flags() {
@@ -345,40 +396,64 @@ void TestFrmWGeo::markerAndLabelsBetweenQuestions() {
     QVERIFY(!w.Line1[0]->isVisibleTo(w.picMap));
 }
 
-void TestFrmWGeo::screenshots() {
+// Each mode as the child sees it, saved as a picture for people to look at: what each picture
+// shows is checked first.
+void TestFrmWGeo::eachModeAsTheChildSeesIt() {
     Harness h;
     frmWGeo& w = openWorld(h);
+    QCOMPARE(w.Caption(), QStringLiteral("World Geography"));
+    QVERIFY(w.fraChoices->Visible() && w.Shape2->Visible() && !w.picMap->Visible() && !w.lblCapital->Visible());
     Harness::screenshot(&w, QStringLiteral("wgeo_rest"));
+
     Harness::click(w.cmdChoice[GeoReview]);
-    w.Quiz.State_Num = 85;  // Switzerland
+    w.Quiz.State_Num = 85;
     Harness::click(w.cmdNext);
+    QCOMPARE(w.lblName->Caption(), QStringLiteral("Switzerland"));
+    QCOMPARE(w.lblCapital->Caption(), QStringLiteral("Capital-Bern"));
+    QVERIFY(w.imgFlag->Visible() && !w.imgFlag->Picture().isNull());
+    // The red X stands on Switzerland in the picture.
+    const QPoint swiss = mapPoint(centre(w, 86).x(), centre(w, 86).y());
+    QCOMPARE(QColor(w.picMap->grab().toImage().pixel(swiss)), plat::QBColor(12));
     Harness::screenshot(&w, QStringLiteral("wgeo_review_switzerland"));
     Harness::click(w.cmdExit);
 
     World_Capital_Way = 1;
     Harness::click(w.cmdChoice[GeoCapitals]);
     Harness::click(w.lblanswer[wrongChoice(w)]);
+    QVERIFY(w.lblName->Caption().isEmpty() && marked(w));
+    QCOMPARE(markedAt(w), centre(w, w.Quiz.State_Num));
+    QCOMPARE(w.lblCapital->Caption(), QStringLiteral("Capital-") + w.Country_Data.field(w.Quiz.State_Num, 2));
     Harness::screenshot(&w, QStringLiteral("wgeo_capitals_name_country_wrong"));
     Harness::click(w.cmdExit);
 
     World_Find_Way = 0;
     Harness::click(w.cmdChoice[GeoFind]);
     pressMap(w, farCountry(w));
+    QVERIFY(w.lblCapital->Visible() && !marked(w));
+    QCOMPARE(w.lblCapital->Caption(), World_Region(w.Country_Data.field(w.Quiz.State_Num, 6)));
     Harness::screenshot(&w, QStringLiteral("wgeo_find_wrong"));
     Harness::click(w.cmdExit);
 
     Harness::click(w.cmdChoice[GeoName]);
     for (int i = 0; i < 3; ++i) Harness::click(w.cmdClue);
+    QCOMPARE(itemsOut(w), 4);
+    QVERIFY(w.lblanswer[1]->Visible() && !w.txtAnswer->Visible());
     Harness::screenshot(&w, QStringLiteral("wgeo_name"));
     Harness::click(w.optType[1]);
+    QVERIFY(w.txtAnswer->Visible() && !w.lblanswer[1]->Visible());
+    QCOMPARE(itemsOut(w), 4);
     Harness::screenshot(&w, QStringLiteral("wgeo_name_typed"));
     Harness::click(w.optType[0]);
     Harness::click(w.cmdExit);
 
     World_Flag_Way = 0;
     Harness::click(w.cmdChoice[GeoFlags]);
+    for (int k = 0; k < 4; ++k) QVERIFY(w.imgFlagGame[k]->Visible() && !w.imgFlagGame[k]->Picture().isNull());
+    QCOMPARE(w.lblCapital->Caption(), w.Country_Data.field(w.Quiz.State_Num, 1));
     Harness::screenshot(&w, QStringLiteral("wgeo_flags_pick"));
     Harness::click(w.optWhich3[1]);
+    QVERIFY(w.imgFlagGame[0]->Visible() && !w.imgFlagGame[1]->Visible() && w.lblanswer[4]->Visible());
+    QVERIFY(w.lblCapital->Caption().isEmpty());
     Harness::screenshot(&w, QStringLiteral("wgeo_flags_name"));
 }
 

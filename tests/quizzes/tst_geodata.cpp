@@ -4,6 +4,7 @@
 
 #include "Files.h"
 #include "GeoQuiz.h"
+#include "GeoTestSupport.h"
 #include "Harness.h"
 #include "Picture.h"
 #include "Routines.h"
@@ -338,6 +339,8 @@ class TestGeoData : public QObject {
     // Field j of record i at [i - 1][j - 1], as the windows read them.
     QList<QStringList> states_;
     QList<QStringList> countries_;
+    GeoLookup usPlaces_;
+    GeoLookup worldPlaces_;
 
     QList<QStringList> readRecords(const QString& name, int records, int fields, bool* exact) {
         plat::SeqReader reader(harness_->file(name), QFileInfo(harness_->file(name)).size());
@@ -356,6 +359,15 @@ class TestGeoData : public QObject {
     }
     QPoint countryCentre(int i) const {
         return {countries_[i - 1][10].toInt(), countries_[i - 1][11].toInt()};
+    }
+    // The lookup picture of the world map or the US map, as the window reads it.
+    const GeoLookup& lookup(bool world) {
+        GeoLookup& places = world ? worldPlaces_ : usPlaces_;
+        if (places.Places.isNull()) {
+            places = world ? loadGeoLookup(harness_->file(QStringLiteral("wplaces.png")), 9495, 4815, kCountries)
+                           : loadGeoLookup(harness_->file(QStringLiteral("usplaces.png")), 6615, 4335, kStates);
+        }
+        return places;
     }
 
 private slots:
@@ -594,11 +606,111 @@ private slots:
             QVERIFY2(places.Places.constScanLine(pixel.y())[pixel.x()] == i, qPrintable(name));
             seen.insert(i);
         }
-        // Every value of the picture is a place of the quiz or none.
+        // Every value of the picture is a place of the quiz, land of no place (on the world map
+        // only: the US map draws no land but the states) or nothing.
         for (int y = 0; y < places.Places.height(); ++y) {
             for (int x = 0; x < places.Places.width(); ++x) {
                 const int value = places.Places.constScanLine(y)[x];
-                QVERIFY(value == 0 || seen.contains(value));
+                QVERIFY(value == 0 || seen.contains(value) || (world && value == GeoOtherLand));
+            }
+        }
+    }
+
+    // What a press answers on each map: land of a country outside the quiz is no place of the
+    // quiz (never the quiz country next to it), the sea a few pixels off a coast is the place of
+    // that coast, and the open sea is nothing.
+    void pressesAnswerWhatTheMapShows_data() {
+        QTest::addColumn<bool>("world");
+        QTest::addColumn<QPointF>("at");      // map units
+        QTest::addColumn<QString>("answer");  // a place's name, "other land", or "" for nothing
+        const QString other = QStringLiteral("other land");
+        const struct {
+            const char* land;
+            double lon;
+            double lat;
+        } others[] = {{"Niger, not Nigeria", 9, 17},
+                      {"Greenland, not Iceland", -42, 72},
+                      {"Sri Lanka, not India", 80.7, 7.6},
+                      {"Slovenia, not Croatia", 14.8, 46.1},
+                      {"Bosnia and Herzegovina, not Serbia", 17.8, 44.2},
+                      {"Sudan, not Egypt", 30, 15},
+                      {"Côte d'Ivoire, not Ghana", -5.5, 7.5},
+                      {"Afghanistan, not Pakistan", 66, 33.9},
+                      {"Guyana, not Suriname", -59, 5},
+                      {"Uganda, not Kenya", 32.5, 1.5},
+                      {"Malawi, not Mozambique", 34, -13},
+                      {"the United Arab Emirates, not Qatar", 54, 24},
+                      {"the Dominican Republic, not Haiti", -70.5, 19},
+                      {"Slovakia, not Hungary", 19.5, 48.7}};
+        for (const auto& land : others)
+            QTest::addRow("World, %s", land.land) << true << geotest::worldPoint(land.lon, land.lat) << other;
+        using geotest::pixelMiddle;
+        QTest::newRow("World, 1 pixel off China's coast") << true << pixelMiddle({531, 122}) << "China";
+        QTest::newRow("World, 6 pixels off China's coast") << true << pixelMiddle({536, 122}) << "";
+        QTest::newRow("World, 1 pixel off Chile's coast") << true << pixelMiddle({190, 257}) << "Chile";
+        QTest::newRow("World, 6 pixels off Chile's coast") << true << pixelMiddle({185, 257}) << "";
+        QTest::newRow("World, 1 pixel off Norway's coast") << true << pixelMiddle({325, 49}) << "Norway";
+        QTest::newRow("World, 3 pixels west of Jamaica") << true << pixelMiddle({176, 148}) << "Jamaica";
+        QTest::newRow("World, 60 pixels west of Iceland") << true << pixelMiddle({217, 42}) << "";
+        QTest::newRow("World, the open North Sea") << true << pixelMiddle({322, 66}) << "";
+        QTest::newRow("US, 1 pixel off Virginia's coast") << false << pixelMiddle({387, 152}) << "Virginia";
+        QTest::newRow("US, 5 pixels off Virginia's coast") << false << pixelMiddle({391, 152}) << "";
+        QTest::newRow("US, 1 pixel off Delaware's coast") << false << pixelMiddle({389, 139}) << "Delaware";
+        QTest::newRow("US, 40 pixels off Delaware's coast") << false << pixelMiddle({428, 139}) << "";
+        QTest::newRow("US, the Gulf just off Louisiana") << false << QPointF(4250, 3650) << "Louisiana";
+    }
+    void pressesAnswerWhatTheMapShows() {
+        QFETCH(bool, world);
+        QFETCH(QPointF, at);
+        QFETCH(QString, answer);
+        const GeoLookup& places = lookup(world);
+        const int value = places.Place_At(at.x(), at.y());
+        const QString said = value == 0              ? QString()
+                             : value == GeoOtherLand ? QStringLiteral("other land")
+                             : world                 ? countries_[value - 1][0]
+                                                     : states_[value - 1][1];
+        QCOMPARE(said, answer);
+    }
+
+    // Against the plain map as the window shows it: every pixel that shows land, and no more
+    // than the pixels within 4 of a coast (5 with the pixels' corners), answer something.
+    void pressesAnswerOnlyNearLand_data() {
+        QTest::addColumn<bool>("world");
+        QTest::newRow("US") << false;
+        QTest::newRow("World") << true;
+    }
+    void pressesAnswerOnlyNearLand() {
+        QFETCH(bool, world);
+        const GeoLookup& places = lookup(world);
+        const QSize size = places.Places.size();
+        const QImage map =
+            plat::LoadResourcePicture(world ? QStringLiteral("world.svg") : QStringLiteral("usa.svg"), size);
+        QCOMPARE(map.size(), size);
+        // The map's own colours: the world's land on its ocean, the states' blue on a clear
+        // picture (the box's colour is the US map's sea). Land is any pixel the land touches.
+        const QRgb landColour = world ? qRgb(0x3C, 0xA0, 0x3C) : qRgb(0, 0, 0x80);
+        auto isLand = [&](int x, int y) {
+            const QRgb p = map.pixel(x, y);
+            return world ? p != qRgb(0, 0, 0x80) : qAlpha(p) > 0;
+        };
+        constexpr int reach = 5;
+        auto nearLand = [&](int x, int y) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const QPoint p(x + dx, y + dy);
+                    if (dx * dx + dy * dy <= reach * reach && QRect(QPoint(), size).contains(p) && isLand(p.x(), p.y()))
+                        return true;
+                }
+            }
+            return false;
+        };
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const int value = places.Places.constScanLine(y)[x];
+                if (map.pixel(x, y) == landColour && value == 0)
+                    QFAIL(qPrintable(QStringLiteral("land at pixel %1, %2 answers nothing").arg(x).arg(y)));
+                if (value != 0 && !nearLand(x, y))
+                    QFAIL(qPrintable(QStringLiteral("the sea at pixel %1, %2 answers %3").arg(x).arg(y).arg(value)));
             }
         }
     }

@@ -1,5 +1,5 @@
 // The geography quizzes without their windows: reading usgeo.dat (the real file and broken
-// ones), centres rounded half to even, the hit test, the ordinal clue,
+// ones), centres rounded half to even, the lookup picture of a map, the ordinal clue,
 // the four choices under scripted draws, what a wrong try leads to in each mode, and the
 // first questions of each mode for a fixed seed.
 
@@ -62,8 +62,6 @@ private slots:
     void brokenFiles();
     void centres_data();
     void centres();
-    void findNearest_data();
-    void findNearest();
     void lookupPictures_data();
     void lookupPictures();
     void ordinal_data();
@@ -168,41 +166,20 @@ void TestGeoQuiz::centres() {
     if (fits) QTEST(value, "value");
 }
 
-void TestGeoQuiz::findNearest_data() {
-    QTest::addColumn<float>("x");
-    QTest::addColumn<float>("y");
-    QTest::addColumn<int>("current");
-    QTest::addColumn<int>("expected");
-    // Centres: 1 (0,0), 2 (600,0), 3 (300,400), 4 (300,400) again.
-    QTest::newRow("on a centre") << 600.f << 0.f << 1 << 2;
-    QTest::newRow("nearest wins") << 100.f << 50.f << 3 << 1;
-    QTest::newRow("tie goes to the lower record") << 300.f << 0.f << 3 << 1;
-    QTest::newRow("same centre twice: the lower") << 300.f << 420.f << 1 << 3;
-    QTest::newRow("just under 1000 away") << 1599.f << 0.f << 1 << 2;
-    QTest::newRow("1000 away: the state shown") << 1600.f << 0.f << 4 << 4;
-    QTest::newRow("far off: the state shown") << -5000.f << -5000.f << 2 << 2;
-}
-
-void TestGeoQuiz::findNearest() {
-    QFETCH(float, x);
-    QFETCH(float, y);
-    QFETCH(int, current);
-    const QVector<int> mapX{0, 0, 600, 300, 300};
-    const QVector<int> mapY{0, 0, 0, 400, 400};
-    QTEST(Find_Nearest(x, y, current, mapX, mapY, 4), "expected");
-}
-
-// A lookup picture for a map of 60 x 45 units (4 x 3 pixels): record 2 in the top left
-// pixel, record 1 in the bottom right one, none elsewhere; or one broken as a row says.
+// A lookup picture for a map of 60 x 45 units (4 x 3 pixels): topLeft in the top left pixel,
+// record 1 in the bottom right one, the open sea elsewhere; or one broken as a row says.
 void TestGeoQuiz::lookupPictures_data() {
     QTest::addColumn<QSize>("pixels");
     QTest::addColumn<int>("topLeft");
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("problem");  // empty: read
     QTest::newRow("right") << QSize(4, 3) << 2 << true << "";
+    QTest::newRow("land of no place") << QSize(4, 3) << GeoOtherLand << true << "";
     QTest::newRow("missing") << QSize(4, 3) << 2 << false << "places.png: the picture cannot be read.";
     QTest::newRow("a pixel too wide") << QSize(5, 3) << 2 << true << "places.png: 5 by 3 pixels, not 4 by 3.";
     QTest::newRow("a record above the last") << QSize(4, 3) << 4 << true << "places.png: pixel 0, 0 names record 4 of 3.";
+    QTest::newRow("the value below other land")
+        << QSize(4, 3) << GeoOtherLand - 1 << true << "places.png: pixel 0, 0 names record 254 of 3.";
 }
 
 void TestGeoQuiz::lookupPictures() {
@@ -220,8 +197,8 @@ void TestGeoQuiz::lookupPictures() {
     try {
         const GeoLookup places = loadGeoLookup(path, 60, 45, 3);
         QVERIFY(problem.isEmpty());
-        QCOMPARE(places.Place_At(0, 0), 2);
-        QCOMPARE(places.Place_At(14.9, 14.9), 2);
+        QCOMPARE(places.Place_At(0, 0), topLeft);
+        QCOMPARE(places.Place_At(14.9, 14.9), topLeft);
         QCOMPARE(places.Place_At(15, 0), 0);
         QCOMPARE(places.Place_At(59, 44), 1);
         QCOMPARE(places.Place_At(60, 44), 0);   // off the map

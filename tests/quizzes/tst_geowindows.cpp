@@ -1,7 +1,8 @@
 // What US Geography and World Geography do alike, each case run on both windows: the window
 // at rest, presses on the labels over the map, a series asking every place once and then
 // stopping, wrong tries with their sounds, hints and reveals, a press at every centre in Find,
-// Stop, Exit and the close box, and broken content files.
+// presses inside an outline, in the sea and on the pixels that arithmetic could misread, Stop,
+// Exit and the close box, and broken content files.
 
 #include "GeoTestSupport.h"
 
@@ -74,8 +75,10 @@ private slots:
     void everyCentreFindsItsPlace();
     void pressInsideAPlaceIsThatPlace_data();
     void pressInsideAPlaceIsThatPlace();
-    void pressInTheSeaTakesTheNearestCentre_data();
-    void pressInTheSeaTakesTheNearestCentre();
+    void pressInTheSeaAnswersOnlyNearACoast_data();
+    void pressInTheSeaAnswersOnlyNearACoast();
+    void pressesAnswerThePixelPressed_data();
+    void pressesAnswerThePixelPressed();
     void typedCapitals_data();
     void typedCapitals();
     void stopExitAndCloseBox_data();
@@ -290,13 +293,49 @@ void TestGeoWindows::everyCentreFindsItsPlace() {
 
 namespace {
 
-// The place of the given name.
-int placeNamed(const GeoWindow& w, const QString& window, const QString& name) {
-    const int nameField = window == US ? 2 : 1;
-    for (int place = 1; place <= w.Places().Count; ++place) {
-        if (w.Places().field(place, nameField) == name) return place;
+// For each column (or row) of a map where a press worked out as a fraction of the map's width
+// (height) in floating point lands just short of its pixel, one pixel of a place whose
+// neighbour to the left (above) answers something else: a press there read one pixel off
+// answers the wrong place.
+QList<QPoint> pixelsReadShort(const GeoLookup& places, bool columns) {
+    const QImage& lookup = places.Places;
+    const int count = columns ? lookup.width() : lookup.height();
+    const int across = columns ? lookup.height() : lookup.width();
+    QList<QPoint> pixels;
+    for (int k = 1; k < count; ++k) {
+        const double units = double(k) / count * (count * LookupUnits);
+        if (std::floor(units / LookupUnits) == k) continue;
+        for (int j = 0; j < across; ++j) {
+            const QPoint p = columns ? QPoint(k, j) : QPoint(j, k);
+            const QPoint before = columns ? QPoint(k - 1, j) : QPoint(j, k - 1);
+            const int value = lookup.constScanLine(p.y())[p.x()];
+            if (value != 0 && value != GeoOtherLand && lookup.constScanLine(before.y())[before.x()] != value) {
+                pixels << p;
+                break;
+            }
+        }
     }
-    return 0;
+    return pixels;
+}
+
+// Presses each pixel of pixelsReadShort in the running mode, Review or Find (with the place
+// of the pixel asked); the pixels where the press did not answer the pixel's own place.
+QStringList pixelsMisread(const Harness& h, GeoWindow& w, const QString& window, bool columns) {
+    QStringList misread;
+    for (const QPoint& pixel : pixelsReadShort(w.Map_Places, columns)) {
+        const int place = w.Map_Places.Places.constScanLine(pixel.y())[pixel.x()];
+        const int from = played(h);
+        if (w.Mode == GeoFind) {
+            w.Quiz.State_Num = place;
+            w.Answer_Shown = 0;
+            w.Map_Active = 1;
+        }
+        Harness::clickAt(w.picMap, pixel);
+        const bool right = w.Mode == GeoFind ? soundsSince(h, from) == Right
+                                             : w.lblName->Caption() == w.Places().field(place, window == US ? 2 : 1);
+        if (!right) misread << QStringLiteral("%1,%2").arg(pixel.x()).arg(pixel.y());
+    }
+    return misread;
 }
 
 // The place asked now: its number and its name in the name label.
@@ -317,6 +356,20 @@ QStringList findPress(const Harness& h, GeoWindow& w, int asked, QPointF at) {
 
 // Where the map reports a press made at a point: on the pixel it falls in.
 QPointF reported(QPointF at) { return QPointF(mapPoint(at.x(), at.y())) * plat::TwipsPerPixel; }
+
+// The place whose centre lies nearest to a point.
+int nearestCentre(const GeoFile& data, QPointF point) {
+    int nearest = 0;
+    double best = 0;
+    for (int i = 1; i <= data.Count; ++i) {
+        const double d = std::hypot(point.x() - data.Map_X.at(i), point.y() - data.Map_Y.at(i));
+        if (nearest == 0 || d < best) {
+            nearest = i;
+            best = d;
+        }
+    }
+    return nearest;
+}
 
 }  // namespace
 
@@ -346,8 +399,7 @@ void TestGeoWindows::pressInsideAPlaceIsThatPlace() {
     QVERIFY(asked != 0);
     const QPointF point = reported(at);
     QCOMPARE(w.Map_Places.Place_At(point.x(), point.y()), asked);
-    const GeoFile& data = w.Places();
-    QVERIFY(Find_Nearest(float(point.x()), float(point.y()), 0, data.Map_X, data.Map_Y, data.Count) != asked);
+    QVERIFY(nearestCentre(w.Places(), point) != asked);
 
     ask(w, window, asked);
     QCOMPARE(findPress(h, w, asked, at), Right);
@@ -355,26 +407,61 @@ void TestGeoWindows::pressInsideAPlaceIsThatPlace() {
     if (!shot.isEmpty()) Harness::screenshot(&w, shot);
 }
 
-void TestGeoWindows::pressInTheSeaTakesTheNearestCentre_data() {
+// A press in the sea answers the place whose coast lies within 4 pixels; farther out it is
+// nothing, not even with that place asked: no sound and no try.
+void TestGeoWindows::pressInTheSeaAnswersOnlyNearACoast_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QPointF>("at");
-    QTest::newRow("World, the sea south of Sicily") << World << QPointF(5117, 1662);
-    QTest::newRow("US, the Gulf off Louisiana") << US << QPointF(4250, 3650);
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("World, 1 pixel off China's coast") << World << "China" << QPoint(531, 122) << true;
+    QTest::newRow("World, 6 pixels off China's coast") << World << "China" << QPoint(536, 122) << false;
+    QTest::newRow("US, 1 pixel off Virginia's coast") << US << "Virginia" << QPoint(387, 152) << true;
+    QTest::newRow("US, 40 pixels off Delaware's coast") << US << "Delaware" << QPoint(428, 139) << false;
 }
 
-void TestGeoWindows::pressInTheSeaTakesTheNearestCentre() {
+void TestGeoWindows::pressInTheSeaAnswersOnlyNearACoast() {
     QFETCH(QString, window);
-    QFETCH(QPointF, at);
+    QFETCH(QString, place);
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, answers);
     Harness h;
     GeoWindow& w = openWindow(h, window, 0, 0);
     Harness::click(w.cmdChoice[GeoFind]);
-    const QPointF point = reported(at);
-    QCOMPARE(w.Map_Places.Place_At(point.x(), point.y()), 0);
-    const GeoFile& data = w.Places();
-    const int nearest = Find_Nearest(float(point.x()), float(point.y()), 0, data.Map_X, data.Map_Y, data.Count);
-    QVERIFY(nearest != 0);
-    QCOMPARE(findPress(h, w, nearest, at), Right);
-    QCOMPARE(findPress(h, w, nearest == 1 ? 2 : 1, at), Wrong);
+    const QPointF at = QPointF(pixel) * LookupUnits;
+    const int asked = placeNamed(w, window, place);
+    if (!answers) {
+        QVERIFY(findPress(h, w, asked, at).isEmpty());
+        QCOMPARE(w.Quiz.Clue_Count, 1);
+        return;
+    }
+    QCOMPARE(findPress(h, w, asked, at), Right);
+    QCOMPARE(findPress(h, w, asked == 1 ? 2 : 1, at), Wrong);
+}
+
+// A press on a pixel answers that pixel's place, in Review and in Find, also in the columns and
+// rows where a position worked out as a fraction of the map would fall on the pixel before it.
+void TestGeoWindows::pressesAnswerThePixelPressed_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("US") << US;
+    QTest::newRow("World") << World;
+}
+
+void TestGeoWindows::pressesAnswerThePixelPressed() {
+    QFETCH(QString, window);
+    Harness h;
+    GeoWindow& w = openWindow(h, window, 0, 0);
+    for (const int mode : {GeoReview, GeoFind}) {
+        Harness::click(w.cmdChoice[mode]);
+        for (const bool columns : {true, false}) {
+            const QString what = QStringLiteral("%1, %2").arg(mode == GeoReview ? "Review" : "Find",
+                                                                columns ? "columns" : "rows");
+            QVERIFY2(pixelsReadShort(w.Map_Places, columns).size() >= 5, qPrintable(what));
+            const QStringList misread = pixelsMisread(h, w, window, columns);
+            QVERIFY2(misread.isEmpty(), qPrintable(what + QStringLiteral(": ") + misread.join(QLatin1Char(' '))));
+        }
+        Harness::click(w.cmdExit);
+    }
 }
 
 void TestGeoWindows::typedCapitals_data() {

@@ -186,25 +186,35 @@ void TestWGeoQuiz::marker() {
     QCOMPARE(m.Pointer, QLine(4680, 4320, 5000, 1200));
 }
 
+// Presses near the three countries' centres, on a map whose lookup holds the same value
+// everywhere: the open sea, a country's land or coast, or land of no country of the quiz.
 void TestWGeoQuiz::findPress_data() {
-    QTest::addColumn<float>("x");
-    QTest::addColumn<float>("y");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
     QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("under");  // what the lookup holds under the press
     QTest::addColumn<int>("pressed");
-    QTest::newRow("on the centre asked") << 1000.f << 1000.f << 1 << 1;
-    QTest::newRow("199 from the one asked, nearer another") << 1199.f << 1000.f << 1 << 1;
-    QTest::newRow("200 from the one asked: the nearest") << 1200.f << 1000.f << 1 << 2;
-    QTest::newRow("199 up from the one asked") << 1000.f << 2801.f << 3 << 3;
-    QTest::newRow("nearest when far from the one asked") << 1300.f << 1100.f << 3 << 2;
-    QTest::newRow("1000 from every centre: none") << 1000.f << 4000.f << 1 << 0;
+    QTest::newRow("sea, on the centre asked") << 1000.0 << 1000.0 << 1 << 0 << 1;
+    QTest::newRow("sea, 199 from the one asked, nearer another") << 1199.0 << 1000.0 << 1 << 0 << 1;
+    QTest::newRow("sea, 200 from the one asked: nothing") << 1200.0 << 1000.0 << 1 << 0 << 0;
+    QTest::newRow("sea, 199 up from the one asked") << 1000.0 << 2801.0 << 3 << 0 << 3;
+    QTest::newRow("sea, near another centre: nothing") << 1300.0 << 1100.0 << 3 << 0 << 0;
+    QTest::newRow("sea, 1000 from every centre: nothing") << 1000.0 << 4000.0 << 1 << 0 << 0;
+    QTest::newRow("another country's land 100 from the one asked") << 1100.0 << 1000.0 << 1 << 2 << 2;
+    QTest::newRow("land of no country of the quiz 100 from the one asked")
+        << 1100.0 << 1000.0 << 1 << GeoOtherLand << GeoOtherLand;
+    QTest::newRow("the coast of the one asked, far from its centre") << 4000.0 << 4000.0 << 1 << 1 << 1;
 }
 
 void TestWGeoQuiz::findPress() {
-    QFETCH(float, x);
-    QFETCH(float, y);
+    QFETCH(double, x);
+    QFETCH(double, y);
     QFETCH(int, asked);
+    QFETCH(int, under);
     QFETCH(int, pressed);
-    QCOMPARE(World_Pressed(x, y, asked, threeCountries(), GeoLookup{}), pressed);
+    GeoLookup places{QImage(WorldMapWidth / LookupUnits, WorldMapHeight / LookupUnits, QImage::Format_Grayscale8)};
+    places.Places.fill(uchar(under));
+    QCOMPARE(World_Pressed(x, y, asked, threeCountries(), places), pressed);
 }
 
 void TestWGeoQuiz::pickCountriesDraws() {

@@ -5,6 +5,7 @@
 //   content/akblue.bmp, akyellow.bmp, hiblue.bmp, hiyellow.bmp   the Alaska and Hawaii insets
 //   content/<ABBR>flag.png (50), flag001.png ... flag100.png     the flags
 //   quizzes/pictures/usa.svg, world.svg             the plain maps the windows hold
+//   content/usplaces.png, wplaces.png               what a press on each pixel of the maps answers
 // The map centres in the data files are worked out from the same shapes the maps are drawn
 // from, so a centre always lies where the map shows its state or country.
 //
@@ -171,10 +172,13 @@ for (const row of countries) {
 
 const TWIPS = 15;  // map units to a pixel
 
-// Path data for a GeoJSON object under a projection, in whole map units, with points closer
-// than `step` units to the last one kept dropped (they draw nothing at screen size).
-function pathData(projection, object, step = 6) {
-    const parts = [];
+// The rings of a GeoJSON object as a map draws them under a projection: in whole map units,
+// with points closer than `step` units to the last one kept dropped and rings left with fewer
+// than three points dropped (they draw nothing at screen size).
+const US_STEP = 6;
+const WORLD_STEP = 5;
+function drawnRings(projection, object, step) {
+    const rings = [];
     let ring = null;
     let last = null;
     const sink = {
@@ -189,15 +193,24 @@ function pathData(projection, object, step = 6) {
             }
         },
         closePath() {
-            if (ring.length >= 3) {
-                parts.push("M" + ring.map(([x, y]) => `${Math.round(x)} ${Math.round(y)}`).join("L") + "Z");
-            }
+            if (ring.length >= 3) rings.push(ring.map(([x, y]) => [Math.round(x), Math.round(y)]));
             ring = null;
         },
         arc() {},
     };
     d3.geoPath(projection, sink)(object);
-    return parts.join("");
+    return rings;
+}
+
+// Path data of the rings a map draws.
+function pathData(projection, object, step) {
+    return drawnRings(projection, object, step).map((ring) => "M" + ring.map(([x, y]) => `${x} ${y}`).join("L") + "Z")
+        .join("");
+}
+
+// The straight edges of drawn rings, each as its two ends.
+function ringEdges(rings) {
+    return rings.flatMap((ring) => ring.map((point, k) => [point, ring[(k + 1) % ring.length]]));
 }
 
 function run(command, args) {
@@ -295,21 +308,24 @@ function usProjection() {
 }
 const usProj = usProjection();
 
-// A shape's centre in map units: its centroid, or the table's label point when the centroid
-// lies outside the shape.
+// The distance from a point to the edge from a to b (map units).
+function edgeDistance([px, py], a, b) {
+    const dx = b[0] - a[0], dy = b[1] - a[1];
+    const t = Math.max(0, Math.min(1, ((px - a[0]) * dx + (py - a[1]) * dy) / (dx * dx + dy * dy || 1)));
+    return Math.hypot(a[0] + t * dx - px, a[1] + t * dy - py);
+}
+
 // The distance from a point to the nearest border of a shape (map units).
-function borderDistance(projection, feature, [px, py]) {
+function borderDistance(projection, feature, point) {
     let best = Infinity;
     let first = null, last = null;
-    const edge = (a, b) => {
-        const dx = b[0] - a[0], dy = b[1] - a[1];
-        const t = Math.max(0, Math.min(1, ((px - a[0]) * dx + (py - a[1]) * dy) / (dx * dx + dy * dy || 1)));
-        best = Math.min(best, Math.hypot(a[0] + t * dx - px, a[1] + t * dy - py));
-    };
     d3.geoPath(projection, {
         moveTo(x, y) { first = last = [x, y]; },
-        lineTo(x, y) { edge(last, [x, y]); last = [x, y]; },
-        closePath() { edge(last, first); },
+        lineTo(x, y) {
+            best = Math.min(best, edgeDistance(point, last, [x, y]));
+            last = [x, y];
+        },
+        closePath() { best = Math.min(best, edgeDistance(point, last, first)); },
         arc() {},
     })(feature);
     return best;
@@ -368,7 +384,7 @@ function centre(projection, feature, row, clearance) {
 }
 
 const statePaths = new Map();
-for (const s of lower48) statePaths.set(s.abbr, pathData(usProj, stateFeature(s.name)));
+for (const s of lower48) statePaths.set(s.abbr, pathData(usProj, stateFeature(s.name), US_STEP));
 
 // The highlighted state is drawn last and without a border, so that even the smallest state
 // shows all its yellow.
@@ -466,7 +482,7 @@ for (const c of countries) {
 
 function worldSvg() {
     const body = worldFeatures.map((f) =>
-        `<path d="${pathData(worldProj, f, 5)}"/>\n`).join("");
+        `<path d="${pathData(worldProj, f, WORLD_STEP)}"/>\n`).join("");
     return svgDocument(WORLD_W / TWIPS, WORLD_H / TWIPS, WORLD_W, WORLD_H,
         `<rect width="${WORLD_W}" height="${WORLD_H}" fill="${OCEAN}"/>\n` +
         `<g fill="${LAND}" stroke="${LAND_BORDER}" stroke-width="8" stroke-linejoin="round">\n${body}</g>\n`);
@@ -474,39 +490,80 @@ function worldSvg() {
 
 // ---------------------------------------------------------------- the lookup pictures
 
-// A lookup picture of a map: one pixel per 15 map units, whose grey value is the record
-// number of the place whose outline covers the pixel's middle, and 0 where none does (sea,
-// lakes, countries not in the quiz). The program reads it to tell which place a press is on.
-function lookupPixels(projection, places, widthPx, heightPx) {
-    const pixels = Buffer.alloc(widthPx * heightPx);
-    for (const { record, feature } of places) {
-        // Where each row's middle line crosses the outline's rings; inside lies between pairs.
-        const crossings = Array.from({ length: heightPx }, () => []);
-        let first = null, last = null;
-        const edge = ([x1, y1], [x2, y2]) => {
-            const top = Math.min(y1, y2), bottom = Math.max(y1, y2);
-            for (let row = Math.max(0, Math.ceil(top / TWIPS - 0.5)); row < heightPx; row++) {
-                const y = (row + 0.5) * TWIPS;
-                if (y >= bottom) break;
-                if (y < top) continue;
-                crossings[row].push(x1 + (y - y1) * (x2 - x1) / (y2 - y1));
-            }
-        };
-        d3.geoPath(projection, {
-            moveTo(x, y) { first = last = [x, y]; },
-            lineTo(x, y) { edge(last, [x, y]); last = [x, y]; },
-            closePath() { edge(last, first); },
-            arc() {},
-        })(feature);
-        crossings.forEach((xs, row) => {
-            xs.sort((a, b) => a - b);
-            for (let k = 0; k + 1 < xs.length; k += 2) {
-                const from = Math.max(0, Math.ceil(xs[k] / TWIPS - 0.5));
-                const to = Math.min(widthPx - 1, Math.ceil(xs[k + 1] / TWIPS - 0.5) - 1);
-                for (let col = from; col <= to; col++) pixels[row * widthPx + col] = record;
-            }
-        });
+// A lookup picture of a map: one pixel per 15 map units, whose grey value says what a press on
+// the pixel answers. The program reads it to tell which place a press is on:
+//   1 to 100   the record number of the place whose outline covers the pixel's middle, or, in
+//              the sea, of the place whose coast is nearest, within COAST_REACH;
+//   OTHER_LAND land of a country not in the quiz, and the sea off its coast: no place of the
+//              quiz (wrong in Find, nothing in Review);
+//   0          open sea, lakes and the background of the map: nothing.
+const OTHER_LAND = 255;
+// A press in the sea this close to a coast (map units: four pixels) still answers the place
+// of that coast, so that the smallest islands of the quiz stay easy to press.
+const COAST_REACH = 4 * TWIPS;
+
+// Sets every pixel whose middle lies inside the outline to value: where each row's middle line
+// crosses the outline's edges, inside lies between pairs.
+function fillOutline(pixels, edges, value, widthPx, heightPx) {
+    const crossings = Array.from({ length: heightPx }, () => []);
+    for (const [[x1, y1], [x2, y2]] of edges) {
+        const top = Math.min(y1, y2), bottom = Math.max(y1, y2);
+        for (let row = Math.max(0, Math.ceil(top / TWIPS - 0.5)); row < heightPx; row++) {
+            const y = (row + 0.5) * TWIPS;
+            if (y >= bottom) break;
+            if (y < top) continue;
+            crossings[row].push(x1 + (y - y1) * (x2 - x1) / (y2 - y1));
+        }
     }
+    crossings.forEach((xs, row) => {
+        xs.sort((a, b) => a - b);
+        for (let k = 0; k + 1 < xs.length; k += 2) {
+            const from = Math.max(0, Math.ceil(xs[k] / TWIPS - 0.5));
+            const to = Math.min(widthPx - 1, Math.ceil(xs[k + 1] / TWIPS - 0.5) - 1);
+            for (let col = from; col <= to; col++) pixels[row * widthPx + col] = value;
+        }
+    });
+}
+
+// Gives each pixel of the sea (0) whose middle lies within COAST_REACH of a coast the value of
+// the nearest coast; at equal distance the shape listed first keeps it.
+function growIntoSea(pixels, shapes, widthPx, heightPx) {
+    const nearest = new Float64Array(widthPx * heightPx).fill(Infinity);
+    const grown = new Uint8Array(widthPx * heightPx);
+    const reach = COAST_REACH / TWIPS;
+    for (const { value, edges } of shapes) {
+        for (const edge of edges) {
+            const [[x1, y1], [x2, y2]] = edge;
+            const col0 = Math.max(0, Math.floor(Math.min(x1, x2) / TWIPS - reach));
+            const col1 = Math.min(widthPx - 1, Math.ceil(Math.max(x1, x2) / TWIPS + reach));
+            const row0 = Math.max(0, Math.floor(Math.min(y1, y2) / TWIPS - reach));
+            const row1 = Math.min(heightPx - 1, Math.ceil(Math.max(y1, y2) / TWIPS + reach));
+            for (let row = row0; row <= row1; row++) {
+                for (let col = col0; col <= col1; col++) {
+                    const i = row * widthPx + col;
+                    if (pixels[i] !== 0) continue;
+                    const distance = edgeDistance([(col + 0.5) * TWIPS, (row + 0.5) * TWIPS], edge[0], edge[1]);
+                    if (distance <= COAST_REACH && distance < nearest[i]) {
+                        nearest[i] = distance;
+                        grown[i] = value;
+                    }
+                }
+            }
+        }
+    }
+    for (let i = 0; i < pixels.length; i++) if (nearest[i] <= COAST_REACH) pixels[i] = grown[i];
+}
+
+// places: the places of the quiz, each with its record number, shape and centre; others: the
+// shapes of the land drawn on the map that is no place of the quiz; step: the map's (the
+// lookup holds the outlines the map draws, so that a press answers only what the child sees).
+function lookupPixels(projection, step, places, others, widthPx, heightPx) {
+    const pixels = Buffer.alloc(widthPx * heightPx);
+    const edges = (feature) => ringEdges(drawnRings(projection, feature, step));
+    const otherShapes = others.map((feature) => ({ value: OTHER_LAND, edges: edges(feature) }));
+    const placeShapes = places.map(({ record, feature }) => ({ value: record, edges: edges(feature) }));
+    // Where two outlines both cover a pixel's middle, a place of the quiz wins over other land.
+    for (const { value, edges } of [...otherShapes, ...placeShapes]) fillOutline(pixels, edges, value, widthPx, heightPx);
     // The pixels at each centre, where the marker is drawn, are always its own place, also for
     // a place so small that its outline fills no more than a pixel or two: the pixel holding
     // the centre and the one nearest to it in each direction.
@@ -516,6 +573,7 @@ function lookupPixels(projection, places, widthPx, heightPx) {
         const rows = new Set([Math.floor(centre[1] / TWIPS), Math.round(centre[1] / TWIPS)]);
         for (const row of rows) for (const col of cols) pixels[row * widthPx + col] = record;
     }
+    growIntoSea(pixels, [...placeShapes, ...otherShapes], widthPx, heightPx);
     return pixels;
 }
 
@@ -745,11 +803,15 @@ if (problems.length === 0) {
 
     const usPlaces = states.map((s, i) => ({ record: i + 1, feature: stateFeature(s.name), centre: rounded2(stateCentres.get(s.abbr)) }))
         .filter(({ record }) => record !== 2 && record !== 11);  // Alaska and Hawaii have their insets
-    writeLookup(lookupPixels(usProj, usPlaces, US_W / TWIPS, US_H / TWIPS), US_W / TWIPS, US_H / TWIPS, "usplaces.png");
+    // The US map draws the lower 48 states alone: no other land.
+    writeLookup(lookupPixels(usProj, US_STEP, usPlaces, [], US_W / TWIPS, US_H / TWIPS), US_W / TWIPS, US_H / TWIPS,
+        "usplaces.png");
     const worldPlaces = countries.map((c, i) =>
         ({ record: i + 1, feature: worldFeatures.find((f) => f.id === c.iso), centre: rounded2(countryCentres.get(c.iso)) }));
-    writeLookup(lookupPixels(worldProj, worldPlaces, WORLD_W / TWIPS, WORLD_H / TWIPS), WORLD_W / TWIPS,
-        WORLD_H / TWIPS, "wplaces.png");
+    const quizIsos = new Set(countries.map((c) => c.iso));
+    const otherLand = worldFeatures.filter((f) => !quizIsos.has(f.id));
+    writeLookup(lookupPixels(worldProj, WORLD_STEP, worldPlaces, otherLand, WORLD_W / TWIPS, WORLD_H / TWIPS),
+        WORLD_W / TWIPS, WORLD_H / TWIPS, "wplaces.png");
 
     if (flags) writeFlags(flags);
 }
