@@ -412,31 +412,25 @@ void TestGeoWindows::pressInsideAPlaceIsThatPlace() {
 void TestGeoWindows::pressInTheSeaAnswersOnlyNearACoast_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("place");
-    QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<bool>("answers");
-    QTest::newRow("World, 1 pixel off China's coast") << World << "China" << QPoint(531, 122) << true;
-    QTest::newRow("World, 6 pixels off China's coast") << World << "China" << QPoint(536, 122) << false;
-    QTest::newRow("US, 1 pixel off Virginia's coast") << US << "Virginia" << QPoint(387, 152) << true;
-    QTest::newRow("US, 40 pixels off Delaware's coast") << US << "Delaware" << QPoint(428, 139) << false;
+    QTest::addColumn<QPoint>("near");  // a pixel 1 off the place's coast
+    QTest::addColumn<QPoint>("far");   // a pixel more than 4 off every coast
+    QTest::newRow("World, off China's coast") << World << "China" << QPoint(531, 122) << QPoint(536, 122);
+    QTest::newRow("US, off Virginia's coast") << US << "Virginia" << QPoint(387, 152) << QPoint(391, 152);
 }
 
 void TestGeoWindows::pressInTheSeaAnswersOnlyNearACoast() {
     QFETCH(QString, window);
     QFETCH(QString, place);
-    QFETCH(QPoint, pixel);
-    QFETCH(bool, answers);
+    QFETCH(QPoint, near);
+    QFETCH(QPoint, far);
     Harness h;
     GeoWindow& w = openWindow(h, window, 0, 0);
     Harness::click(w.cmdChoice[GeoFind]);
-    const QPointF at = QPointF(pixel) * LookupUnits;
     const int asked = placeNamed(w, window, place);
-    if (!answers) {
-        QVERIFY(findPress(h, w, asked, at).isEmpty());
-        QCOMPARE(w.Quiz.Clue_Count, 1);
-        return;
-    }
-    QCOMPARE(findPress(h, w, asked, at), Right);
-    QCOMPARE(findPress(h, w, asked == 1 ? 2 : 1, at), Wrong);
+    QVERIFY(findPress(h, w, asked, QPointF(far) * LookupUnits).isEmpty());
+    QCOMPARE(w.Quiz.Clue_Count, 1);
+    QCOMPARE(findPress(h, w, asked == 1 ? 2 : 1, QPointF(near) * LookupUnits), Wrong);
+    QCOMPARE(findPress(h, w, asked, QPointF(near) * LookupUnits), Right);
 }
 
 // A press on a pixel answers that pixel's place, in Review and in Find, also in the columns and
