@@ -109,19 +109,28 @@ void Canvas::applyFill(QPainter& p) const {
         p.setBrush(Qt::NoBrush);
 }
 
-QPainter* Canvas::openPainter() {
-    if (!readyToDraw()) return nullptr;
-    QPainter& p = painter();
+// Asked only once readyToDraw said yes: the drawing's place is worked out on the device as it
+// is for this drawing (a printer's document starts at its first drawing).
+QPainter& Canvas::beginDrawing(const QRect& reach) {
+    QPainter& p = painter(reach);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    return &p;
+    return p;
+}
+
+// The pixels a stroked or filled shape can touch: its pen's width on every side (twice, for a
+// mitred corner, which Qt lets reach two widths from its point), and two more for soft edges.
+QRect Canvas::strokeReach(const QRectF& shape) const {
+    const double margin = 2 * penPixels() + 2;
+    return shape.adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
 
 // --- drawing ---
 
 void Canvas::Cls() {
-    if (QPainter* p = openPainter()) {
-        p->fillRect(QRectF(QPointF(0, 0), deviceSize()), backColor());
+    if (readyToDraw()) {
+        const QRectF page(QPointF(0, 0), deviceSize());
+        beginDrawing(page.toAlignedRect()).fillRect(page, backColor());
         drawn();
     }
     CurrentX = scaleLeft_;
@@ -133,22 +142,23 @@ void Canvas::Line(double x1, double y1, double x2, double y2, LineKind kind) {
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& color, LineKind kind) {
-    if (QPainter* p = openPainter()) {
+    if (readyToDraw()) {
         const QPointF from = toDevice(x1, y1) + penOffset();
         const QPointF to = toDevice(x2, y2) + penOffset();
-        applyPen(*p, color);
+        QPainter& p = beginDrawing(strokeReach(QRectF(from, to).normalized()));
+        applyPen(p, color);
         if (kind == LineKind::Line) {
-            p->drawLine(from, to);
+            p.drawLine(from, to);
         } else {
-            QPen pen = p->pen();
+            QPen pen = p.pen();
             pen.setJoinStyle(Qt::MiterJoin);
-            p->setPen(pen);
+            p.setPen(pen);
             // A box is filled by FillStyle/FillColor; a filled box takes the line's colour.
             if (kind == LineKind::FilledBox)
-                p->setBrush(color);
+                p.setBrush(color);
             else
-                applyFill(*p);
-            p->drawRect(QRectF(from, to).normalized());
+                applyFill(p);
+            p.drawRect(QRectF(from, to).normalized());
         }
         drawn();
     }
@@ -177,10 +187,12 @@ QRectF Canvas::ellipseBox(double x, double y, double radius, double aspect) cons
 void Canvas::Circle(double x, double y, double radius) { Circle(x, y, radius, ForeColor); }
 
 void Canvas::Circle(double x, double y, double radius, const QColor& color, double aspect) {
-    if (QPainter* p = openPainter()) {
-        applyPen(*p, color);
-        applyFill(*p);
-        p->drawEllipse(ellipseBox(x, y, radius, aspect));
+    if (readyToDraw()) {
+        const QRectF box = ellipseBox(x, y, radius, aspect);
+        QPainter& p = beginDrawing(strokeReach(box));
+        applyPen(p, color);
+        applyFill(p);
+        p.drawEllipse(box);
         drawn();
     }
     CurrentX = x;
@@ -189,7 +201,7 @@ void Canvas::Circle(double x, double y, double radius, const QColor& color, doub
 
 void Canvas::Arc(double x, double y, double radius, const QColor& color, double start, double end,
                  double aspect) {
-    if (QPainter* p = openPainter()) {
+    if (readyToDraw()) {
         const bool startEdge = start < 0;
         const bool endEdge = end < 0;
         const double from = std::fabs(start);
@@ -206,15 +218,15 @@ void Canvas::Arc(double x, double y, double radius, const QColor& color, double 
         path.arcTo(box, degrees(from), degrees(sweep));
         if (endEdge) path.lineTo(box.center());
 
-        applyPen(*p, color);
         // Only a pie sector (both edges drawn) is a closed figure that takes the fill.
-        if (startEdge && endEdge) {
-            path.closeSubpath();
-            applyFill(*p);
-        } else {
-            p->setBrush(Qt::NoBrush);
-        }
-        p->drawPath(path);
+        if (startEdge && endEdge) path.closeSubpath();
+        QPainter& p = beginDrawing(strokeReach(path.controlPointRect()));
+        applyPen(p, color);
+        if (startEdge && endEdge)
+            applyFill(p);
+        else
+            p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
         drawn();
     }
     CurrentX = x;
@@ -224,16 +236,17 @@ void Canvas::Arc(double x, double y, double radius, const QColor& color, double 
 void Canvas::PSet(double x, double y) { PSet(x, y, ForeColor); }
 
 void Canvas::PSet(double x, double y, const QColor& color) {
-    if (QPainter* p = openPainter()) {
+    if (readyToDraw()) {
         const double size = penPixels();
         const QPointF centre = toDevice(x, y) + penOffset();
         const QRectF dot(centre.x() - size / 2, centre.y() - size / 2, size, size);
-        p->setPen(Qt::NoPen);
-        p->setBrush(color);
+        QPainter& p = beginDrawing(strokeReach(dot));
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
         if (qRound(size) < 3)
-            p->drawRect(dot);
+            p.drawRect(dot);
         else
-            p->drawEllipse(dot);
+            p.drawEllipse(dot);
         drawn();
     }
     CurrentX = x;
@@ -242,15 +255,16 @@ void Canvas::PSet(double x, double y, const QColor& color) {
 
 void Canvas::Polygon(const QVector<QPointF>& corners) {
     if (corners.isEmpty()) return;
-    if (QPainter* p = openPainter()) {
+    if (readyToDraw()) {
         QPolygonF shape;
         for (const QPointF& corner : corners) shape << toDevice(corner.x(), corner.y()) + penOffset();
-        applyPen(*p, ForeColor);
-        QPen pen = p->pen();
+        QPainter& p = beginDrawing(strokeReach(shape.boundingRect()));
+        applyPen(p, ForeColor);
+        QPen pen = p.pen();
         pen.setJoinStyle(Qt::MiterJoin);
-        p->setPen(pen);
-        applyFill(*p);
-        p->drawPolygon(shape);
+        p.setPen(pen);
+        applyFill(p);
+        p.drawPolygon(shape);
         drawn();
     }
 }
@@ -290,25 +304,36 @@ double Canvas::TextWidth(const QString& text) {
 
 double Canvas::TextHeight(const QString& text) { return textLines(text).size() * lineHeightUnits(); }
 
-// One line of text with its top-left corner at the current point, always upright.
-void Canvas::drawText(QPainter& p, const QString& line) {
-    const QPointF topLeft = toDevice(CurrentX, CurrentY);
+// One line of text with its top-left corner at start (in the scale), always upright.
+void Canvas::drawText(QPainter& p, const QPointF& start, const QString& line) {
+    const QPointF topLeft = toDevice(start.x(), start.y());
     const QFontMetricsF fm(p.font(), p.device());
     p.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), line);
 }
 
-void Canvas::Print(const QString& text, bool newLine) {
-    QPainter* p = openPainter();
-    if (p) {
-        p->setFont(font());
-        p->setPen(ForeColor);
+// The pixels lines of text can touch: each line's own box and its letters' ink, which can
+// stand out of the box (an italic's lean, a letter's overhang), and two more for soft edges.
+QRect Canvas::textReach(const QStringList& lines, const QVector<QPointF>& starts) {
+    const QFontMetricsF fm = metrics();
+    const double margin = 2;
+    QRectF reach;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QPointF topLeft = toDevice(starts[i].x(), starts[i].y());
+        const QRectF box(topLeft, QSizeF(fm.horizontalAdvance(lines[i]), fm.height()));
+        reach |= box | fm.boundingRect(lines[i]).translated(topLeft.x(), topLeft.y() + fm.ascent());
     }
+    return reach.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
+void Canvas::Print(const QString& text, bool newLine) {
+    const bool ready = readyToDraw();
     // "Down the page" and "to the right" in the scale's own directions.
     const double down = scaleHeight_ < 0 ? -lineHeightUnits() : lineHeightUnits();
     const double rightward = scaleWidth_ < 0 ? -1.0 : 1.0;
     const QStringList lines = textLines(text);
+    QVector<QPointF> starts;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (p) drawText(*p, lines[i]);
+        starts << QPointF(CurrentX, CurrentY);
         if (newLine || i + 1 < lines.size()) {
             CurrentX = scaleLeft_;
             CurrentY += down;
@@ -316,13 +341,21 @@ void Canvas::Print(const QString& text, bool newLine) {
             CurrentX += rightward * TextWidth(lines[i]);
         }
     }
-    if (p) drawn();
+    if (!ready) return;
+    QPainter& p = beginDrawing(textReach(lines, starts));
+    p.setFont(font());
+    p.setPen(ForeColor);
+    for (qsizetype i = 0; i < lines.size(); ++i) drawText(p, starts[i], lines[i]);
+    drawn();
 }
 
 void Canvas::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
     if (picture.isNull()) return;
-    if (QPainter* p = openPainter()) {
-        p->drawImage(QRectF(toDevice(x, y), toDevice(x + width, y + height)).normalized(), picture);
+    if (readyToDraw()) {
+        const QRectF place = QRectF(toDevice(x, y), toDevice(x + width, y + height)).normalized();
+        // A smoothed picture's edge pixels may blend a pixel past its place.
+        QPainter& p = beginDrawing(place.adjusted(-1, -1, 1, 1).toAlignedRect());
+        p.drawImage(place, picture);
         drawn();
     }
 }
@@ -331,7 +364,10 @@ void Canvas::PaintPicture(const QImage& picture, double x, double y, double widt
 
 namespace {
 constexpr double ScreenDpi = 96.0;
-}
+bool mergeWholeArea = false;
+}  // namespace
+
+void SurfaceCanvas::setMergeWholeArea(bool on) { mergeWholeArea = on; }
 
 struct SurfaceCanvas::Layers {
     QSize size{0, 0};     // the area shown, in pixels
@@ -339,8 +375,10 @@ struct SurfaceCanvas::Layers {
     QImage transient;     // drawing made with it off
     QImage picture;
     bool stretchPicture = false;
-    // Each drawing is made here first, then laid onto its layer (see mergeOnto).
+    // Each drawing is made here first, then the pixels it can touch are laid onto its layer
+    // (see mergeOnto); the scratch is empty again afterwards.
     QImage scratch;
+    QRect reach;
     QImage* target = nullptr;
     QPainter painter;
     mutable QImage persistentView;
@@ -459,7 +497,7 @@ const QImage& SurfaceCanvas::persistentLayer() const {
 
 bool SurfaceCanvas::readyToDraw() { return !layers_->size.isEmpty(); }
 
-QPainter& SurfaceCanvas::painter() {
+QPainter& SurfaceCanvas::painter(const QRect& reach) {
     Layers& l = *layers_;
     QPainter& p = l.painter;
     if (p.isActive()) p.end();
@@ -467,6 +505,13 @@ QPainter& SurfaceCanvas::painter() {
     growLayer(*l.target, l.size);
     if (l.scratch.size() != l.target->size()) l.scratch = transparentImage(l.target->size(), ScreenDpi);
     p.begin(&l.scratch);
+    if (mergeWholeArea) {
+        l.reach = l.scratch.rect();
+    } else {
+        // Clipped to what is merged, so nothing is ever left behind on the scratch.
+        l.reach = reach.intersected(l.scratch.rect());
+        p.setClipRect(l.reach);
+    }
     return p;
 }
 
@@ -481,14 +526,17 @@ bool sameColour(QRgb a, QRgb b) {
            std::abs(qBlue(a) * ba - qBlue(b) * aa) <= slack;
 }
 
-// Lays a fresh drawing onto a layer and empties the scratch image. Where the drawing falls on
-// the same colour already there (the same shape drawn again), the stronger of the two stays,
-// so drawing a thing twice does not darken its soft edges; elsewhere it goes over the layer.
-void mergeOnto(QImage& scratch, QImage& layer) {
-    for (int y = 0; y < scratch.height(); ++y) {
+// Lays a fresh drawing onto a layer and empties the scratch image, in the part the drawing
+// could reach. Where the drawing falls on the same colour already there (the same shape drawn
+// again), the stronger of the two stays, so drawing a thing twice does not darken its soft
+// edges; elsewhere it goes over the layer.
+void mergeOnto(QImage& scratch, QImage& layer, const QRect& part) {
+    const int left = part.left();
+    const int right = part.right();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
         auto* from = reinterpret_cast<QRgb*>(scratch.scanLine(y));
         auto* to = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
+        for (int x = left; x <= right; ++x) {
             const QRgb s = from[x];
             if (s == 0) continue;
             from[x] = 0;
@@ -513,8 +561,9 @@ void mergeOnto(QImage& scratch, QImage& layer) {
 void SurfaceCanvas::drawn() {
     Layers& l = *layers_;
     if (l.painter.isActive()) l.painter.end();
-    if (l.target) mergeOnto(l.scratch, *l.target);
+    if (l.target) mergeOnto(l.scratch, *l.target, l.reach);
     l.target = nullptr;
+    l.reach = QRect();
     if (requestRepaint_) requestRepaint_();
 }
 

@@ -107,8 +107,10 @@ protected:
     virtual QSizeF deviceSize() const = 0;
     virtual double dotsPerInch() const = 0;
     // The painter to draw with now (opened on the right layer), and the hook called after
-    // each drawing so the owner can repaint.
-    virtual QPainter& painter() = 0;
+    // each drawing so the owner can repaint. reach: the device pixels the drawing can touch
+    // (its shape with its pen, its soft edges and its letters' overhangs); nothing is drawn
+    // outside it.
+    virtual QPainter& painter(const QRect& reach) = 0;
     virtual void drawn() {}
     // Asked before each drawing: false skips the drawing (an area of no size, a printer that
     // is not there). The current point still moves as the drawing would have moved it.
@@ -125,12 +127,14 @@ private:
     void applyPen(QPainter& p, const QColor& color) const;
     void applyFill(QPainter& p) const;
     QRectF ellipseBox(double x, double y, double radius, double aspect) const;
-    QPainter* openPainter();
+    QPainter& beginDrawing(const QRect& reach);
+    QRect strokeReach(const QRectF& shape) const;
+    QRect textReach(const QStringList& lines, const QVector<QPointF>& starts);
     double penPixels() const;
     QPointF penOffset() const;
     QFontMetricsF metrics();
     double lineHeightUnits();
-    void drawText(QPainter& p, const QString& line);
+    void drawText(QPainter& p, const QPointF& start, const QString& line);
 
     QImage measuringDevice_;
 
@@ -171,13 +175,16 @@ public:
     void clearTransient(const QRect& part);
     // What is shown: background, picture, both layers, as one image (for tests).
     QImage snapshot() const;
+    // For tests: every drawing is laid onto its layer over the whole area, unclipped, as a
+    // reference for the merge of each drawing's own reach (the pixels must come out the same).
+    static void setMergeWholeArea(bool on);
     // Image of the persistent layer (the picture box's Image property), the size of the area.
     const QImage& persistentLayer() const;
 
 protected:
     QSizeF deviceSize() const override;
     double dotsPerInch() const override { return 96.0; }
-    QPainter& painter() override;
+    QPainter& painter(const QRect& reach) override;
     void drawn() override;
     bool readyToDraw() override;
 

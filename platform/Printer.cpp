@@ -98,7 +98,8 @@ QSizeF Printer::deviceSize() const {
 
 double Printer::dotsPerInch() const { return job_->device ? job_->device->resolution() : PdfDpi; }
 
-QPainter& Printer::painter() { return job_->painter; }
+// A page keeps every drawing as it comes: nothing to merge, so the reach is not needed.
+QPainter& Printer::painter(const QRect&) { return job_->painter; }
 
 bool Printer::readyToDraw() {
     if (drawingsBeforeFailure > 0 && --drawingsBeforeFailure == 0)

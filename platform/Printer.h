@@ -57,7 +57,7 @@ public:
 protected:
     QSizeF deviceSize() const override;
     double dotsPerInch() const override;
-    QPainter& painter() override;
+    QPainter& painter(const QRect& reach) override;
     bool readyToDraw() override;
 
 private:

@@ -48,6 +48,86 @@ QRect inkBox(const QImage& image) {
 
 enum class Action { None, Exposure, ClsKeepingOff, ClsKeepingOn };
 
+// The drawings whose pixels must all land, drawn in red with the canvas's own pens and fonts.
+void drawTestDrawing(SurfaceCanvas& c, const QString& drawing) {
+    c.ForeColor = Red;
+    c.FillColor = Blue;
+    if (drawing == QLatin1String("thick slanted line")) {
+        c.DrawWidth = 9;
+        c.Line(30 * Twips, 10 * Twips, 170 * Twips, 80 * Twips);
+    } else if (drawing == QLatin1String("mitred box")) {
+        c.DrawWidth = 7;
+        c.Line(40 * Twips, 20 * Twips, 120 * Twips, 70 * Twips, Red, LineKind::Box);
+    } else if (drawing == QLatin1String("thick filled box")) {
+        c.DrawWidth = 5;
+        c.FillStyle = plat::FillSolid;
+        c.Line(40 * Twips, 20 * Twips, 120 * Twips, 70 * Twips, Red, LineKind::Box);
+    } else if (drawing == QLatin1String("thick circle")) {
+        c.DrawWidth = 6;
+        c.Circle(100 * Twips, 50 * Twips, 35 * Twips, Red);
+    } else if (drawing == QLatin1String("flat ellipse")) {
+        c.DrawWidth = 3;
+        c.Circle(100 * Twips, 50 * Twips, 80 * Twips, Red, 0.3);
+    } else if (drawing == QLatin1String("thick arc")) {
+        c.DrawWidth = 8;
+        c.Arc(100 * Twips, 50 * Twips, 40 * Twips, Red, 0.3, 2.8);
+    } else if (drawing == QLatin1String("pie sector")) {
+        c.DrawWidth = 3;
+        c.FillStyle = plat::FillSolid;
+        c.Arc(100 * Twips, 50 * Twips, 40 * Twips, Red, -0.5, -4.0);
+    } else if (drawing == QLatin1String("spiked polygon")) {
+        // A sharp corner, where a mitred join reaches furthest past the corner itself.
+        c.DrawWidth = 6;
+        c.FillStyle = plat::FillSolid;
+        c.Polygon({QPointF(20 * Twips, 80 * Twips), QPointF(180 * Twips, 60 * Twips), QPointF(20 * Twips, 70 * Twips)});
+    } else if (drawing == QLatin1String("big dot")) {
+        c.DrawWidth = 15;
+        c.PSet(100 * Twips, 50 * Twips);
+    } else if (drawing == QLatin1String("small text")) {
+        c.CurrentX = 10 * Twips;
+        c.CurrentY = 10 * Twips;
+        c.Print(QStringLiteral("Jy fj.,;"));
+    } else if (drawing == QLatin1String("large italic text")) {
+        c.FontName = QStringLiteral("Times New Roman");
+        c.FontSize = 40;
+        c.FontItalic = true;
+        c.FontBold = true;
+        c.CurrentX = 4 * Twips;
+        c.CurrentY = 10 * Twips;
+        c.Print(QStringLiteral("fjf"), false);
+        c.Print(QStringLiteral("Wfy"));
+    } else if (drawing == QLatin1String("underlined lines")) {
+        c.FontSize = 14;
+        c.FontUnderline = true;
+        c.CurrentX = 10 * Twips;
+        c.CurrentY = 5 * Twips;
+        c.Print(QStringLiteral("First line\r\nSecond, longer line\nThird"));
+    } else if (drawing == QLatin1String("text on an upward axis")) {
+        c.Scale(0, 850, 1100, 0);
+        c.FontSize = 20;
+        c.CurrentX = 300;
+        c.CurrentY = 700;
+        c.Print(QStringLiteral("Qg 1000000"));
+    } else if (drawing == QLatin1String("stretched picture")) {
+        QImage picture(3, 2, QImage::Format_ARGB32);
+        picture.fill(Red);
+        picture.setPixelColor(1, 1, Blue);
+        c.PaintPicture(picture, 33.3 * Twips, 11.7 * Twips, 101.6 * Twips, 67.2 * Twips);
+    } else if (drawing == QLatin1String("over the area's edges")) {
+        c.DrawWidth = 5;
+        c.Line(-20 * Twips, -10 * Twips, 230 * Twips, 120 * Twips);
+        c.Circle(0, 100 * Twips, 30 * Twips, Red);
+        c.CurrentX = 180 * Twips;
+        c.CurrentY = 90 * Twips;
+        c.Print(QStringLiteral("Edge"));
+    } else if (drawing == QLatin1String("the same line twice")) {
+        c.DrawWidth = 3;
+        for (int i = 0; i < 2; ++i) c.Line(20 * Twips, 15 * Twips, 180 * Twips, 85 * Twips);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no drawing called ") + drawing));
+    }
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -455,6 +535,45 @@ private slots:
 
     void emptyScaleIsAnError() {
         QVERIFY_THROWS_EXCEPTION(plat::RuntimeError, canvas->Scale(0, 0, 0, 10));
+    }
+
+    // Each drawing is laid onto its layer only where it can reach (its shape, its pen, its soft
+    // edges, its letters' overhangs): every pixel comes out as when the whole area was merged,
+    // on either layer, over what was drawn before, and at the area's edges.
+    void eachDrawingLandsWhole_data() {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<bool>("kept");
+        const QStringList drawings{
+            "thick slanted line",     "mitred box",         "thick filled box",     "thick circle",
+            "flat ellipse",           "thick arc",          "pie sector",           "spiked polygon",
+            "big dot",                "small text",         "large italic text",    "underlined lines",
+            "text on an upward axis", "stretched picture",  "over the area's edges", "the same line twice"};
+        for (const QString& drawing : drawings) {
+            QTest::addRow("%s, kept", qPrintable(drawing)) << drawing << true;
+            QTest::addRow("%s, not kept", qPrintable(drawing)) << drawing << false;
+        }
+    }
+
+    void eachDrawingLandsWhole() {
+        QFETCH(QString, drawing);
+        QFETCH(bool, kept);
+        auto render = [&](bool wholeArea) {
+            SurfaceCanvas::setMergeWholeArea(wholeArea);
+            SurfaceCanvas c([] {});
+            c.resize(QSize(200, 100));
+            c.AutoRedraw = kept;
+            // Something under the drawing, for it to be laid over.
+            c.Line(0, 45 * Twips, 199 * Twips, 55 * Twips, Green, LineKind::FilledBox);
+            drawTestDrawing(c, drawing);
+            // A later drawing far away: a pixel left behind by the one before would land now.
+            c.PSet(195 * Twips, 2 * Twips, Blue);
+            SurfaceCanvas::setMergeWholeArea(false);
+            return c.snapshot();
+        };
+        const QImage byReach = render(false);
+        const QImage whole = render(true);
+        QVERIFY(inkBox(byReach).isValid());
+        QCOMPARE(byReach, whole);
     }
 };
 
