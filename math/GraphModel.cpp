@@ -39,22 +39,35 @@ void printAt(plat::Canvas& target, double x, double y, const QString& text) {
     target.Print(text);
 }
 
-// The vertical title, one character a line, centred on x = 100 and y = 425.
-void printVertical(plat::Canvas& target, const QString& title) {
+// Where the scale's labels end on the right, and the room kept between them and the title.
+constexpr double LabelRight = 175;
+constexpr double TitleClearance = 10;
+
+// The vertical title, one character a line, centred on x = centre and y = 425.
+void printVertical(plat::Canvas& target, const QString& title, double centre) {
     target.CurrentY = 425 + target.TextHeight(QStringLiteral("A")) * title.size() / 2;
     for (const QChar ch : title) {
-        target.CurrentX = 100 - target.TextWidth(ch) / 2;
+        target.CurrentX = centre - target.TextWidth(ch) / 2;
         target.Print(ch);
     }
 }
 
-void drawScale(plat::Canvas& target, float min, float max, int d, bool grid) {
+double widestLetter(plat::Canvas& target, const QString& text) {
+    double widest = 0;
+    for (const QChar ch : text) widest = std::max(widest, target.TextWidth(ch));
+    return widest;
+}
+
+void drawScale(plat::Canvas& target, const ScaleLayout& scale, bool grid) {
+    const qsizetype d = scale.labels.size() - 1;
     double y = 175;
-    for (const QString& label : scaleLabels(min, max, d)) {
-        printAt(target, 175 - target.TextWidth(label), y + target.TextHeight(label) / 2, label);
+    for (qsizetype k = 0; k <= d; ++k) {
+        const QString& label = scale.labels[k];
+        if (k % scale.stride == 0)
+            printAt(target, LabelRight - target.TextWidth(label), y + target.TextHeight(label) / 2, label);
         target.Line(200, y, 185, y);
         if (grid) target.Line(200, y, 1000, y);
-        y += 500.0 / d;
+        y += 500.0 / static_cast<double>(d);
     }
 }
 
@@ -151,33 +164,84 @@ double valueToY(float value, double min, double max) { return 175 + (value - min
 
 namespace {
 
-constexpr int MostScaleDecimals = 6;
+// The most decimals a typed number can have: a point and the rest of its box in digits.
+constexpr int TypedDecimals = NumberLength - 1;
 
-// The fewest decimals that write a Single as it is held: none for 3, one for 0.1 and 2.5, two
-// for 0.25; nothing for a value that six decimals cannot write (a third).
-std::optional<int> decimalsOf(float value) {
+// The decimals a plain number form shows: two for .25, none for 300 or 5E+07, nine for
+// 1.5E-08.
+int decimalsShown(const QString& plain) {
+    const qsizetype e = plain.indexOf(QLatin1Char('E'));
+    const QString digits = e < 0 ? plain : plain.left(e);
+    const int exponent = e < 0 ? 0 : plain.mid(e + 1).toInt();
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const int fraction = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+    return std::max(0, fraction - exponent);
+}
+
+// The fewest decimals, up to most, that write a value (as far as a Double holds it): two for
+// .01, three for .015; none for a third.
+std::optional<int> decimalsOf(double value, int most) {
     double scale = 1;
-    for (int n = 0; n <= MostScaleDecimals; ++n, scale *= 10)
-        if (static_cast<float>(std::round(static_cast<double>(value) * scale) / scale) == value) return n;
+    for (int n = 0; n <= most; ++n, scale *= 10) {
+        const double scaled = value * scale;
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::fabs(scaled))) return n;
+    }
     return std::nullopt;
+}
+
+double roundedTo(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return rounded == 0 ? 0 : rounded;  // never "-0"
 }
 
 }  // namespace
 
 QStringList scaleLabels(float min, float max, int d) {
-    const float step = (max - min) / static_cast<float>(d);
-    const std::optional<int> minDecimals = decimalsOf(min);
-    const std::optional<int> stepDecimals = decimalsOf(step);
-    // Each label is taken to the decimals of the minimum and the step, so the rounding noise
-    // of a step such as 0.1 (which no Single holds exactly) never shows: .9, not .9000001.
-    const double scale = minDecimals && stepDecimals ? std::pow(10.0, std::max(*minDecimals, *stepDecimals)) : 0;
+    // The ends as they are written (a Single's own decimals), and the step between them worked
+    // out from those decimal values, not from the Singles: .09 / 9 is .01 exactly.
+    const QString minText = plainForm(min);
+    const QString maxText = plainForm(max);
+    const double low = plat::Val(minText);
+    const double high = plat::Val(maxText);
+    const int ends = std::max(decimalsShown(minText), decimalsShown(maxText));
+    const int most = std::max(ends, TypedDecimals);
+    const int decimals = std::max(ends, decimalsOf((high - low) / d, most).value_or(most));
     QStringList labels;
     for (int k = 0; k <= d; ++k) {
-        double v = static_cast<double>(min) + k * static_cast<double>(step);
-        if (scale > 0) v = std::round(v * scale) / scale;
-        labels << plainForm(static_cast<float>(v));
+        const double value = (low * (d - k) + high * k) / d;
+        labels << plainForm(static_cast<float>(roundedTo(value, decimals)));
     }
     return labels;
+}
+
+int labelStride(double labelHeight, int d) {
+    const double division = 500.0 / d;
+    int least = 1;
+    while (least < d && least * division < labelHeight) ++least;
+    for (int stride = least; stride <= 2 * least && stride <= d; ++stride)
+        if (d % stride == 0) return stride;
+    return least;
+}
+
+double verticalTitleCentre(double widestLabel, double widestLetter) {
+    const double clear = LabelRight - widestLabel - TitleClearance - widestLetter / 2;
+    return std::max(widestLetter / 2, std::min(100.0, clear));
+}
+
+ScaleLayout layoutScale(plat::Canvas& target, const Graph& graph) {
+    ScaleLayout scale;
+    const float min = singleValue(graph.minText);
+    const float max = singleValue(graph.maxText);
+    // A scale whose maximum is not above its minimum (from a file) has no scale and no data.
+    if (checkRange(graph).error != RangeError::None || !(max > min)) return scale;
+    const int d = divisionsOf(graph.divText);
+    scale.labels = scaleLabels(min, max, d);
+    scale.stride = labelStride(target.TextHeight(scale.labels[0]), d);
+    double widest = 0;
+    for (int k = 0; k <= d; k += scale.stride) widest = std::max(widest, target.TextWidth(scale.labels[k]));
+    scale.titleCentre = verticalTitleCentre(widest, widestLetter(target, graph.yTitle));
+    return scale;
 }
 
 RangeCheck checkRange(const Graph& graph) {
@@ -274,19 +338,15 @@ Drawn drawGraph(plat::Canvas& target, const Graph& graph, double fontSize,
         printAt(target, x - target.TextWidth(label) / 2, 150, label);
         target.Line(x, 175, x, 160);
     }
-    printVertical(target, graph.yTitle);
+    const ScaleLayout scale = layoutScale(target, graph);
+    printVertical(target, graph.yTitle, scale.titleCentre);
 
     const RangeCheck check = checkRange(graph);
     if (check.error != RangeError::None) {
         if (onRangeError) onRangeError(rangeMessage(check));
-    } else {
-        const float min = singleValue(graph.minText);
-        const float max = singleValue(graph.maxText);
-        // A scale whose maximum is not above its minimum (from a file) has no scale and no data.
-        if (max > min) {
-            drawScale(target, min, max, divisionsOf(graph.divText), graph.grid == 1);
-            if (!graph.points.isEmpty()) drawData(target, graph, plat::Val(graph.minText), plat::Val(graph.maxText));
-        }
+    } else if (!scale.labels.isEmpty()) {
+        drawScale(target, scale, graph.grid == 1);
+        if (!graph.points.isEmpty()) drawData(target, graph, plat::Val(graph.minText), plat::Val(graph.maxText));
     }
     drawFrame(target);
     return {check.dataMin, check.dataMax};

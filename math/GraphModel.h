@@ -24,6 +24,9 @@ constexpr int BarChart = 1;
 constexpr int PieChart = 2;
 constexpr int MaxPoints = 12;
 constexpr int PaletteSize = 12;
+// The longest number a scale or value box holds: a typed number has at most one character
+// fewer of decimals.
+constexpr int NumberLength = 10;
 
 // The twelve graph colours, by palette index (0 to 11).
 QColor paletteColor(int index);
@@ -64,9 +67,29 @@ int columnWidth(int n);
 float pointX(int i, int w);
 // Where a value stands on the scale from min (y = 175) to max (y = 675).
 double valueToY(float value, double min, double max);
-// The scale's labels from min upward in d divisions of (max - min) / d, each written with the
-// decimals of the minimum and the step: 0 to 1 in ten reads 0, .1, ... .9, 1.
+// The scale's labels from min upward in d divisions of (max - min) / d: each the division's
+// own decimal value, rounded to the decimals the minimum, the maximum and the step carry (a
+// step with no end to its decimals, such as a third, to those a typed number can have), so no
+// rounding of the Singles shows: 0 to .09 in nine reads 0, .01, ... .09.
 QStringList scaleLabels(float min, float max, int d);
+// A label is written at every stride-th division, from the minimum, so that labels this high
+// (in the scale's units) never overlap: 1 where each fits its division. Where a stride of at
+// most twice the least one divides d, that one is taken, so the maximum keeps its label.
+int labelStride(double labelHeight, int d);
+// The centre of the vertical title's column: x = 100, or further left so that its widest
+// letter stays clear of the widest label written (right-aligned at x = 175), but never past the
+// drawing's left edge.
+double verticalTitleCentre(double widestLabel, double widestLetter);
+
+// The scale as drawn on a target in its font: every label (none when the scale is not drawn:
+// after a range error, or when the maximum is not above the minimum), the stride of those
+// written and the centre of the vertical title.
+struct ScaleLayout {
+    QStringList labels;
+    int stride = 1;
+    double titleCentre = 100;
+};
+ScaleLayout layoutScale(plat::Canvas& target, const Graph& graph);
 
 // Which range message a line graph or bar chart of these points raises.
 enum class RangeError { None, Minimum, Maximum };

@@ -27,8 +27,6 @@ const QColor White = plat::QBColor(15);
 
 constexpr int Enter = 13;
 constexpr int Backspace = 8;
-// The longest number a scale or value box holds.
-constexpr int NumberLength = 10;
 
 const QString Title = QStringLiteral("Graphs & Charts");
 const QString OpenError = QStringLiteral("Error Opening Graph/Chart");
@@ -49,6 +47,12 @@ const plat::Look BlackCaption{.fore = Qt::black};
 const plat::Look WhiteBox{.fore = Qt::black, .back = White};
 // The height of a caption over a dialog's box.
 constexpr double CaptionHeight = 240;
+
+// What Open and Save say of a name no graph file can have: the name in its short form, as
+// every message quotes what was typed.
+QString badFileName(const QString& name) {
+    return QStringLiteral("Bad file name \"%1\"").arg(plat::messageField(name));
+}
 
 bool isDigit(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 
@@ -150,7 +154,7 @@ frmGraphs::frmGraphs() {
     chkYGrid = plat::newControl<plat::CheckBox>(fraScale, OnRed, 1560, 780, 1215, 255, QStringLiteral("Grid Lines"));
     cmdFormatOK[3] =
         plat::newControl<plat::CommandButton>(fraScale, BlackCaption, 1200, 1200, 555, 315, QStringLiteral("OK"));
-    for (plat::TextBox* box : {txtYMin, txtYmax, txtYDiv}) box->setMaxLength(NumberLength);
+    for (plat::TextBox* box : {txtYMin, txtYmax, txtYDiv}) box->setMaxLength(graphs::NumberLength);
     txtYMin->KeyPress = [this](int& k) { txtYMin_KeyPress(k); };
     txtYmax->KeyPress = [this](int& k) { txtYmax_KeyPress(k); };
     txtYDiv->KeyPress = [this](int& k) { txtYDiv_KeyPress(k); };
@@ -166,7 +170,7 @@ frmGraphs::frmGraphs() {
         txtXLabel[row]->setWindows1252Only(true);
         txtXLabel[row]->KeyPress = [this, row](int& k) { txtXLabel_KeyPress(row, k); };
         txtYValue[row] = plat::newControl<plat::TextBox>(fraData, WhiteBox, 960, top, 855, 330);
-        txtYValue[row]->setMaxLength(NumberLength);
+        txtYValue[row]->setMaxLength(graphs::NumberLength);
         txtYValue[row]->KeyPress = [this, row](int& k) { txtYValue_KeyPress(row, k); };
         lblColor[row] = plat::newControl<plat::Label>(fraData, 1860, top, 975, 315);
         lblColor[row]->setBorderStyle(1);
@@ -208,6 +212,8 @@ frmGraphs::frmGraphs() {
     cboFiles->DblClick = [this] { cboFiles_DblClick(); };
     filList = plat::newControl<plat::FileListBox>(fraFiles, 840, 240, 1575, 330);
     filList->setVisible(false);
+    // The pattern first: pointed at the program folder, the list reads only the graph files.
+    filList->setPattern(QStringLiteral("*.qgs"));
     cmdOK = plat::newControl<plat::CommandButton>(fraFiles, BlackCaption, 900, 2760, 855, 315, QStringLiteral("OK"));
     cmdCancel =
         plat::newControl<plat::CommandButton>(fraFiles, BlackCaption, 900, 3120, 855, 315, QStringLiteral("Cancel"));
@@ -250,7 +256,6 @@ void frmGraphs::Form_Load() {
     Graph_Name = QStringLiteral("NEW");
     Last_Name = QStringLiteral("NEW");
     filList->setPath(AppFolder);
-    filList->setPattern(QStringLiteral("*.qgs"));
     Refresh_File_List();
     Busy = false;
 }
@@ -525,7 +530,7 @@ void frmGraphs::Open_Graph() {
     graphs::Graph graph;
     try {
         if (!Learn_Mode && !graphs::safeGraphName(name))
-            throw plat::RuntimeError(plat::err::BadFileName, QStringLiteral("Bad file name \"%1\"").arg(plat::messageField(name)));
+            throw plat::RuntimeError(plat::err::BadFileName, badFileName(name));
         graph = graphs::readGraphFile(Full_Path(Learn_Mode ? Sample_File : name + QStringLiteral(".qgs")));
     } catch (const plat::RuntimeError& error) {
         plat::MsgBox(error.description() + QLatin1Char('.'), plat::mb::OkOnly | plat::mb::Information, OpenError);
@@ -564,7 +569,7 @@ void frmGraphs::Open_Graph() {
 void frmGraphs::Save_Graph(const QString& name) {
     // A name that would reach outside the program folder is refused, and nothing changes.
     if (!graphs::safeGraphName(name)) {
-        plat::MsgBox(QStringLiteral("Bad file name \"%1\".").arg(name), plat::mb::OkOnly | plat::mb::Information,
+        plat::MsgBox(badFileName(name) + QLatin1Char('.'), plat::mb::OkOnly | plat::mb::Information,
                      SaveError);
         return;
     }

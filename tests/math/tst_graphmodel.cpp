@@ -47,6 +47,10 @@ private slots:
     void valueToY();
     void scaleLabelsFollowTheDivisionStep_data();
     void scaleLabelsFollowTheDivisionStep();
+    void labelStrides_data();
+    void labelStrides();
+    void scaleLabelsStandApartOnScreen_data();
+    void scaleLabelsStandApartOnScreen();
     void divisionsAreWholeAndBounded_data();
     void divisionsAreWholeAndBounded();
     void numbersBeyondASingleAreRefused();
@@ -126,6 +130,31 @@ void TestGraphModel::scaleLabelsFollowTheDivisionStep_data() {
     QTest::newRow("hundredths over a hundred") << 100.0f << 100.1f << 10
                                                << QStringList{"100", "100.01", "100.02", "100.03", "100.04", "100.05",
                                                               "100.06", "100.07", "100.08", "100.09", "100.1"};
+    // Steps whose Single is not the short decimal they are: .09 / 9 is not .01 in a Single.
+    QTest::newRow("0 to .09 in nine") << 0.0f << 0.09f << 9
+                                      << QStringList{"0", ".01", ".02", ".03", ".04", ".05", ".06", ".07", ".08", ".09"};
+    QTest::newRow("0 to .15 in fifteen")
+        << 0.0f << 0.15f << 15
+        << QStringList{"0",   ".01", ".02", ".03", ".04", ".05", ".06", ".07",
+                       ".08", ".09", ".1",  ".11", ".12", ".13", ".14", ".15"};
+    QTest::newRow("0 to .15 in three") << 0.0f << 0.15f << 3 << QStringList{"0", ".05", ".1", ".15"};
+    QTest::newRow("0 to .18 in nine") << 0.0f << 0.18f << 9
+                                      << QStringList{"0", ".02", ".04", ".06", ".08", ".1", ".12", ".14", ".16", ".18"};
+    QTest::newRow("0 to .18 in eighteen")
+        << 0.0f << 0.18f << 18
+        << QStringList{"0",   ".01", ".02", ".03", ".04", ".05", ".06", ".07", ".08", ".09",
+                       ".1",  ".11", ".12", ".13", ".14", ".15", ".16", ".17", ".18"};
+    // A step with more decimals than its ends keeps them: the labels are the ticks' values.
+    QTest::newRow("0 to .15 in ten") << 0.0f << 0.15f << 10
+                                     << QStringList{"0",    ".015", ".03",  ".045", ".06", ".075",
+                                                    ".09",  ".105", ".12",  ".135", ".15"};
+    QTest::newRow("sevenths") << 0.0f << 1.0f << 7
+                              << QStringList{"0", ".1428571", ".2857143", ".4285714", ".5714286", ".7142857", ".8571429", "1"};
+    QTest::newRow("tenths below zero") << -0.3f << 0.0f << 3 << QStringList{"-.3", "-.2", "-.1", "0"};
+    QTest::newRow("hundred-millionths") << 0.0f << 0.00000009f << 9
+                                        << QStringList{"0", "1E-08", "2E-08", "3E-08", "4E-08", "5E-08", "6E-08",
+                                                       "7E-08", "8E-08", "9E-08"};
+    QTest::newRow("millions in thirds") << 0.0f << 1.0e6f << 3 << QStringList{"0", "333333.3", "666666.7", "1000000"};
 }
 
 void TestGraphModel::scaleLabelsFollowTheDivisionStep() {
@@ -134,6 +163,81 @@ void TestGraphModel::scaleLabelsFollowTheDivisionStep() {
     QFETCH(int, divisions);
     QFETCH(QStringList, labels);
     QCOMPARE(graphs::scaleLabels(min, max, divisions), labels);
+}
+
+void TestGraphModel::labelStrides_data() {
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("divisions");
+    QTest::addColumn<int>("stride");
+    QTest::newRow("each fits its division") << 33.0 << 10 << 1;
+    QTest::newRow("exactly one division high") << 50.0 << 10 << 1;
+    QTest::newRow("a little more than one") << 50.5 << 10 << 2;
+    QTest::newRow("a hundred divisions: every tenth") << 33.0 << 100 << 10;
+    QTest::newRow("a hundred, on paper: every tenth, which divides them") << 27.0 << 100 << 10;
+    QTest::newRow("a prime count: the least stride") << 33.0 << 97 << 7;
+    QTest::newRow("twenty: every other") << 33.0 << 20 << 2;
+    QTest::newRow("one division") << 600.0 << 1 << 1;
+    QTest::newRow("taller than the scale: the minimum alone") << 600.0 << 7 << 7;
+}
+
+void TestGraphModel::labelStrides() {
+    QFETCH(double, height);
+    QFETCH(int, divisions);
+    QTEST(graphs::labelStride(height, divisions), "stride");
+}
+
+// On screen, in the picture box's size and font: the labels written stand apart (each its own
+// band of ink rows in the labels' column), and the vertical title's ink lies left of theirs.
+void TestGraphModel::scaleLabelsStandApartOnScreen_data() {
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("divisions");
+    QTest::addColumn<int>("written");
+    QTest::newRow("seven digits") << "0" << "1000000" << "10" << 11;
+    QTest::newRow("minus seven digits") << "-1000000" << "1000000" << "4" << 5;
+    QTest::newRow("a hundred divisions") << "0" << "100" << "100" << 11;
+    QTest::newRow("twenty divisions") << "0" << "20" << "20" << 11;
+    QTest::newRow("hundredths") << "0" << ".09" << "9" << 10;
+    QTest::newRow("the lesson's scale") << "1" << "3.5" << "5" << 6;
+}
+
+void TestGraphModel::scaleLabelsStandApartOnScreen() {
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, divisions);
+    QFETCH(int, written);
+    graphs::Graph graph = withValues(graphs::LineGraph, {}, min, max);
+    graph.divText = divisions;
+    auto drawn = [&](const QString& verticalTitle) {
+        Picture picture;
+        graph.yTitle = verticalTitle;
+        graphs::drawGraph(picture.canvas, graph, 90.0 / 11, nullptr);
+        return picture.canvas.snapshot();
+    };
+    const QImage labelsOnly = drawn(QString());
+    const QImage withTitle = drawn(QStringLiteral("WMWMWMWMWMWM"));
+    const int labelColumn = labelsOnly.width() * 175 / 1100;
+    int labelsLeft = labelColumn;
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < labelsOnly.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < labelColumn; ++x) {
+            if (labelsOnly.pixelColor(x, y).lightness() < 200) {
+                ink = true;
+                labelsLeft = std::min(labelsLeft, x);
+            }
+        }
+        if (ink && !inBand) ++bands;
+        inBand = ink;
+    }
+    QCOMPARE(bands, written);
+    int titleRight = -1;
+    for (int y = 0; y < withTitle.height(); ++y)
+        for (int x = 0; x < labelColumn; ++x)
+            if (withTitle.pixel(x, y) != labelsOnly.pixel(x, y)) titleRight = std::max(titleRight, x);
+    QVERIFY(titleRight >= 0);
+    QVERIFY2(titleRight < labelsLeft, qPrintable(QStringLiteral("title to %1, labels from %2").arg(titleRight).arg(labelsLeft)));
 }
 
 void TestGraphModel::divisionsAreWholeAndBounded_data() {

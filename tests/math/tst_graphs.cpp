@@ -16,7 +16,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -101,6 +104,33 @@ QColor pieColourAt(frmGraphs& g, double angle, double radius = 150) {
     return colourAt(g, 350 + radius * std::cos(angle), 400 + radius * std::sin(angle));
 }
 
+// The colour at a point of the lesson table's scale: (0, 0) at the top left to (1100, 850).
+QColor tableColourAt(frmGraphs& g, double x, double y) {
+    const QImage shown = g.picGraph->canvas().snapshot();
+    return shown.pixelColor(static_cast<int>(x / 1100 * shown.width()), static_cast<int>(y / 850 * shown.height()));
+}
+
+const QColor White(Qt::white);
+
+// The graph drawn again with every drawing merged over the whole picture at once: the picture
+// the child sees is the same to the pixel as when each drawing is merged where it reaches.
+void expectSameAsMergedWhole(frmGraphs& g) {
+    const QImage byReach = g.picGraph->canvas().snapshot();
+    plat::SurfaceCanvas::setMergeWholeArea(true);
+    g.picGraph->canvas().Cls();
+    g.Draw_Graph(g.picGraph->canvas());
+    plat::SurfaceCanvas::setMergeWholeArea(false);
+    QCOMPARE(g.picGraph->canvas().snapshot(), byReach);
+}
+
+// For people to look at: the window as NAME-printed.png and the printed page as NAME-page.png.
+void savePictures(frmGraphs& g, const Harness& h, const QString& name) {
+    const QString shots = QFileInfo(Harness::screenshot(&g, name + QStringLiteral("-printed"))).absolutePath();
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                   QStringLiteral("-singlefile"), h.pdfPath(),
+                                                   shots + QLatin1Char('/') + name + QStringLiteral("-page")});
+}
+
 QWidget* input(plat::Control* control) {
     QWidget* w = control->widget();
     return w->focusProxy() ? w->focusProxy() : w;
@@ -152,7 +182,11 @@ private slots:
     void closeBoxLeavesAsTheChildWould_data();
     void closeBoxLeavesAsTheChildWould();
     void helpOpensTopicEight();
-    void screenshots();
+    void builderPicturesShowTheGraph();
+    void printedScaleStandsClear_data();
+    void printedScaleStandsClear();
+    void badNamesAreQuotedShort_data();
+    void badNamesAreQuotedShort();
     void frameCaptionsFitAndStandOut();
     void saveAndOpenByName();
     void savingAgainAndOverwriting();
@@ -168,7 +202,7 @@ private slots:
     void lessonsEndAtEitherEnd_data();
     void lessonsEndAtEitherEnd();
     void missingLessonGraphKeepsThePage();
-    void lessonAndFileScreenshots();
+    void lessonPagesShowTheirPictures();
 };
 
 void TestGraphs::opensOnTheChoicesPanel_data() {
@@ -545,10 +579,7 @@ void TestGraphs::printoutIsOneLandscapePage() {
     QCOMPARE(plat::ThePrinter().orientation(), plat::Printer::Portrait);
     QVERIFY(!g.Printing);
 
-    const QString shots = QFileInfo(Harness::screenshot(&g, QStringLiteral("graphs-bar-printed"))).absolutePath();
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                   QStringLiteral("-singlefile"), h.pdfPath(),
-                                                   shots + QStringLiteral("/graphs-printout")});
+    savePictures(g, h, QStringLiteral("graphs-bar"));
 }
 
 void TestGraphs::printingEndsCleanlyEveryWay_data() {
@@ -649,32 +680,152 @@ void TestGraphs::helpOpensTopicEight() {
     QCOMPARE(plat::Help::window()->windowTitle(), QStringLiteral("Lumbrel Learning Help - Graphs & Charts"));
 }
 
-// Pictures to look at: a line graph with grid lines, a twelve-colour bar chart, pies with
-// values and with percentages, the palette open over the Data dialog.
-void TestGraphs::screenshots() {
+// The builder's pictures as the child sees them (each also saved for people to look at):
+// grid lines across the plot only when asked for, twelve bars in their twelve colours, a pie
+// whose legend changes from percentages to values while its slices stay, the palette in its
+// colours; and every drawing the same to the pixel as when merged over the whole picture.
+void TestGraphs::builderPicturesShowTheGraph() {
     Harness h;
     frmGraphs& g = openBuilder(graphs::LineGraph);
     g.chkYGrid->setValue(1);
     Harness::click(g.optType[1]);
     Harness::click(g.optType[0]);
+    // Between the frame and the first point only the grid lines cross the plot.
+    for (int k = 1; k <= 9; ++k) QVERIFY2(colourAt(g, 215, 175 + 50 * k) != White, qPrintable(QString::number(k)));
+    expectSameAsMergedWhole(g);
     Harness::screenshot(&g, QStringLiteral("graphs-line-grid"));
+
     g.chkYGrid->setValue(0);
     Harness::click(g.optType[1]);
+    const int w = graphs::columnWidth(12);
+    for (int i = 0; i < 12; ++i) QCOMPARE(colourAt(g, graphs::pointX(i, w), 200), graphs::paletteColor(i));
+    // The gap between the sixth and seventh bars is white from the bottom to the top.
+    for (int k = 1; k <= 9; ++k) QCOMPARE(colourAt(g, 598, 175 + 50 * k), White);
+    expectSameAsMergedWhole(g);
     Harness::screenshot(&g, QStringLiteral("graphs-bar-twelve"));
+
     Harness::click(g.optType[2]);
+    const QImage percent = g.picGraph->canvas().snapshot();
+    expectSameAsMergedWhole(g);
     Harness::screenshot(&g, QStringLiteral("graphs-pie-percent"));
     g.chkPiePercent->setValue(0);
     Harness::click(g.optType[1]);
     Harness::click(g.optType[2]);
+    const QImage values = g.picGraph->canvas().snapshot();
+    expectSameAsMergedWhole(g);
     Harness::screenshot(&g, QStringLiteral("graphs-pie-values"));
+    const int legendLeft = percent.width() * 745 / 1100;
+    QCOMPARE(percent.copy(0, 0, legendLeft, percent.height()), values.copy(0, 0, legendLeft, values.height()));
+    QVERIFY(percent.copy(legendLeft, 0, percent.width() - legendLeft, percent.height()) !=
+            values.copy(legendLeft, 0, values.width() - legendLeft, values.height()));
+
     Harness::click(g.cmdFormat[3]);
     Harness::click(g.lblColor[4]);
+    for (int i = 0; i < 12; ++i) {
+        const QImage entry = g.lblColorChoice[i]->grab().toImage();
+        QCOMPARE(entry.pixelColor(entry.rect().center()), graphs::paletteColor(i));
+    }
     Harness::screenshot(&g, QStringLiteral("graphs-palette"));
     Harness::click(g.lblColorChoice[0]);
     Harness::click(g.cmdFormatOK[5]);
     h.answerNextMessage(plat::mb::No);
     Harness::click(g.cmdBuildDone);
+    QVERIFY(g.fraMenu->Visible() && !g.picGraph->Visible());
     Harness::screenshot(&g, QStringLiteral("graphs-choices"));
+}
+
+// On paper the scale's labels are the divisions' own values, written far enough apart that no
+// two touch, and the vertical title stands clear of the widest.
+void TestGraphs::printedScaleStandsClear_data() {
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("divisions");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("seven digits") << "0" << "1000000" << "10"
+                                  << QStringList{"0",      "100000", "200000", "300000", "400000", "500000",
+                                                 "600000", "700000", "800000", "900000", "1000000"};
+    QTest::newRow("a hundred divisions") << "0" << "100" << "100"
+                                         << QStringList{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"};
+    QTest::newRow("hundredths") << "0" << ".09" << "9"
+                                << QStringList{"0", ".01", ".02", ".03", ".04", ".05", ".06", ".07", ".08", ".09"};
+    QTest::newRow("fifteen hundredths") << "0" << ".15" << "3" << QStringList{"0", ".05", ".1", ".15"};
+}
+
+void TestGraphs::printedScaleStandsClear() {
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, divisions);
+    QFETCH(QStringList, labels);
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::LineGraph);
+    const QString title = QStringLiteral("Visitors");
+    Harness::click(g.cmdFormat[1]);
+    g.txtYTitle->setText(title);
+    Harness::click(g.cmdFormatOK[1]);
+    Harness::click(g.cmdFormat[2]);
+    g.txtYMin->setText(min);
+    g.txtYmax->setText(max);
+    g.txtYDiv->setText(divisions);
+    Harness::click(g.cmdFormatOK[3]);
+    Harness::click(g.cmdFormat[3]);
+    h.answerNextMessage(plat::mb::No);
+    Harness::click(g.cmdClear);
+    Harness::click(g.cmdFormatOK[5]);
+    Harness::click(g.cmdPrintGraph);
+    QCOMPARE(plat::Printer::pagesPrinted(), 1);
+    QCOMPARE(h.errors, QStringList());
+    savePictures(g, h, QStringLiteral("graphs-scale-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+    // Left of the plot: the labels end at x = 175 of 1100 across 756 points, a quarter inch in.
+    const double labelsRight = 18 + 175 * 756.0 / 1100 + 1;
+    static const QRegularExpression number(QStringLiteral("^-?[0-9.]+(E[-+][0-9]+)?$"));
+    QList<Harness::PrintedWord> printedLabels;
+    QRectF titleBox;
+    for (const Harness::PrintedWord& word : h.printedWords()) {
+        if (word.box.right() > labelsRight) continue;
+        if (number.match(word.text).hasMatch())
+            printedLabels << word;
+        else if (word.text.size() == 1 && title.contains(word.text))
+            titleBox |= word.box;
+    }
+    // From the top of the page down: the maximum first.
+    std::sort(printedLabels.begin(), printedLabels.end(),
+              [](const Harness::PrintedWord& a, const Harness::PrintedWord& b) { return a.box.top() < b.box.top(); });
+    QStringList printed;
+    for (const Harness::PrintedWord& word : printedLabels) printed << word.text;
+    std::reverse(labels.begin(), labels.end());
+    QCOMPARE(printed, labels);
+    double labelsLeft = labelsRight;
+    for (qsizetype i = 0; i < printedLabels.size(); ++i) {
+        labelsLeft = std::min(labelsLeft, printedLabels[i].box.left());
+        if (i > 0) QVERIFY2(printedLabels[i].box.top() >= printedLabels[i - 1].box.bottom(), qPrintable(printed[i]));
+    }
+    QVERIFY(titleBox.isValid());
+    QVERIFY2(titleBox.right() < labelsLeft,
+             qPrintable(QStringLiteral("title to %1, labels from %2").arg(titleBox.right()).arg(labelsLeft)));
+}
+
+// A name no graph file can have is quoted short, as every message quotes what was typed: the
+// same in Save and in Open.
+void TestGraphs::badNamesAreQuotedShort_data() {
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Save") << true << "Error Saving Graph/Chart";
+    QTest::newRow("Open") << false << "Error Opening Graph/Chart";
+}
+
+void TestGraphs::badNamesAreQuotedShort() {
+    QFETCH(bool, saving);
+    QFETCH(QString, title);
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    const QString name = QStringLiteral("sub/") + QString(117, QLatin1Char('x'));
+    Harness::click(saving ? g.cmdSaveGraph : g.cmdOpenGraph);
+    saveAs(g, name);
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(h.messages[0].title, title);
+    QCOMPARE(h.messages[0].text,
+             QStringLiteral("Bad file name \"sub/") + QString(35, QLatin1Char('x')) + QChar(0x2026) + QStringLiteral("\"."));
 }
 
 // In every state of the window, each frame caption the child sees fits on its frame's top
@@ -1129,27 +1280,57 @@ void TestGraphs::missingLessonGraphKeepsThePage() {
     QCOMPARE(g.X_Label[0], QStringLiteral("1989"));
 }
 
-// Pictures to look at: lesson pages 1, 4, 6 and 8, and the file frame in both modes.
-void TestGraphs::lessonAndFileScreenshots() {
+// The lesson pages' pictures as the child sees them (each also saved for people to look at):
+// page 1's table with its eleven rows, page 3 without and page 4 with grid lines, page 6's
+// twelve bars each in its colour, page 8's pie with a slice of every colour; and the file
+// frame in both modes with the graphs saved.
+void TestGraphs::lessonPagesShowTheirPictures() {
     Harness h;
     frmGraphs& g = openGraphs(graphs::LineGraph);
     Harness::click(g.cmdMenu[0]);
+    // The table's lines, left of the years, and the white rows between them.
+    for (int k = 0; k <= 11; ++k) QVERIFY2(tableColourAt(g, 320, 100 + 60 * k) != White, qPrintable(QString::number(k)));
+    for (int k = 0; k <= 10; ++k) QCOMPARE(tableColourAt(g, 320, 130 + 60 * k), White);
     Harness::screenshot(&g, QStringLiteral("graphs-lesson-1"));
-    for (int page = 2; page <= 8; ++page) {
-        Harness::click(g.cmdChange[1]);
-        if (page == 4 || page == 6 || page == 8)
-            Harness::screenshot(&g, QStringLiteral("graphs-lesson-%1").arg(page));
-    }
+    Harness::click(g.cmdChange[1]);
+    Harness::click(g.cmdChange[1]);
+    // Between the frame and the first point: no grid lines on page 3, grid lines on page 4.
+    for (int k = 1; k <= 4; ++k) QCOMPARE(colourAt(g, 215, 175 + 100 * k), White);
+    Harness::click(g.cmdChange[1]);
+    for (int k = 1; k <= 4; ++k) QVERIFY(colourAt(g, 215, 175 + 100 * k) != White);
+    expectSameAsMergedWhole(g);
+    Harness::screenshot(&g, QStringLiteral("graphs-lesson-4"));
+    Harness::click(g.cmdChange[1]);
+    Harness::click(g.cmdChange[1]);
+    const int w = graphs::columnWidth(12);
+    for (int i = 0; i < 12; ++i) QCOMPARE(colourAt(g, graphs::pointX(i, w), 200), graphs::paletteColor(i));
+    expectSameAsMergedWhole(g);
+    Harness::screenshot(&g, QStringLiteral("graphs-lesson-6"));
+    Harness::click(g.cmdChange[1]);
+    Harness::click(g.cmdChange[1]);
+    QCOMPARE(g.chkPiePercent->Value(), 1);
+    QSet<QRgb> slices;
+    for (int step = 0; step < 720; ++step) slices << pieColourAt(g, step * M_PI / 360).rgb();
+    for (int i = 0; i < 12; ++i) QVERIFY2(slices.contains(graphs::paletteColor(i).rgb()), qPrintable(QString::number(i)));
+    expectSameAsMergedWhole(g);
+    Harness::screenshot(&g, QStringLiteral("graphs-lesson-8"));
+
     Harness::click(g.cmdStopLearn);
     Harness::click(g.cmdMenu[1]);
     for (const char* name : {"RAINFALL", "PETS", "TEMPS"}) {
         Harness::click(g.cmdSaveGraph);
         saveAs(g, QString::fromLatin1(name));
     }
+    QCOMPARE(listed(g), (QStringList{"PETS", "RAINFALL", "TEMPS"}));
     Harness::click(g.cmdSaveGraph);
+    QVERIFY(g.fraFiles->Visible());
+    QCOMPARE(g.fraFiles->BackColor(), QColor(255, 0, 0));
+    QCOMPARE(g.cboFiles->Text(), QStringLiteral("TEMPS"));
     Harness::screenshot(&g, QStringLiteral("graphs-file-save"));
     Harness::click(g.cmdCancel);
     Harness::click(g.cmdOpenGraph);
+    QCOMPARE(g.fraFiles->BackColor(), QColor(128, 128, 128));
+    QCOMPARE(g.cboFiles->Text(), QString());
     Harness::screenshot(&g, QStringLiteral("graphs-file-open"));
 }
 
