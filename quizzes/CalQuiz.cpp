@@ -56,8 +56,11 @@ QString monthLine(const CalData& data, int month) {
            QStringLiteral(" days)");
 }
 
-QStringList monthLines(const CalData& data, int first) {
-    return {monthLine(data, first), monthLine(data, first + 1), monthLine(data, first + 2)};
+// The month lines from first to last.
+QStringList monthLines(const CalData& data, int first, int last) {
+    QStringList lines;
+    for (int month = first; month <= last; ++month) lines << monthLine(data, month);
+    return lines;
 }
 
 // ---------------------------------------------------------------- questions
@@ -103,22 +106,26 @@ QVector<LessonLine> Lesson_Page(const CalData& data, int page) {
                                QStringLiteral("except most years that end in 00, like 1900."),
                                QStringLiteral("So, in leap years, there are 366 days.")});
             break;
+        // The seasons of the weather in the northern half of the world, three whole months
+        // each: winter December to February, spring March to May, summer June to August, fall
+        // September to November.
         case 2:
-            p.ink(Blue)
-                .lines({QStringLiteral("There are 12 months in a year. The three winter"),
-                        QStringLiteral("months are first:")})
-                .half();
-            p.ink(Red, true).lines(monthLines(data, 1)).half();
-            p.ink(Blue).lines({QStringLiteral("Then, come the three months of spring:")}).half();
-            p.ink(Red, true).lines(monthLines(data, 4));
+            p.ink(Blue).lines({QStringLiteral("There are 12 months in a year and 4 seasons."),
+                               QStringLiteral("By the weather, in the northern half of the world,"),
+                               QStringLiteral("each season has three whole months. The year"),
+                               QStringLiteral("starts in the middle of winter:")});
+            p.ink(Red, true).lines(monthLines(data, 1, 2)).half();
+            p.ink(Blue).lines({QStringLiteral("Then come the three months of spring:")});
+            p.ink(Red, true).lines(monthLines(data, 3, 5));
             break;
         case 3:
-            p.ink(Blue).lines({QStringLiteral("Next, three summer months:")}).half();
-            p.ink(Red, true).lines(monthLines(data, 7)).half();
-            p.ink(Blue).lines({QStringLiteral("And, lastly, three months of fall:")}).half();
-            p.ink(Red, true).lines(monthLines(data, 10)).half();
-            p.ink(Blue).lines({QStringLiteral("After December, the year starts all over with the"),
-                               QStringLiteral("first month, January.")});
+            p.ink(Blue).lines({QStringLiteral("Next come the three months of summer:")});
+            p.ink(Red, true).lines(monthLines(data, 6, 8)).half();
+            p.ink(Blue).lines({QStringLiteral("Then come the three months of fall:")});
+            p.ink(Red, true).lines(monthLines(data, 9, 11)).half();
+            p.ink(Blue).lines({QStringLiteral("Winter starts again in the last month:")});
+            p.ink(Red, true).lines(monthLines(data, 12, 12)).half();
+            p.ink(Blue).lines({QStringLiteral("After December, the year starts again with January.")});
             break;
         case 4:
             p.ink(Blue)

@@ -27,7 +27,9 @@ const QColor ButtonGrey = plat::QBColor(7);
 // Each size of the 3-D buttons' pictures, in pixels.
 const QSize ButtonPicture(28, 28);
 const QSize ArrowPicture(24, 24);
-// The picture box's height in the window's design; a month drawing changes it.
+// The window's inner width, and the picture box's height in the window's design (a month
+// drawing changes it).
+constexpr double WindowWidth = 9495;
 constexpr double PictureHeight = 4815;
 // The page behind the Parts Quiz, and the inks of the lesson pages.
 const QColor QuizPage = plat::RGB(255, 255, 192);
@@ -76,7 +78,7 @@ plat::Shape* panel(QWidget* parent, double left, double top, double width, doubl
 
 frmCal::frmCal() {
     setCaption(QStringLiteral("Calendar"));
-    setClientSize(9495, 6510);
+    setClientSize(WindowWidth, 6510);
     setBackColor(WindowColour);
     HelpContextID = 9;
 
@@ -177,8 +179,12 @@ void frmCal::Build_Draw_Frame() {
 }
 
 void frmCal::Build_Question_Lines() {
+    // The two lines run on past the picture box, below the frames' panels, to the window's
+    // right margin: the longest of them ("The second Wednesday is September 14.") is wider than
+    // the picture box.
+    const double lineWidth = WindowWidth - 2 * 120;
     for (int i : {1, 0}) {
-        lblQuestion[i] = plat::newControl<plat::Label>(this, QuestionLine, 120, i == 1 ? 4965 : 5400, 6855, 495);
+        lblQuestion[i] = plat::newControl<plat::Label>(this, QuestionLine, 120, i == 1 ? 4965 : 5400, lineWidth, 495);
     }
     txtAnswer = plat::newControl<plat::TextBox>(this, 2400, 5880, 2295, 525);
     txtAnswer->setFont(QStringLiteral("Arial"), 18);

@@ -1,13 +1,16 @@
 // The Calendar lessons and quizzes as a child uses them: the lesson pages printed into the
 // picture box, the Parts Quiz on its yellow page, the reading review and the Reading Quiz
-// about the shown month, the three wrong tries, Stop, Help, and input given while a sound or
-// a wait runs.
+// about the shown month, the three wrong tries, Stop, Help, input given while a sound or a
+// wait runs, and every statement and question shown whole in its label.
 
 #include "CalTestSupport.h"
+#include "Canvas.h"
 #include "Rnd.h"
 
 #include <QApplication>
 #include <QSet>
+
+#include <algorithm>
 
 void Register_Quizzes_Windows();
 
@@ -32,10 +35,11 @@ void answer(plat::TextBox* box, const QString& text) {
 // A text that is never the answer: the right answer with a letter that changes its code.
 QString wrongFor(const frmCal& w) { return QStringLiteral("zz") + w.Asked.Right_Answer; }
 
-// The lowest pixel row holding anything but the page's white, and whether any pixel is in
-// the lesson's blue or red.
+// The lowest pixel row and the rightmost column holding anything but the page's white, and
+// whether any pixel is in the lesson's blue or red.
 struct Ink {
     int lowest = -1;
+    int rightmost = -1;
     bool blue = false;
     bool red = false;
 };
@@ -46,11 +50,50 @@ Ink inkOf(const QImage& image) {
             const QColor c = image.pixelColor(x, y);
             if (c.red() > 240 && c.green() > 240 && c.blue() > 240) continue;
             ink.lowest = y;
+            ink.rightmost = std::max(ink.rightmost, x);
             if (c.blue() > 200 && c.red() < 90 && c.green() < 90) ink.blue = true;
             if (c.red() > 200 && c.blue() < 90 && c.green() < 90) ink.red = true;
         }
     }
     return ink;
+}
+
+// Every text of one kind that the shared generator's draws can make, for every month of the
+// year: each draw is repeated until every weekday, ordinal and day has long turned up.
+QSet<QString> everyText(const frmCal& w, const QString& kind) {
+    constexpr int Draws = 400;
+    plat::SetRndState(2026);
+    QSet<QString> texts;
+    for (int month = 1; month <= 12; ++month) {
+        const int length = w.Data.Cal_Count[month];
+        const ShownMonth shown{month, 2026, length, Make_Month(month, 2026, length)};
+        for (int draw = 0; draw < Draws; ++draw) {
+            if (kind == QLatin1String("review upper line") || kind == QLatin1String("review lower line")) {
+                for (int page = 1; page <= ReadingPages; ++page) {
+                    const ReadingLines lines = Reading_Page(w.Data, shown, page);
+                    texts << (kind == QLatin1String("review upper line") ? lines.Upper : lines.Lower);
+                }
+            } else if (kind == QLatin1String("reading question") || kind == QLatin1String("reading upper line")) {
+                for (int question = 1; question <= ReadingQuizKinds; ++question) {
+                    const CalQuestion asked = Reading_Question(w.Data, shown, question);
+                    texts << (kind == QLatin1String("reading question") ? asked.Question : asked.Upper);
+                }
+            } else if (kind == QLatin1String("parts question")) {
+                for (int question = 1; question <= PartsQuizKinds; ++question)
+                    texts << Parts_Question(w.Data, question).Question;
+            }
+        }
+    }
+    texts.remove(QString());
+    return texts;
+}
+
+// The width and height a caption takes in the label, its words wrapped at the label's width.
+QSize captionSize(const plat::Label* label, const QString& caption) {
+    const QRect area = label->contentsRect();
+    return QFontMetrics(label->font())
+        .boundingRect(QRect(0, 0, area.width(), 10 * area.height()), Qt::TextWordWrap, caption)
+        .size();
 }
 
 bool focused(QWidget* control) {
@@ -79,7 +122,9 @@ private slots:
     void helpGivesTheFocusBackToTheAnswerBox();
     void keyGivenDuringTheWaitLandsAfterIt();
     void stopGivenDuringTheSoundIsHandledAfterIt();
-    void screenshots();
+    void everyTextShowsWhole_data();
+    void everyTextShowsWhole();
+    void longestQuestionStandsAboveTheAnswerBox();
 };
 
 void TestCalParts::lessonPagesFitAfterAFourRowMonth_data() {
@@ -106,9 +151,17 @@ void TestCalParts::lessonPagesFitAfterAFourRowMonth() {
     QVERIFY(w.picCalendar->canvas().CurrentY <= w.picCalendar->ScaleHeight());
     const QImage picture = w.picCalendar->canvas().snapshot();
     const Ink ink = inkOf(picture);
+    // Every line stands whole inside the box's border, down and across.
     QVERIFY(ink.lowest < picture.height() - 2);
+    QVERIFY2(ink.rightmost < picture.width() - 2, qPrintable(QString::number(ink.rightmost)));
     QVERIFY(ink.blue);
     QTEST(ink.red, "red");
+    // The page printed with each line merged over the whole picture looks the same.
+    plat::SurfaceCanvas::setMergeWholeArea(true);
+    w.Show_Parts_Page();
+    plat::SurfaceCanvas::setMergeWholeArea(false);
+    QCOMPARE(w.picCalendar->canvas().snapshot(), picture);
+    Harness::screenshot(&w, QStringLiteral("calendar-parts-page%1").arg(page));
 }
 
 void TestCalParts::lessonPagesTurnAndEndAtTheChoices() {
@@ -213,6 +266,7 @@ void TestCalParts::thirdWrongTryLocksTheBoxUntilOk() {
     Harness::click(w.cmdMenu[DisplayChoice]);
     Harness::click(w.cmdStop[1]);
     Harness::click(w.cmdMenu[PartsQuizChoice]);
+    Harness::screenshot(&w, QStringLiteral("calendar-parts-quiz"));
     const QString right = w.Asked.Right_Answer;
     const QString question = w.Asked.Question;
     for (int tryNumber = 1; tryNumber <= 2; ++tryNumber) {
@@ -233,6 +287,7 @@ void TestCalParts::thirdWrongTryLocksTheBoxUntilOk() {
     QVERIFY(w.cmdQOK->isVisible() && w.cmdQOK->hasFocus());
     // The OK button lies wholly inside the picture box.
     QVERIFY(w.picCalendar->rect().contains(w.cmdQOK->geometry()));
+    Harness::screenshot(&w, QStringLiteral("calendar-parts-quiz-locked"));
 
     // Enter on the locked box does nothing, and typing does not change it.
     answer(w.txtQAnswer, QStringLiteral("x"));
@@ -274,6 +329,7 @@ void TestCalParts::reviewPagesAndTheWayBackToStart() {
     QCOMPARE(w.cmdStart->Caption(), QStringLiteral("&Start Review"));
     QVERIFY(w.cmdStart->isVisible() && w.cmdStart->hasFocus() && !w.cmdPrint->isVisible());
     QCOMPARE(w.Shown.Week_Rows, 5);
+    Harness::screenshot(&w, QStringLiteral("calendar-reading-start"));
     Harness::click(w.cmdStart);
     QVERIFY(!w.spnMonth->isEnabled() && !w.hsbYear->isEnabled() && !w.cmdStart->isVisible());
     QVERIFY(w.cmdNext[1]->hasFocus());
@@ -290,6 +346,7 @@ void TestCalParts::reviewPagesAndTheWayBackToStart() {
         Harness::click(w.cmdNext[1]);
         QVERIFY(!w.lblQuestion[1]->Caption().isEmpty());
         QCOMPARE(w.lblQuestion[0]->Caption().isEmpty(), page < 12);
+        if (page == 12) Harness::screenshot(&w, QStringLiteral("calendar-reading-page12"));
     }
     QVERIFY(w.lblQuestion[1]->Caption().startsWith(QStringLiteral("Pretend today is September ")));
     QVERIFY(w.lblQuestion[0]->Caption().startsWith(QStringLiteral("Yesterday was a ")));
@@ -338,10 +395,12 @@ void TestCalParts::readingQuizLocksAfterThreeWrongTries() {
     frmCal& w = openCalendar(h, QDate(1997, 9, 3));
     Harness::click(w.cmdMenu[ReadingQuizChoice]);
     Harness::click(w.cmdStart);
+    Harness::screenshot(&w, QStringLiteral("calendar-reading-quiz"));
     const QString right = w.Asked.Right_Answer;
     for (int i = 0; i < CalTries; ++i) answer(w.txtAnswer, wrongFor(w));
     QCOMPARE(w.txtAnswer->Text(), right);
     QVERIFY(w.txtAnswer->Locked() && w.cmdOK->isVisible() && w.cmdOK->hasFocus());
+    Harness::screenshot(&w, QStringLiteral("calendar-reading-quiz-locked"));
     answer(w.txtAnswer, right);
     QCOMPARE(w.Page_Num, 1);
     Harness::click(w.cmdOK);
@@ -420,38 +479,67 @@ void TestCalParts::stopGivenDuringTheSoundIsHandledAfterIt() {
     QVERIFY(w.fraMenu->isVisible() && !w.txtQAnswer->isVisible());
 }
 
-void TestCalParts::screenshots() {
-    Harness h;
-    frmCal& w = openCalendar(h, QDate(2015, 2, 10));
-    Harness::click(w.cmdMenu[DisplayChoice]);
-    Harness::click(w.cmdStop[1]);
-    Harness::click(w.cmdMenu[PartsChoice]);
-    for (int page = 1; page <= 6; ++page) {
-        Harness::screenshot(&w, QStringLiteral("calendar-parts-page%1").arg(page));
-        Harness::click(w.cmdNext[1]);
-    }
-    plat::RndReset(3);
-    Harness::click(w.cmdMenu[PartsQuizChoice]);
-    Harness::screenshot(&w, QStringLiteral("calendar-parts-quiz"));
-    for (int i = 0; i < CalTries; ++i) answer(w.txtQAnswer, wrongFor(w));
-    Harness::screenshot(&w, QStringLiteral("calendar-parts-quiz-locked"));
-    Harness::click(w.cmdStop[0]);
+// Every statement and question of the reviews and quizzes, for every month, weekday, ordinal
+// and day, shows whole in its label with the window's fonts: on one line in the statement
+// lines, within its box in the Parts Quiz (whose question stands on the box's second line).
+void TestCalParts::everyTextShowsWhole_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("label");  // 0, 1: lblQuestion; 2: lblQuiz
+    QTest::addColumn<int>("count");  // every text there is of the kind in 2026
+    // 12 months, the year, 3 lengths, 365 days, 14 weekday counts, 336 first to fourth
+    // weekdays, 341 pretend days.
+    QTest::newRow("review upper line") << "review upper line" << 1 << 1072;
+    QTest::newRow("review lower line") << "review lower line" << 0 << 14;
+    // 3 about the month, 365 days, 7 weekday counts, 28 first to fourth weekdays, 2 pretend.
+    QTest::newRow("reading question") << "reading question" << 0 << 405;
+    QTest::newRow("reading upper line") << "reading upper line" << 1 << 341;
+    // 7 days and 12 months by position, 14 days and 24 months before or after, 2 kinds of days,
+    // 18 periods.
+    QTest::newRow("parts question") << "parts question" << 2 << 77;
+}
 
-    Harness::click(w.cmdExit);
-    Harness::settle();
-    frmCal& again = openCalendar(h, QDate(2015, 8, 20));
-    Harness::click(again.cmdMenu[ReadingChoice]);
-    Harness::screenshot(&again, QStringLiteral("calendar-reading-start"));
-    Harness::click(again.cmdStart);
-    for (int page = 2; page <= 12; ++page) Harness::click(again.cmdNext[1]);
-    Harness::screenshot(&again, QStringLiteral("calendar-reading-page12"));
-    Harness::click(again.cmdStop[1]);
-    Harness::click(again.cmdMenu[ReadingQuizChoice]);
-    Harness::click(again.cmdStart);
-    while (again.Question_Order[again.Page_Num] != 12) answer(again.txtAnswer, again.Asked.Right_Answer);
-    Harness::screenshot(&again, QStringLiteral("calendar-reading-quiz"));
-    for (int i = 0; i < CalTries; ++i) answer(again.txtAnswer, wrongFor(again));
-    Harness::screenshot(&again, QStringLiteral("calendar-reading-quiz-locked"));
+void TestCalParts::everyTextShowsWhole() {
+    QFETCH(QString, kind);
+    QFETCH(int, label);
+    QFETCH(int, count);
+    Harness h;
+    frmCal& w = openCalendar(h);
+    const plat::Label* shownIn = label == 2 ? w.lblQuiz : w.lblQuestion[label];
+    const QSet<QString> texts = everyText(w, kind);
+    // The draws met every text there is: every weekday with every ordinal, every day.
+    QCOMPARE(texts.size(), count);
+    const QSize area = shownIn->contentsRect().size();
+    const int lineHeight = QFontMetrics(shownIn->font()).height();
+    for (const QString& text : texts) {
+        if (label == 2) {
+            const QSize taken = captionSize(shownIn, QStringLiteral("\n") + text);
+            QVERIFY2(taken.width() <= area.width() && taken.height() <= area.height(), qPrintable(text));
+        } else {
+            const int width = QFontMetrics(shownIn->font()).horizontalAdvance(text);
+            QVERIFY2(width <= area.width() && lineHeight <= area.height(),
+                     qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(text).arg(width).arg(area.width())));
+        }
+    }
+}
+
+// The longest Reading Quiz question stands on its line, above the answer box, not under it.
+void TestCalParts::longestQuestionStandsAboveTheAnswerBox() {
+    Harness h;
+    frmCal& w = openCalendar(h, QDate(2025, 9, 3));
+    Harness::click(w.cmdMenu[ReadingQuizChoice]);
+    Harness::click(w.cmdStart);
+    QString longest;
+    const QFontMetrics metrics(w.lblQuestion[0]->font());
+    for (const QString& text : everyText(w, QStringLiteral("reading question")))
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(longest)) longest = text;
+    QCOMPARE(longest, QStringLiteral("What number is the second Wednesday?"));
+    w.lblQuestion[0]->setCaption(longest);
+    const QSize taken = captionSize(w.lblQuestion[0], longest);
+    const QRect text(w.lblQuestion[0]->geometry().topLeft(), taken);
+    QVERIFY2(text.bottom() < w.txtAnswer->geometry().top(),
+             qPrintable(QStringLiteral("text to %1, box from %2").arg(text.bottom()).arg(w.txtAnswer->geometry().top())));
+    QVERIFY(w.rect().contains(text));
+    Harness::screenshot(&w, QStringLiteral("calendar-reading-quiz-longest"));
 }
 
 QTEST_MAIN(TestCalParts)

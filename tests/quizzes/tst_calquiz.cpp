@@ -118,6 +118,8 @@ private slots:
     void readingPages();
     void lessonPages_data();
     void lessonPages();
+    void seasonsAreTheWeathers_data();
+    void seasonsAreTheWeathers();
     void goldenQuiz();
 };
 
@@ -341,33 +343,32 @@ void TestCalQuiz::lessonPages_data() {
                                       "B: except most years that end in 00, like 1900.",
                                       "B: So, in leap years, there are 366 days."};
     QTest::newRow("2") << 2
-                       << QStringList{"B: There are 12 months in a year. The three winter",
-                                      "B: months are first:",
-                                      "-",
+                       << QStringList{"B: There are 12 months in a year and 4 seasons.",
+                                      "B: By the weather, in the northern half of the world,",
+                                      "B: each season has three whole months. The year",
+                                      "B: starts in the middle of winter:",
                                       "R*: January (31 days)",
                                       "R*: February (28 days, usually)",
+                                      "-",
+                                      "B: Then come the three months of spring:",
                                       "R*: March (31 days)",
-                                      "-",
-                                      "B: Then, come the three months of spring:",
-                                      "-",
                                       "R*: April (30 days)",
-                                      "R*: May (31 days)",
-                                      "R*: June (30 days)"};
+                                      "R*: May (31 days)"};
     QTest::newRow("3") << 3
-                       << QStringList{"B: Next, three summer months:",
-                                      "-",
+                       << QStringList{"B: Next come the three months of summer:",
+                                      "R*: June (30 days)",
                                       "R*: July (31 days)",
                                       "R*: August (31 days)",
+                                      "-",
+                                      "B: Then come the three months of fall:",
                                       "R*: September (30 days)",
-                                      "-",
-                                      "B: And, lastly, three months of fall:",
-                                      "-",
                                       "R*: October (31 days)",
                                       "R*: November (30 days)",
+                                      "-",
+                                      "B: Winter starts again in the last month:",
                                       "R*: December (31 days)",
                                       "-",
-                                      "B: After December, the year starts all over with the",
-                                      "B: first month, January."};
+                                      "B: After December, the year starts again with January."};
     QTest::newRow("4") << 4
                        << QStringList{"B: Did you notice that each month has a different",
                                       "B: number of days? A poem that helps you remember",
@@ -406,6 +407,38 @@ void TestCalQuiz::lessonPages_data() {
 void TestCalQuiz::lessonPages() {
     QFETCH(int, page);
     QTEST(pageText(Lesson_Page(realData(), page)), "lines");
+}
+
+// The lessons teach the seasons of the weather by whole months: the months listed under a line
+// that names a season are that season's, and every month is in one.
+void TestCalQuiz::seasonsAreTheWeathers_data() {
+    QTest::addColumn<QString>("season");
+    QTest::addColumn<QStringList>("months");
+    QTest::newRow("winter") << "winter" << QStringList{"January", "February", "December"};
+    QTest::newRow("spring") << "spring" << QStringList{"March", "April", "May"};
+    QTest::newRow("summer") << "summer" << QStringList{"June", "July", "August"};
+    QTest::newRow("fall") << "fall" << QStringList{"September", "October", "November"};
+}
+
+void TestCalQuiz::seasonsAreTheWeathers() {
+    QFETCH(QString, season);
+    QFETCH(QStringList, months);
+    const QStringList seasons{"winter", "spring", "summer", "fall"};
+    QStringList listed;
+    for (int page = 1; page <= LessonPages; ++page) {
+        QString named;  // the season the last blue line names, if it names one
+        for (const LessonLine& line : Lesson_Page(realData(), page)) {
+            if (line.Half_Line) continue;
+            if (line.Ink == LessonInk::Blue) {
+                named.clear();
+                for (const QString& word : seasons)
+                    if (line.Text.contains(word, Qt::CaseInsensitive)) named = word;
+            } else if (named == season) {
+                listed << line.Text.section(QStringLiteral(" ("), 0, 0);
+            }
+        }
+    }
+    QCOMPARE(listed, months);
 }
 
 // A whole Parts Quiz and a whole Reading Quiz on September 1997, in the order the window asks

@@ -4,6 +4,7 @@
 // calendar.dat cannot be read.
 
 #include "CalTestSupport.h"
+#include "Canvas.h"
 #include "Printer.h"
 
 #include <QFile>
@@ -90,7 +91,7 @@ private slots:
     void cancelPrintsNothing();
     void printerFailingPartWayLeavesNoDocumentAndPortrait();
     void missingPrinterIsToldOnceAndTheWindowGoesOn();
-    void screenshots();
+    void displayedMonthsLandWhole();
 };
 
 void TestFrmCal::opensAtTheChoicesOnTodaysMonth() {
@@ -515,7 +516,9 @@ void TestFrmCal::missingPrinterIsToldOnceAndTheWindowGoesOn() {
     QCOMPARE(plat::Printer::pagesPrinted(), 1);
 }
 
-void TestFrmCal::screenshots() {
+// Months of four, five and six rows (each also saved for people to look at): the drawing is
+// the same to the pixel as when each line and number is merged over the whole picture.
+void TestFrmCal::displayedMonthsLandWhole() {
     Harness h;
     frmCal* w = &openCalendar(h);
     Harness::screenshot(w, QStringLiteral("calendar-choices"));
@@ -524,6 +527,11 @@ void TestFrmCal::screenshots() {
         Harness::settle();
         w = &openDisplay(h, day);
         QCOMPARE(w->Show_Month, day.month());
+        const QImage byReach = w->picCalendar->canvas().snapshot();
+        plat::SurfaceCanvas::setMergeWholeArea(true);
+        w->Draw_Calendar(w->Show_Month, w->Show_Year);
+        plat::SurfaceCanvas::setMergeWholeArea(false);
+        QCOMPARE(w->picCalendar->canvas().snapshot(), byReach);
         Harness::screenshot(w, QStringLiteral("calendar-display-%1").arg(day.toString(QStringLiteral("yyyy-MM"))));
         Harness::click(w->cmdStop[1]);
         QVERIFY(w->fraMenu->Visible());
