@@ -8,6 +8,8 @@
 #include "Printer.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 void Register_Quizzes_Windows();
@@ -438,6 +440,11 @@ void TestFrmCal::printsTheMonthAsALandscapeWallCalendar() {
     // The page is a letter page in landscape.
     QCOMPARE(h.printedWords().first().page, QSizeF(792, 612));
     QVERIFY(w.Visible());
+    // For people to look at: the printed page beside the window's pictures.
+    const QString shots = QFileInfo(Harness::screenshot(&w, QStringLiteral("calendar-display-2024-02"))).absolutePath();
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                   QStringLiteral("-singlefile"), h.pdfPath(),
+                                                   shots + QStringLiteral("/calendar-display-2024-02-page")});
 }
 
 void TestFrmCal::eachPrintedDayIsCentredInItsCell() {
