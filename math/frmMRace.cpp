@@ -45,6 +45,9 @@ frmMRace::frmMRace() {
     lblMessage->setAlignment(plat::AlignCenter);
     lblMessage->setBorderStyle(1);
     lblMessage->setFont(QStringLiteral("Arial"), 13.5);
+    // A long name stands on its own line in smaller letters, so the See Problem button never
+    // covers a line of the message.
+    lblMessage->setShrinkToFit(true);
 
     Shape1 = new plat::Shape(this);
     Shape1->Move(2880, 120, 3615, 735);
@@ -145,6 +148,7 @@ frmMRace::frmMRace() {
     lblNames->setAlignment(plat::AlignCenter);
     lblNames->setBorderStyle(1);
     lblNames->setFont(QStringLiteral("Arial"), 14.25);
+    lblNames->setShrinkToFit(true);
 
     Timer1 = new plat::Timer(this);
     Timer1->Tick = [this] { Timer1_Timer(); };
@@ -289,14 +293,20 @@ void frmMRace::cmdNew_Click() {
     }
     Draw_Finish_Line(plat::QBColor(0));
     Rounds.start(MRace_Players);
-    QString names;
+    // The names on one line; two to a line where long names come out larger so.
+    QString names, twoPerLine;
     for (int i = 1; i <= MRace_Players; ++i) {
-        names += QString::number(i) + QLatin1Char('-') + MRace_Name[i];
-        if (i < MRace_Players) names += QStringLiteral("  ");
+        const QString name = QString::number(i) + QLatin1Char('-') + MRace_Name[i];
+        names += name;
+        twoPerLine += name;
+        if (i < MRace_Players) {
+            names += QStringLiteral("  ");
+            twoPerLine += i == 2 ? CR : QStringLiteral("  ");
+        }
         picCar[i]->setLeft(Start_Left);
         picCar[i]->setVisible(true);
     }
-    lblNames->setCaption(names);
+    lblNames->setCaption(lblNames->mostLegible({names, twoPerLine}));
     cmdErase->setVisible(true);
     Start_Turn();
 }

@@ -93,13 +93,13 @@ void Control::setFont(const QString& name, double points, bool bold, bool italic
 }
 
 void Control::setFontBold(bool bold) {
-    QFont font = designFont();
+    QFont font = self_->font();
     font.setBold(bold);
     self_->setFont(font);
 }
 
 void Control::setFontSize(double points) {
-    QFont font = designFont();
+    QFont font = self_->font();
     font.setPointSizeF(points);
     self_->setFont(font);
 }

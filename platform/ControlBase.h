@@ -95,8 +95,6 @@ public:
     void clipToContainer();
 
 protected:
-    // The font the window gave the control (a label may draw its caption smaller).
-    virtual QFont designFont() const { return self_->font(); }
     // Called after the control's widget was placed; Qt tells a hidden widget of its new size
     // only when it shows, and a control that draws needs it at once.
     virtual void geometryApplied() {}

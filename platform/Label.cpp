@@ -3,25 +3,48 @@
 #include "ControlSupport.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace plat {
 
 namespace {
 
-// Whether every line stands whole on one line of the area, and all of them within its height.
-bool linesFit(const QFont& font, const QStringList& lines, const QSize& area) {
+// The letters a quarter point smaller, never below the smallest.
+QFont smaller(QFont font) {
+    font.setPointSizeF(std::max(Label::SmallestFittedPoints, font.pointSizeF() - 0.25));
+    return font;
+}
+
+bool tallerThan(const QFont& font, qsizetype lines, int height) {
     const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    const int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
-    return widest <= area.width() && height <= area.height();
+    return metrics.height() + static_cast<int>(lines - 1) * metrics.lineSpacing() > height;
+}
+
+bool widerThan(const QFont& font, const QString& line, int width) {
+    return QFontMetrics(font).horizontalAdvance(line) > width;
+}
+
+// How well a way of writing a caption reads: the fewer letters cut off the better, then the
+// larger its smallest letters.
+std::pair<qsizetype, double> legibility(const QList<Label::ShownLine>& shown, const QStringList& lines) {
+    qsizetype cut = 0;
+    double smallest = std::numeric_limits<double>::max();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i].text != lines[i]) cut += lines[i].size() - (shown[i].text.size() - 1);
+        smallest = std::min(smallest, shown[i].font.pointSizeF());
+    }
+    return {-cut, smallest};
 }
 
 }  // namespace
 
-Label::Label(QWidget* parent) : QLabel(parent), Control(this), designFont_(font()) {
+Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
     setTextFormat(Qt::PlainText);
     setAlignment(AlignLeft);
     setWordWrap(true);
@@ -52,20 +75,77 @@ void Label::setShrinkToFit(bool on) {
     fitLetters();
 }
 
-// Letters a quarter point smaller at a time, until the caption fits the inner area (the
-// border and margin taken off).
-void Label::fitLetters() {
-    QFont letters = designFont_;
-    if (shrinkToFit_) {
-        const QStringList lines = text().split(QLatin1Char('\n'));
-        const QSize area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin())).size();
-        while (letters.pointSizeF() > SmallestFittedPoints && !linesFit(letters, lines, area))
-            letters.setPointSizeF(std::max(SmallestFittedPoints, letters.pointSizeF() - 0.25));
+QRect Label::textArea() const { return contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin())); }
+
+// The lines stand one below the other as they would in the label's font. With shrink-to-fit,
+// more lines than its height holds stand in smaller letters, and each line takes the largest
+// letters, up to those, in which it fits the width, centred on its place.
+QList<Label::ShownLine> Label::shownLinesOf(const QString& shown) const {
+    const QRect area = textArea();
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    QFont rows = font();
+    while (shrinkToFit_ && rows.pointSizeF() > SmallestFittedPoints && tallerThan(rows, lines.size(), area.height()))
+        rows = smaller(rows);
+    const QFontMetrics rowMetrics(rows);
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    QList<ShownLine> shownLines;
+    int top = area.top();
+    for (const QString& line : lines) {
+        QFont letters = rows;
+        while (shrinkToFit_ && letters.pointSizeF() > SmallestFittedPoints && widerThan(letters, line, area.width()))
+            letters = smaller(letters);
+        const QFontMetrics metrics(letters);
+        const bool cut = shrinkToFit_ && widerThan(letters, line, area.width());
+        const QString drawn = cut ? metrics.elidedText(line, Qt::ElideRight, area.width()) : line;
+        const QSize size(metrics.horizontalAdvance(drawn), metrics.height());
+        const QRect place(area.left(), top + (rowMetrics.height() - size.height()) / 2, area.width(), size.height());
+        shownLines.append({drawn, letters, QStyle::alignedRect(layoutDirection(), horizontal, size, place)});
+        top += rowMetrics.lineSpacing();
     }
-    if (letters == font()) return;
-    fittingLetters_ = true;
-    QWidget::setFont(letters);
-    fittingLetters_ = false;
+    return shownLines;
+}
+
+bool Label::drawnAsDesigned(const QList<ShownLine>& shown, const QStringList& lines) const {
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (shown[i].font != font() || shown[i].text != lines[i]) return false;
+    return true;
+}
+
+void Label::fitLetters() {
+    fitted_.clear();
+    if (shrinkToFit_) {
+        const QList<ShownLine> shown = shownLines();
+        if (!drawnAsDesigned(shown, text().split(QLatin1Char('\n')))) fitted_ = shown;
+    }
+    update();
+}
+
+QString Label::mostLegible(const QStringList& captions) const {
+    QString best;
+    std::optional<std::pair<qsizetype, double>> bestReading;
+    for (const QString& caption : captions) {
+        const QString shown = shownText(caption);
+        const std::pair<qsizetype, double> reading = legibility(shownLinesOf(shown), shown.split(QLatin1Char('\n')));
+        if (!bestReading || reading > *bestReading) {
+            best = caption;
+            bestReading = reading;
+        }
+    }
+    return best;
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (fitted_.isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    for (const ShownLine& line : fitted_) {
+        painter.setFont(line.font);
+        style()->drawItemText(&painter, line.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, palette(), isEnabled(),
+                              line.text, foregroundRole());
+    }
 }
 
 void Label::resizeEvent(QResizeEvent* event) {
@@ -73,18 +153,35 @@ void Label::resizeEvent(QResizeEvent* event) {
     fitLetters();
 }
 
+void Label::setAutoSizeBounds(double left, double right) {
+    bounded_ = true;
+    homeLeft_ = Left();
+    leftBound_ = left;
+    rightBound_ = right;
+    fitCaption();
+}
+
 void Label::fitCaption() {
     if (!autoSize_) return;
-    const QSize size = wordWrap() ? QSize(width(), heightForWidth(width())) : sizeHint();
-    Move(Left(), Top(), wordWrap() ? Width() : toTwips(size.width()), toTwips(size.height()));
+    if (wordWrap()) {
+        Move(Left(), Top(), Width(), toTwips(heightForWidth(width())));
+        return;
+    }
+    const QSize size = sizeHint();
+    double width = toTwips(size.width());
+    double left = Left();
+    if (bounded_) {
+        width = std::min(width, rightBound_ - leftBound_);
+        left = std::min(homeLeft_, rightBound_ - width);
+    }
+    Move(left, Top(), width, toTwips(size.height()));
 }
 
 void Label::setAccessKeyTarget(Control* target) { setBuddy(target ? target->widget() : nullptr); }
 
 void Label::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() != QEvent::FontChange || fittingLetters_) return;
-    designFont_ = font();
+    if (event->type() != QEvent::FontChange) return;
     fitLetters();
     fitCaption();
 }

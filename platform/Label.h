@@ -4,6 +4,7 @@
 #include "ControlBase.h"
 
 #include <QLabel>
+#include <QList>
 
 namespace plat {
 
@@ -28,19 +29,37 @@ public:
     // width and height.
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
-    // The caption's letters are drawn smaller than the label's font wherever a line of the
-    // caption would not stand whole on one line of the label, or its lines not fit its height
-    // (a long typed word or name); never smaller than SmallestFittedPoints. The font the
-    // window set is kept: font changes apply to it, and a caption that fits is drawn in it.
+    // Each line of the caption stands on one line of the label. A line too wide for the label
+    // (a long typed word or name) is drawn in smaller letters on its own, the other lines keep
+    // the label's font; when the lines are more than its height holds, all of them are drawn
+    // smaller. A line drawn smaller stays centred on the line it would have filled. Letters go
+    // no smaller than SmallestFittedPoints: a line still too wide there ends in an ellipsis.
     static constexpr double SmallestFittedPoints = 6;
     void setShrinkToFit(bool on);
+    // A line of the caption as the label draws it, one line to a line (as a label that does
+    // not wrap words, or shrinks to fit, draws it): its text (with shrink-to-fit, cut short
+    // with an ellipsis where even the smallest letters were too wide), its letters and the
+    // box its text fills, in pixels of the label.
+    struct ShownLine {
+        QString text;
+        QFont font;
+        QRect box;
+    };
+    QList<ShownLine> shownLines() const { return shownLinesOf(text()); }
+    // Of several ways to write a caption, the first that the label draws with the fewest
+    // letters cut off and then in the largest letters.
+    QString mostLegible(const QStringList& captions) const;
+    // An autosized label grows to the right from its Left; where its caption would take it
+    // past Right it moves left to end there, never further left than Left, and with
+    // shrink-to-fit a caption wider than both allow is drawn in smaller letters.
+    void setAutoSizeBounds(double left, double right);
     // Alt and the caption's underlined letter move the focus to this control.
     void setAccessKeyTarget(Control* target);
 
 protected:
-    QFont designFont() const override { return designFont_; }
     void geometryApplied() override { fitLetters(); }
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -50,11 +69,19 @@ private:
     void updateStyle();
     void fitCaption();
     void fitLetters();
+    QRect textArea() const;
+    QList<ShownLine> shownLinesOf(const QString& shown) const;
+    bool drawnAsDesigned(const QList<ShownLine>& shown, const QStringList& lines) const;
     QString caption_;
-    QFont designFont_;
     bool autoSize_ = false;
     bool shrinkToFit_ = false;
-    bool fittingLetters_ = false;
+    // Drawn by the label itself where some line is drawn smaller than its font; empty while
+    // Qt draws the caption as it is.
+    QList<ShownLine> fitted_;
+    bool bounded_ = false;
+    double homeLeft_ = 0;
+    double leftBound_ = 0;
+    double rightBound_ = 0;
     bool opaque_ = true;
     bool bordered_ = false;
 };

@@ -29,6 +29,8 @@ frmResults::frmResults() {
         label->setForeColor(Qt::white);
         label->setAlignment(plat::AlignCenter);
         label->setWordWrap(false);
+        // A long name shows whole in smaller letters.
+        label->setShrinkToFit(true);
         lblWin[i] = label;
     }
 

@@ -18,6 +18,10 @@ namespace {
 
 const QString CR = QStringLiteral("\r");
 
+// The right-hand column the word boxes keep to: the names panel's width.
+constexpr double WordColumnLeft = 5280;
+constexpr double WordColumnRight = 5280 + 3615;
+
 // The player's number on the rocket's porthole badge, as strokes through points given as
 // fractions of the rocket picture's width and height.
 const std::vector<QPointF> digitStrokes[5] = {
@@ -93,10 +97,16 @@ frmSRace::frmSRace() {
     lblTitle->setFont(QStringLiteral("Arial"), 20.25, true);
 
     lblWord = plat::newControl<plat::Label>(this, wordBox(plat::QBColor(1), plat::AlignCenter), 6960, 960, 1215, 435);
-    lblWord->setAutoSize(true);
     lblFlash = plat::newControl<plat::Label>(this, wordBox(plat::QBColor(0), plat::AlignCenter), 6960, 1560, 1215, 435);
-    lblFlash->setAutoSize(true);
+    // A long word's box moves left to stay inside the column of the names panel, and a word
+    // wider than the column is drawn in smaller letters, so every word shows whole.
+    for (plat::Label* box : {lblWord, lblFlash}) {
+        box->setAutoSize(true);
+        box->setAutoSizeBounds(WordColumnLeft, WordColumnRight);
+        box->setShrinkToFit(true);
+    }
     lblAnswer = plat::newControl<plat::Label>(this, wordBox(plat::QBColor(0), plat::AlignLeft), 6960, 1560, 150, 435);
+    lblAnswer->setShrinkToFit(true);
 
     lblMessage = new plat::Label(this);
     lblMessage->Move(5760, 2280, 2772, 1452);
@@ -120,6 +130,7 @@ frmSRace::frmSRace() {
     lblNames->setAlignment(plat::AlignCenter);
     lblNames->setBorderStyle(1);
     lblNames->setFont(QStringLiteral("MS Sans Serif"), 13.5);
+    lblNames->setShrinkToFit(true);
 
     fraChoice = new plat::Frame(this);
     fraChoice->Move(5760, 5280, 2772, 1452);
@@ -195,16 +206,19 @@ void frmSRace::cmdNew_Click() {
         picRocket[i]->setVisible(false);
         picMoon[i]->setVisible(false);
     }
-    QString names;
+    // Two names to a line; one to a line where long names come out larger so.
+    QString names, namePerLine;
     for (int p = 1; p <= SRace_Players; ++p) {
-        names += plat::Format(p, QStringLiteral("#")) + QLatin1Char('-') + SRace_Name[p] + QStringLiteral("  ");
+        const QString name = plat::Format(p, QStringLiteral("#")) + QLatin1Char('-') + SRace_Name[p] + QStringLiteral("  ");
+        names += name;
         if (p == 2) names += CR;
+        namePerLine += (p > 1 ? CR : QString()) + name;
         picRocket[p]->setTop(Start_Top);
         picRocket[p]->setVisible(true);
     }
     // The word orders, one shuffle a player in player order.
     Rounds.start(SRace_Players, SRace_Count);
-    lblNames->setCaption(names);
+    lblNames->setCaption(lblNames->mostLegible({names, namePerLine}));
     lblNames->Refresh();
     Start_Turn();
 }

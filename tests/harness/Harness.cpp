@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "Clock.h"
+#include "Label.h"
 #include "Paths.h"
 #include "Printer.h"
 #include "Rnd.h"
@@ -14,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -292,6 +294,27 @@ void Harness::queueKey(QWidget* widget, Qt::Key key, const QString& text) {
                                                                                         Qt::NoModifier, text);
     QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, QEvent::KeyRelease,
                                                                                         key, Qt::NoModifier, text);
+}
+
+QStringList Harness::linesNotShownWhole(const plat::Label* label) {
+    QStringList faults;
+    const QRect inner = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    const QStringList caption = label->Caption().replace(QStringLiteral("\r\n"), QStringLiteral("\r")).split(QLatin1Char('\r'));
+    const QList<plat::Label::ShownLine> shown = label->shownLines();
+    if (shown.size() != caption.size()) faults << QStringLiteral("%1 lines shown of %2").arg(shown.size()).arg(caption.size());
+    for (qsizetype i = 0; i < std::min(shown.size(), caption.size()); ++i) {
+        const plat::Label::ShownLine& line = shown[i];
+        const int width = QFontMetrics(line.font).horizontalAdvance(line.text);
+        const QString at = QStringLiteral("line \"%1\" at %2 pt: ").arg(caption[i]).arg(line.font.pointSizeF());
+        if (line.text != caption[i]) faults << at + QStringLiteral("shown as \"%1\"").arg(line.text);
+        if (width > inner.width()) faults << at + QStringLiteral("%1 px wide in %2").arg(width).arg(inner.width());
+        if (!inner.contains(line.box)) faults << at + QStringLiteral("past the inner area");
+    }
+    const QWidget* window = label->window();
+    const QRect inWindow(label->mapTo(window, QPoint(0, 0)), label->size());
+    if (!window->rect().contains(inWindow)) faults << QStringLiteral("the label reaches past its window");
+    return faults;
 }
 
 QString Harness::screenshot(QWidget* widget, const QString& name) {

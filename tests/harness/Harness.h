@@ -25,6 +25,9 @@
 #include <memory>
 
 class QWidget;
+namespace plat {
+class Label;
+}
 
 class Harness {
 public:
@@ -100,6 +103,13 @@ public:
 
     // Saves a picture of the widget into the build's screenshots folder.
     static QString screenshot(QWidget* widget, const QString& name);
+
+    // --- what a child reads ---
+    // The lines of a label's caption that do not show whole, each with the reason: cut short,
+    // wider than the label's inner area in the letters it is drawn in, past the inner area's
+    // edges, or the label reaching past its window. Empty when every line shows whole. For a
+    // label whose caption draws one line to a line (no word wrapping).
+    static QStringList linesNotShownWhole(const plat::Label* label);
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;

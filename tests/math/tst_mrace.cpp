@@ -104,6 +104,8 @@ private slots:
     void looksAsDesignedAtLoad();
     void newGameSetsOutTheRacingCars_data();
     void newGameSetsOutTheRacingCars();
+    void longNamesShowWholeInTheNamesAndTheMessage_data();
+    void longNamesShowWholeInTheNamesAndTheMessage();
     void pointsDependOnTheGasLeft_data();
     void pointsDependOnTheGasLeft();
     void timeUpShowsTheAnswerAndMovesNothing();
@@ -183,6 +185,52 @@ void TestMRace::newGameSetsOutTheRacingCars() {
     QVERIFY(!race.cmdOK->Visible());
     QVERIFY(answerBox(race)->hasFocus());
     QVERIFY(solve(race.lblProblem->Caption()) >= 1);
+}
+
+// Names as long as children type them show whole: in the names panel, all on one line or
+// two to a line in larger letters than one line would take, and in the message, where the
+// name alone is drawn smaller and every line lies above the See Problem button.
+void TestMRace::longNamesShowWholeInTheNamesAndTheMessage_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("smallest");
+    QTest::newRow("four short names") << QStringList{"Ann", "Ben", "Cy", "Dot"} << "1-Ann  2-Ben  3-Cy  4-Dot" << 14.25;
+    QTest::newRow("four long names") << QStringList{"Alexandria Catherine Smith", "Maximilian Alexander Jones",
+                                                    "Bartholomew Christopher Lee", "Wilhelmina Josephine Garcia"}
+                                     << "1-Alexandria Catherine Smith  2-Maximilian Alexander Jones\r"
+                                        "3-Bartholomew Christopher Lee  4-Wilhelmina Josephine Garcia"
+                                     << 9.0;
+    QTest::newRow("two long names") << QStringList{"Alexandria Catherine Smith", "Wilhelmina Josephine Garcia"}
+                                    << "1-Alexandria Catherine Smith  2-Wilhelmina Josephine Garcia" << 13.0;
+}
+
+void TestMRace::longNamesShowWholeInTheNamesAndTheMessage() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, caption);
+    QFETCH(double, smallest);
+    Harness h;
+    QList<Player> players;
+    for (const QString& name : names) players.append({name, 1, 10, 2});
+    setPlayers(players);
+    frmMRace& race = openRace();
+    Harness::click(race.cmdNew);
+    QCOMPARE(race.lblNames->Caption(), caption);
+    QStringList faults = Harness::linesNotShownWhole(race.lblNames);
+    for (const plat::Label::ShownLine& line : race.lblNames->shownLines())
+        if (line.font.pointSizeF() < smallest) faults << QStringLiteral("%1 at %2 pt").arg(line.text).arg(line.font.pointSizeF());
+    faults << Harness::linesNotShownWhole(race.lblMessage);
+    const QList<plat::Label::ShownLine> before = race.lblMessage->shownLines();
+    QCOMPARE(before.front().font.pointSizeF(), 13.5);
+    const int textBottom = race.lblMessage->y() + before.back().box.bottom() + 1;
+    if (textBottom > race.cmdOK->y()) faults << QStringLiteral("the name runs under See Problem");
+    Harness::click(race.cmdOK);
+    faults << Harness::linesNotShownWhole(race.lblMessage);
+    const QList<plat::Label::ShownLine> after = race.lblMessage->shownLines();
+    QCOMPARE(after.size(), 4);
+    QCOMPARE(after[3].text, QStringLiteral("Press <Enter>"));
+    QCOMPARE(after[3].font.pointSizeF(), 13.5);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    if (names[0].size() > 3) Harness::screenshot(&race, QStringLiteral("mrace-long-names-") + QString::number(names.size()));
 }
 
 void TestMRace::pointsDependOnTheGasLeft_data() {

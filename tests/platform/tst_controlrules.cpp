@@ -19,6 +19,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace {
 
 class frmRules : public plat::Form {
@@ -236,24 +238,31 @@ void TestControlRules::labelAutoSizeFitsItsCaption() {
     QVERIFY(label.height() >= label.heightForWidth(label.width()));
 }
 
-// A label that shrinks to fit keeps its own font for a caption that fits; a longer one is
-// drawn smaller until each of its lines stands whole on one line and all fit the height. The
-// font the window set comes back with the next caption that fits.
+// A label that shrinks to fit draws a caption that fits in its own font. A line too wide for
+// it is drawn smaller on its own, centred on the line it would have filled, while the other
+// lines keep the font; more lines than its height holds are all drawn smaller; a line too
+// wide even in the smallest letters ends in an ellipsis. What is drawn is what the label
+// says it shows, and a font change applies to the font the window set.
 void TestControlRules::labelShrinksLettersOnlyWhereTheCaptionWouldNotFit_data() {
     QTest::addColumn<bool>("wrap");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("shrunk");
-    QTest::newRow("short word") << false << "CAT" << false;
-    QTest::newRow("fifteen wide letters") << false << "WWWWWWWWWWWWWWW" << true;
-    QTest::newRow("two short lines") << true << "Player 1:\rAnn" << false;
-    QTest::newRow("a long name on the second line") << true << "Player 1:\rAlexandria Catherine Smith" << true;
-    QTest::newRow("more lines than the height holds") << true << "1\r2\r3\r4\r5" << true;
+    // Per line: "=" drawn in the label's font, "<" in smaller letters.
+    QTest::addColumn<QString>("sizes");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short word") << false << "CAT" << "=" << true;
+    QTest::newRow("fifteen wide letters") << false << "WWWWWWWWWWWWWWW" << "<" << true;
+    QTest::newRow("two short lines") << true << "Player 1:\rAnn" << "==" << true;
+    QTest::newRow("a long name between short lines") << true << "Player 1:\rAlexandria Catherine Smith\rUnscramble Word"
+                                                       << "=<=" << true;
+    QTest::newRow("more lines than the height holds") << true << "1\r2\r3\r4\r5" << "<<<<<" << true;
+    QTest::newRow("too wide for the smallest letters") << false << QString(60, QLatin1Char('W')) << "<" << false;
 }
 
 void TestControlRules::labelShrinksLettersOnlyWhereTheCaptionWouldNotFit() {
     QFETCH(bool, wrap);
     QFETCH(QString, caption);
-    QFETCH(bool, shrunk);
+    QFETCH(QString, sizes);
+    QFETCH(bool, whole);
     Harness h;
     auto& rules = openRules();
     auto* label = plat::newControl<plat::Label>(&rules, 3300, 2000, 2772, 1095);
@@ -263,22 +272,54 @@ void TestControlRules::labelShrinksLettersOnlyWhereTheCaptionWouldNotFit() {
     label->setWordWrap(wrap);
     label->setShrinkToFit(true);
     label->setCaption(caption);
-    const QFont shown = label->font();
-    QCOMPARE(shown.pointSizeF() < 14.25, shrunk);
-    QVERIFY(shown.bold());
-    const QFontMetrics metrics(shown);
-    const QStringList lines = label->text().split(QLatin1Char('\n'));
-    const QRect inner = label->contentsRect().marginsRemoved(
-        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-    for (const QString& line : lines) QVERIFY2(metrics.horizontalAdvance(line) <= inner.width(), qPrintable(line));
-    QVERIFY(metrics.height() + (lines.size() - 1) * metrics.lineSpacing() <= inner.height());
-    // Nothing wraps: the label lays the caption out in as many lines as it has.
-    QCOMPARE(label->heightForWidth(label->width()) <= label->height(), true);
+    rules.show();
+    QCOMPARE(label->font().pointSizeF(), 14.25);
+    const QList<plat::Label::ShownLine> shown = label->shownLines();
+    QCOMPARE(shown.size(), sizes.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QCOMPARE(shown[i].font.pointSizeF() < 14.25, sizes[i] == QLatin1Char('<'));
+        QVERIFY(shown[i].font.bold());
+    }
+    const QStringList faults = Harness::linesNotShownWhole(label);
+    QVERIFY2(faults.isEmpty() == whole, qPrintable(faults.join(QLatin1Char('\n'))));
+    if (!whole) {
+        QVERIFY(shown[0].text.endsWith(QChar(0x2026)));
+        QCOMPARE(shown[0].font.pointSizeF(), plat::Label::SmallestFittedPoints);
+    }
+    // A line drawn smaller among lines in the label's font stands centred where a short line
+    // in the font would stand.
+    if (sizes.contains(QLatin1Char('=')) || sizes == QStringLiteral("<")) {
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (sizes[i] != QLatin1Char('<')) continue;
+            QStringList shortLines = caption.split(QLatin1Char('\r'));
+            shortLines[i] = QStringLiteral("A");
+            label->setCaption(shortLines.join(QLatin1Char('\r')));
+            const QRect shortBox = label->shownLines()[i].box;
+            label->setCaption(caption);
+            QVERIFY2(std::abs(shown[i].box.center().y() - shortBox.center().y()) <= 1,
+                     qPrintable(QStringLiteral("%1 against %2").arg(shown[i].box.center().y()).arg(shortBox.center().y())));
+        }
+    }
+    // The ink lies on the lines the label says it draws.
+    const QImage drawn = label->grab().toImage();
+    QRegion lines;
+    for (const plat::Label::ShownLine& line : shown) lines += line.box.adjusted(-1, -1, 1, 1);
+    const QRect inner = label->contentsRect().adjusted(1, 1, -1, -1);
+    int ink = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            if (drawn.pixelColor(x, y).lightness() > 128) continue;
+            ++ink;
+            QVERIFY2(lines.contains(QPoint(x, y)), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(ink > 0);
     // A font change made meanwhile applies to the font the window set, not the shrunk one.
     label->setFontBold(false);
     QCOMPARE(label->font().bold(), false);
     label->setCaption(QStringLiteral("OK"));
     QCOMPARE(label->font().pointSizeF(), 14.25);
+    QCOMPARE(label->shownLines().front().font.pointSizeF(), 14.25);
     delete label;
 }
 

@@ -13,6 +13,8 @@ private slots:
     void finishersFillThePlacesInOrder_data();
     void finishersFillThePlacesInOrder();
     void aSecondCallStartsEmpty();
+    void longNamesShowWholeInTheirPlaces_data();
+    void longNamesShowWholeInTheirPlaces();
 };
 
 void TestResults::finishersFillThePlacesInOrder_data() {
@@ -66,6 +68,48 @@ void TestResults::aSecondCallStartsEmpty() {
     });
     Show_Results("B", "1", "2", 4, none, names, 2);
     QCOMPARE(seen, QStringList({"", "", "", ""}));
+}
+
+// Each winner's name stands whole in its place, in smaller letters where it is long; a name
+// longer than a place holds even in the smallest letters is cut short with an ellipsis, and
+// the other places keep their names whole.
+void TestResults::longNamesShowWholeInTheirPlaces_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("cutShort");  // the place whose name ends in an ellipsis, or -1
+    QTest::newRow("four long names") << QStringList{"Alexandria Catherine Smith", "Maximilian Alexander Jones",
+                                                    "Bartholomew Christopher Lee", "Wilhelmina Josephine Garcia"}
+                                     << -1;
+    QTest::newRow("a name no place holds") << QStringList{"Ann", "Bartholomew Christopher Lee of the Long Valley", "Cy", "Dot"}
+                                           << 1;
+}
+
+void TestResults::longNamesShowWholeInTheirPlaces() {
+    QFETCH(QStringList, names);
+    QFETCH(int, cutShort);
+    Harness h;
+    const QString players[5] = {"", names[0], names[1], names[2], names[3]};
+    const int all[5] = {0, 1, 1, 1, 1};
+    QStringList faults;
+    QList<QRect> boxes;
+    h.onNextModal([&](plat::Form& form) {
+        auto& dialog = static_cast<frmResults&>(form);
+        for (int i = 0; i < 4; ++i) {
+            const plat::Label* place = dialog.lblWin[i];
+            const QStringList cut = Harness::linesNotShownWhole(place);
+            if (cut.isEmpty() == (i == cutShort)) faults << QStringLiteral("place %1: %2").arg(i).arg(cut.join(QStringLiteral("; ")));
+            const plat::Label::ShownLine line = place->shownLines().front();
+            if (i == cutShort && !line.text.endsWith(QChar(0x2026))) faults << QStringLiteral("not cut short: ") + line.text;
+            boxes << line.box.translated(place->pos());
+        }
+        Harness::screenshot(&dialog, QStringLiteral("results-long-names-") + QString::number(cutShort + 1));
+        Harness::click(dialog.cmdOK);
+    });
+    Show_Results(QStringLiteral("Space Race Results"), QStringLiteral("The game is over."),
+                 QStringLiteral("These player(s) reached the moon:"), 4, all, players, 2);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // No two names overlap.
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
 }
 
 QTEST_MAIN(TestResults)

@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetrics>
+#include <QDebug>
 #include <QTest>
+
+#include <cmath>
 
 void Register_Words_Windows();
 
@@ -60,10 +62,24 @@ QString colourName(const QColor& colour) {
 
 // Whether the caption stands whole on one line inside the label's border and margin.
 bool showsWhole(const plat::Label* label) {
-    const QFontMetrics metrics(label->font());
-    const QRect inner = label->contentsRect().marginsRemoved(
-        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-    return metrics.horizontalAdvance(label->Caption()) <= inner.width() && metrics.height() <= inner.height();
+    const QStringList faults = Harness::linesNotShownWhole(label);
+    if (!faults.isEmpty()) qWarning() << faults;
+    return faults.isEmpty();
+}
+
+// The letters' middle height in the label as the child sees it: half way between the
+// highest and the lowest row holding ink, inside the border.
+double inkMiddle(plat::Label* label) {
+    const QImage drawn = label->grab().toImage();
+    int top = drawn.height(), bottom = -1;
+    for (int y = 2; y < drawn.height() - 2; ++y) {
+        for (int x = 2; x < drawn.width() - 2; ++x) {
+            if (drawn.pixelColor(x, y).lightness() > 200) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return (top + bottom) / 2.0;
 }
 
 int balloonsShown(frmBall& ball) {
@@ -294,14 +310,21 @@ void TestBall::everyAcceptedWordShowsWhole() {
     QVERIFY(showsWhole(ball.lblWord));
     Harness::click(ball.cmdExit);
     QCOMPARE(ball.lblWord->Caption(), word);
-    QVERIFY2(showsWhole(ball.lblWord), qPrintable(QString::number(ball.lblWord->font().pointSizeF())));
-    QCOMPARE(ball.lblWord->font().pointSizeF() == 18, designSize);
-    QVERIFY(ball.lblWord->font().pointSizeF() >= 12);
+    QVERIFY(showsWhole(ball.lblWord));
+    const double letters = ball.lblWord->shownLines().front().font.pointSizeF();
+    QCOMPARE(letters == 18, designSize);
+    QVERIFY(letters >= 12);
+    const double middle = inkMiddle(ball.lblWord);
     if (!designSize) Harness::screenshot(&ball, QStringLiteral("ball-widest-word"));
-    // The next word fits again in the label's own size.
+    // The next word fits again in the label's own size, and a word in smaller letters stands
+    // on the same middle line as one in the label's own.
     typeNextWord(h, QStringLiteral("CAT"));
     Harness::click(ball.cmdOK);
-    QCOMPARE(ball.lblWord->font().pointSizeF(), 18.0);
+    QCOMPARE(ball.lblWord->shownLines().front().font.pointSizeF(), 18.0);
+    Harness::click(ball.cmdExit);
+    QCOMPARE(ball.lblWord->Caption(), QStringLiteral("CAT"));
+    QVERIFY2(std::abs(inkMiddle(ball.lblWord) - middle) <= 1,
+             qPrintable(QStringLiteral("%1 against %2").arg(middle).arg(inkMiddle(ball.lblWord))));
 }
 
 // Enter is no letter: it beeps and presses no button, between words (New Word has the focus)

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFontMetrics>
 #include <QTest>
 
 void Register_Words_Windows();
@@ -83,6 +82,11 @@ private slots:
     void flasherTurn();
     void aLongNameStandsWholeAboveTheTurnButton_data();
     void aLongNameStandsWholeAboveTheTurnButton();
+    void everyWordShowsWholeInItsBoxes_data();
+    void everyWordShowsWholeInItsBoxes();
+    void namesPanelShowsEveryNameWhole_data();
+    void namesPanelShowsEveryNameWhole();
+    void aNameLongerThanThePanelHoldsIsCutShort();
     void flasherThreeFlashesEarnThree();
     void flasherMissesLeaveTheButtonDoingNothing();
     void droppedKeysNeverFlashTheWordAgain();
@@ -231,8 +235,9 @@ void TestSRace::scramblerFreeLettersFinishAShortWord() {
 }
 
 // The player line names the player as typed in Options, however long: each line of the
-// message stands whole on one line of its label (smaller letters where needed), and in
-// Flasher every line lies above the Flash Word button that stands over the label's foot.
+// message stands whole on one line of its label, the name alone in smaller letters where
+// needed, and in Flasher every line lies above the Flash Word button that stands over the
+// label's foot.
 void TestSRace::aLongNameStandsWholeAboveTheTurnButton_data() {
     QTest::addColumn<int>("game");
     QTest::addColumn<QString>("name");
@@ -254,18 +259,108 @@ void TestSRace::aLongNameStandsWholeAboveTheTurnButton() {
     Harness::click(race.cmdNew);
     const plat::Label* message = race.lblMessage;
     QCOMPARE(message->Caption(), QStringLiteral("Player 1:\r") + name + (game == 2 ? QStringLiteral("\rUnscramble Word") : QString()));
-    QCOMPARE(message->font().pointSizeF() == 14.25, designSize);
-    const QFontMetrics metrics(message->font());
-    const QStringList lines = message->text().split(QLatin1Char('\n'));
-    const QRect inner = message->contentsRect().marginsRemoved(
-        QMargins(message->margin(), message->margin(), message->margin(), message->margin()));
-    for (const QString& line : lines) QVERIFY2(metrics.horizontalAdvance(line) <= inner.width(), qPrintable(line));
-    const int textBottom = message->y() + inner.top() + metrics.height() + (lines.size() - 1) * metrics.lineSpacing();
-    QVERIFY(textBottom <= message->y() + message->height());
+    const QStringList faults = Harness::linesNotShownWhole(message);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // Only the name's line is drawn smaller; the others keep the message's letters.
+    const QList<plat::Label::ShownLine> lines = message->shownLines();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines[i].font.pointSizeF() == 14.25, i != 1 || designSize);
     QCOMPARE(race.cmdOK->Visible(), game == 1);
+    const int textBottom = message->y() + lines.back().box.bottom() + 1;
     if (game == 1) QVERIFY2(textBottom <= race.cmdOK->y(), qPrintable(QString::number(textBottom - race.cmdOK->y())));
     QCOMPARE(SRace_Name[1], name);
     if (!designSize) Harness::screenshot(&race, game == 1 ? QStringLiteral("srace-long-name-flasher") : QStringLiteral("srace-long-name-scrambler"));
+}
+
+// Every word a list can hold (up to fifteen letters, the widest included) shows whole in the
+// word, flash and answer boxes, inside the window's right-hand column beside the sky: as
+// scrambled or flashed, as stars, and as the word shown when it has failed.
+void TestSRace::everyWordShowsWholeInItsBoxes_data() {
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("word");
+    for (int game : {1, 2}) {
+        const char* name = game == 1 ? "Flasher" : "Scrambler";
+        for (const char* word : {"CAT", "CHARACTERISTIC", "WWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMM"})
+            QTest::addRow("%s, %s", name, word) << game << QString::fromLatin1(word);
+    }
+}
+
+void TestSRace::everyWordShowsWholeInItsBoxes() {
+    QFETCH(int, game);
+    QFETCH(QString, word);
+    Harness h;
+    setRace(game, {"Ann"}, {word});
+    frmSRace& race = openRace();
+    QStringList faults;
+    const int skyRight = race.picSky->geometry().right();
+    auto check = [&](plat::Label* box, const QString& shown) {
+        if (box->Caption() != shown) faults << QStringLiteral("\"%1\" shown for \"%2\"").arg(box->Caption(), shown);
+        for (const QString& fault : Harness::linesNotShownWhole(box)) faults << shown + QStringLiteral(": ") + fault;
+        if (box->geometry().left() <= skyRight) faults << shown + QStringLiteral(": over the sky");
+    };
+    Harness::click(race.cmdNew);
+    if (game == 1) {
+        plat::Clock::setWaitObserver([&](std::uint32_t) { check(race.lblWord, word); });
+        Harness::click(race.cmdOK);
+        plat::Clock::setWaitObserver({});
+        check(race.lblFlash, QString(word.size(), QLatin1Char('*')));
+    } else {
+        check(race.lblWord, race.lblWord->Caption());
+        QCOMPARE(race.lblAnswer->geometry(), QRect(race.lblWord->x(), race.lblAnswer->y(), race.lblWord->width(), race.lblAnswer->height()));
+    }
+    type(QStringLiteral("<<<"));
+    QCOMPARE(race.lblMessage->Caption(), QStringLiteral("\rSorry ..."));
+    check(race.lblWord, word);
+    check(game == 1 ? race.lblFlash : race.lblAnswer, word);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    if (word.startsWith(QLatin1Char('W'))) Harness::screenshot(&race, QStringLiteral("srace-widest-word-") + QString::number(game));
+}
+
+// The names panel shows every player's name whole: two to a line, or one to a line in
+// larger letters than two would take; a name longer than the panel holds even in the
+// smallest letters is cut short with an ellipsis, and the others stay whole.
+void TestSRace::namesPanelShowsEveryNameWhole_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("smallest");
+    QTest::newRow("four short names") << QStringList{"Ann", "Ben", "Cy", "Dot"} << "1-Ann  2-Ben  \r3-Cy  4-Dot  " << 13.5;
+    QTest::newRow("four long names") << QStringList{"Alexandria Catherine Smith", "Maximilian Alexander Jones",
+                                                    "Bartholomew Christopher Lee", "Wilhelmina Josephine Garcia"}
+                                     << "1-Alexandria Catherine Smith  \r2-Maximilian Alexander Jones  \r"
+                                        "3-Bartholomew Christopher Lee  \r4-Wilhelmina Josephine Garcia  "
+                                     << 10.0;
+    QTest::newRow("two long names") << QStringList{"Alexandria Catherine Smith", "Wilhelmina Josephine Garcia"}
+                                    << "1-Alexandria Catherine Smith  \r2-Wilhelmina Josephine Garcia  " << 12.0;
+}
+
+void TestSRace::namesPanelShowsEveryNameWhole() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, caption);
+    QFETCH(double, smallest);
+    Harness h;
+    setRace(2, names, {"CAT"});
+    frmSRace& race = openRace();
+    Harness::click(race.cmdNew);
+    QCOMPARE(race.lblNames->Caption(), caption);
+    const QStringList faults = Harness::linesNotShownWhole(race.lblNames);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    for (const plat::Label::ShownLine& line : race.lblNames->shownLines())
+        QVERIFY2(line.font.pointSizeF() >= smallest, qPrintable(line.text));
+    if (names.size() == 4 && names[0].size() > 3) Harness::screenshot(&race, QStringLiteral("srace-long-names"));
+}
+
+void TestSRace::aNameLongerThanThePanelHoldsIsCutShort() {
+    Harness h;
+    const QString endless = QStringLiteral("Alexandria Catherine Smith of the Long Valley by the Sea and Beyond");
+    setRace(2, {"Ann", endless, "Cy"}, {"CAT"});
+    frmSRace& race = openRace();
+    Harness::click(race.cmdNew);
+    const QList<plat::Label::ShownLine> lines = race.lblNames->shownLines();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0].text, QStringLiteral("1-Ann  "));
+    QVERIFY2(lines[1].text.startsWith(QStringLiteral("2-Alexandria Catherine Smith")) && lines[1].text.endsWith(QChar(0x2026)),
+             qPrintable(lines[1].text));
+    QCOMPARE(lines[2].text, QStringLiteral("3-Cy  "));
 }
 
 void TestSRace::flasherTurn() {
