@@ -9,7 +9,6 @@
 #include "frmMenu.h"
 #include "frmWar.h"
 
-#include <vector>
 
 namespace {
 
@@ -18,25 +17,18 @@ const std::array<const char*, 4> gameNames = {"", "War", "Concentration", "Black
 // The suit pictures are drawings: they are kept large and drawn down to each card's picture.
 constexpr int SuitPicturePixels = 128;
 
-// Buttons share a frame's width in a row, or its height in a column.
-void layOutButtons(plat::Frame* frame, const std::vector<plat::CommandButton*>& buttons, bool inColumn) {
+// The place of button k of n that share a frame's width in a row, or its height in a column.
+QRectF buttonPlace(const QRectF& frame, int n, int k, bool inColumn) {
     const double margin = 120;
     const double titleHeight = 240;
-    const auto n = static_cast<double>(buttons.size());
-    const double width = frame->Width();
-    const double height = frame->Height();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const auto k = static_cast<double>(i);
-        if (inColumn) {
-            const double buttonHeight = (height - titleHeight - margin * n) / n;
-            buttons[i]->Move(margin, titleHeight + (buttonHeight + margin) * k, width - 2 * margin, buttonHeight);
-        } else {
-            const double buttonWidth = (width - margin * (n + 1)) / n;
-            buttons[i]->Move(margin + (buttonWidth + margin) * k, titleHeight, buttonWidth,
-                             height - titleHeight - margin);
-        }
+    if (inColumn) {
+        const double buttonHeight = (frame.height() - titleHeight - margin * n) / n;
+        return {margin, titleHeight + (buttonHeight + margin) * k, frame.width() - 2 * margin, buttonHeight};
     }
+    const double buttonWidth = (frame.width() - margin * (n + 1)) / n;
+    return {margin + (buttonWidth + margin) * k, titleHeight, buttonWidth, frame.height() - titleHeight - margin};
 }
+
 
 void showCardWindow(int game) {
     switch (game) {
@@ -48,7 +40,7 @@ void showCardWindow(int game) {
 
 }  // namespace
 
-CardWindow::CardWindow(int ownGame, const QString& gameName, const std::array<Suit, 4>& suitOrder)
+CardWindow::CardWindow(int ownGame, const QString& gameName, const std::array<Suit, 4>& suitOrder, const Frames& frames)
     : ownGame_(ownGame) {
     Q_INIT_RESOURCE(games);
     setCaption(QStringLiteral("Zando Cards-") + gameName);
@@ -58,44 +50,37 @@ CardWindow::CardWindow(int ownGame, const QString& gameName, const std::array<Su
     PressesPassThrough = true;
 
     for (int i = 0; i < 4; ++i) {
-        auto* suit = new plat::Image(this);
-        suit->Move(0, 0, 480, 480);
+        auto* suit = plat::newControl<plat::Image>(this, plat::Hidden, 0, 0, 480, 480);
         suit->Stretch = true;
         suit->setPicture(plat::LoadPicture(suitPicture(suitOrder[static_cast<std::size_t>(i)]),
                                            QSize(SuitPicturePixels, SuitPicturePixels)));
-        suit->setVisible(false);
         imgSuit[i] = suit;
     }
 
-    fraGame = new plat::Frame(this);
-    fraGame->setCaption(QStringLiteral("Other Card Games"));
+    const QRectF& game = frames.game;
+    fraGame = plat::newControl<plat::Frame>(this, Grey_Frame, game.left(), game.top(), game.width(), game.height(),
+                                            QStringLiteral("Other Card Games"));
     for (int index = 0; index < 2; ++index) {
-        auto* button = new plat::CommandButton(fraGame);
-        button->setCaption(QString::fromLatin1(gameNames[static_cast<std::size_t>(Switch_Target(index))]));
+        const QRectF place = buttonPlace(game, 2, index, frames.gameButtons == Buttons::InColumn);
+        auto* button =
+            plat::newControl<plat::CommandButton>(fraGame, place.left(), place.top(), place.width(), place.height(),
+                                                  QString::fromLatin1(gameNames[static_cast<std::size_t>(Switch_Target(index))]));
         button->Click = [this, index] { cmdGame_Click(index); };
         cmdGame[index] = button;
     }
 
-    fraChoice = new plat::Frame(this);
-    cmdNew = new plat::Button3D(fraChoice);
-    cmdNew->setCaption(QStringLiteral("&New Game"));
+    const QRectF& choice = frames.choice;
+    fraChoice = plat::newControl<plat::Frame>(this, Grey_Frame, choice.left(), choice.top(), choice.width(), choice.height());
+    auto choiceButton = [&](int k, const QString& caption) {
+        const QRectF place = buttonPlace(choice, 3, k, frames.choiceButtons == Buttons::InColumn);
+        return plat::newControl<plat::Button3D>(fraChoice, place.left(), place.top(), place.width(), place.height(), caption);
+    };
+    cmdNew = choiceButton(0, QStringLiteral("&New Game"));
     cmdNew->Click = [this] { cmdNew_Click(); };
-    cmdExit = new plat::Button3D(fraChoice);
-    cmdExit->setCaption(QStringLiteral("E&xit"));
+    cmdExit = choiceButton(1, QStringLiteral("E&xit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
-    cmdHelp = new plat::Button3D(fraChoice);
-    cmdHelp->setCaption(QStringLiteral("&Help"));
+    cmdHelp = choiceButton(2, QStringLiteral("&Help"));
     cmdHelp->Click = [this] { cmdHelp_Click(); };
-    fraGame->setBackColor(Frame_Colour);
-    fraChoice->setBackColor(Frame_Colour);
-}
-
-void CardWindow::Place_Frames(const QRectF& game, Buttons gameButtons, const QRectF& choice,
-                              Buttons choiceButtons) {
-    fraGame->Move(game.left(), game.top(), game.width(), game.height());
-    layOutButtons(fraGame, {cmdGame[0], cmdGame[1]}, gameButtons == Buttons::InColumn);
-    fraChoice->Move(choice.left(), choice.top(), choice.width(), choice.height());
-    layOutButtons(fraChoice, {cmdNew, cmdExit, cmdHelp}, choiceButtons == Buttons::InColumn);
 }
 
 int CardWindow::Switch_Target(int index) const {
@@ -113,23 +98,21 @@ void CardWindow::Load_Shell() {
 CardWindow::CardPlace CardWindow::New_Card_Place(QWidget* parent, double left, double top, double width,
                                                  double height, double pictureWidth, double pictureHeight,
                                                  double fontSize) {
-    CardPlace place{new plat::Shape(parent), new plat::Image(parent), new plat::Label(parent)};
+    const CardPlace place{
+        plat::newControl<plat::Shape>(parent, plat::Hidden, left, top, width, height),
+        plat::newControl<plat::Image>(parent, plat::Hidden, left, top, pictureWidth, pictureHeight),
+        plat::newControl<plat::Label>(parent, Card_Label_Look({.points = fontSize,
+                                                               .alignment = plat::AlignCenter,
+                                                               .transparent = true,
+                                                               .singleLine = true,
+                                                               .hidden = true}),
+                                      left, top, width - 60, fontSize * 30)};
     place.shape->setShape(plat::Shape::RoundedRectangle);
     place.shape->setFillStyle(plat::FillSolid);
     place.shape->setFillColor(plat::QBColor(15));
     place.shape->setBorderColor(plat::QBColor(0));
-    place.shape->Move(left, top, width, height);
     place.picture->Stretch = true;
-    place.picture->Move(left, top, pictureWidth, pictureHeight);
-    place.label->setBackStyle(0);
-    place.label->setAlignment(plat::AlignCenter);
-    place.label->setWordWrap(false);
-    place.label->setFont(QStringLiteral("Arial"), fontSize, true);
-    place.label->Move(left, top, width - 60, fontSize * 30);
     Move_Card_Place(place, left, top);
-    for (plat::Control* control : {static_cast<plat::Control*>(place.shape), static_cast<plat::Control*>(place.picture),
-                                   static_cast<plat::Control*>(place.label)})
-        control->setVisible(false);
     return place;
 }
 
@@ -166,6 +149,7 @@ const plat::Look Name_Label =
     Card_Label_Look({.fore = plat::QBColor(15), .points = 12, .transparent = true, .singleLine = true});
 const plat::Look Count_Box = Card_Label_Look(
     {.back = plat::QBColor(15), .points = 12, .alignment = plat::AlignCenter, .border = true, .singleLine = true});
+const plat::Look Grey_Frame{.back = CardWindow::Frame_Colour};
 const plat::Look Message_Box = Card_Label_Look({.fore = plat::QBColor(1),
                                                 .back = plat::QBColor(15),
                                                 .points = 14.25,

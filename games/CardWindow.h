@@ -27,6 +27,8 @@ plat::Look Card_Label_Look(plat::Look look);
 extern const plat::Look Name_Label;
 extern const plat::Look Count_Box;
 extern const plat::Look Message_Box;
+// A frame in the grey of the frames with buttons on them.
+extern const plat::Look Grey_Frame;
 
 class CardWindow : public plat::Form {
     Q_OBJECT
@@ -59,12 +61,17 @@ public:
     int Switch_Target(int index) const;
 
 protected:
-    // suitOrder: the suit picture of imgSuit(0) to imgSuit(3) in this game's card encoding.
-    CardWindow(int ownGame, const QString& gameName, const std::array<Suit, 4>& suitOrder);
-
-    // Places the two frames (in twips), each with its buttons in a row or in a column.
+    // Where the two frames stand (in twips), each with its buttons in a row or in a column.
     enum class Buttons { InRow, InColumn };
-    void Place_Frames(const QRectF& game, Buttons gameButtons, const QRectF& choice, Buttons choiceButtons);
+    struct Frames {
+        QRectF game;
+        Buttons gameButtons;
+        QRectF choice;
+        Buttons choiceButtons;
+    };
+    // suitOrder: the suit picture of imgSuit(0) to imgSuit(3) in this game's card encoding.
+    CardWindow(int ownGame, const QString& gameName, const std::array<Suit, 4>& suitOrder, const Frames& frames);
+
     // The load steps every card window starts with: a clock-seeded generator, no game.
     void Load_Shell();
     // The game's own steps after the shell's New Game steps, and after its Stop steps.

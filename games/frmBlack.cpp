@@ -17,11 +17,13 @@ const plat::Look ResultLine = Card_Label_Look({.fore = plat::QBColor(14),
                                                .alignment = plat::AlignCenter,
                                                .transparent = true,
                                                .singleLine = true});
+const plat::Look PlayFrame{.back = CardWindow::Frame_Colour, .hidden = true};
 
 }  // namespace
 
 frmBlack::frmBlack()
-    : CardWindow(Blackjack, QStringLiteral("Blackjack"), {Suit::Heart, Suit::Club, Suit::Diamond, Suit::Spade}) {
+    : CardWindow(Blackjack, QStringLiteral("Blackjack"), {Suit::Heart, Suit::Club, Suit::Diamond, Suit::Spade},
+                 {{120, 4800, 3855, 855}, Buttons::InRow, {6360, 4800, 3135, 855}, Buttons::InRow}) {
     setClientSize(9600, 6360);
 
     const char* rows[2] = {"Your Cards:", "Computer's Cards:"};
@@ -47,21 +49,16 @@ frmBlack::frmBlack()
         lblPlayer[k] = player.label;
     }
 
-    shpBack = new plat::Shape(this);
-    shpBack->Move(BlackjackGame::Card_Left(0), BlackjackGame::Dealer_Top, BlackjackGame::Card_Width,
-                  BlackjackGame::Card_Height);
+    shpBack = plat::newControl<plat::Shape>(this, plat::Hidden, BlackjackGame::Card_Left(0), BlackjackGame::Dealer_Top,
+                                            BlackjackGame::Card_Width, BlackjackGame::Card_Height);
     shpBack->setShape(plat::Shape::RoundedRectangle);
     shpBack->setBackStyle(1);
     shpBack->setBackColor(plat::RGB(255, 0, 255));
     shpBack->setFillStyle(plat::FillDiagonalCross);
     shpBack->setFillColor(plat::RGB(255, 255, 0));
     shpBack->setBorderColor(plat::QBColor(0));
-    shpBack->setVisible(false);
 
-    fraPlay = new plat::Frame(this);
-    fraPlay->Move(120, 4800, 3855, 855);
-    fraPlay->setBackColor(Frame_Colour);
-    fraPlay->setVisible(false);
+    fraPlay = plat::newControl<plat::Frame>(this, PlayFrame, 120, 4800, 3855, 855);
     cmdHit = playButton(fraPlay, 0, QStringLiteral("&Hit"));
     cmdHit->Click = [this] { cmdHit_Click(); };
     cmdStay = playButton(fraPlay, 1, QStringLiteral("&Stay"));
@@ -73,8 +70,6 @@ frmBlack::frmBlack()
     lblWinnings = plat::newControl<plat::Label>(this, Message_Box, 4200, 5160, 1935, 495);
 
     lblResults = plat::newControl<plat::Label>(this, ResultLine, 120, 5760, 9375, 495);
-
-    Place_Frames({120, 4800, 3855, 855}, Buttons::InRow, {6360, 4800, 3135, 855}, Buttons::InRow);
 }
 
 void frmBlack::Form_Load() {

@@ -15,13 +15,12 @@ const plat::Look MessageBox = Card_Label_Look({.fore = plat::QBColor(1),
 }  // namespace
 
 frmConc::frmConc()
-    : CardWindow(Concentration, QStringLiteral("Concentration"), {Suit::Spade, Suit::Diamond, Suit::Club, Suit::Heart}) {
+    : CardWindow(Concentration, QStringLiteral("Concentration"), {Suit::Spade, Suit::Diamond, Suit::Club, Suit::Heart},
+                 {{4020, 4140, 2400, 1095}, Buttons::InRow, {6600, 4140, 3240, 1095}, Buttons::InRow}) {
     setClientSize(9960, 5775);
 
-    auto* templateCard = new plat::Shape(this);
-    templateCard->Move(ConcGame::Template_Left, ConcGame::Template_Top, 735, ConcGame::Card_Height);
-    templateCard->setVisible(false);
-    shpBack[0] = templateCard;
+    shpBack[0] = plat::newControl<plat::Shape>(this, plat::Hidden, ConcGame::Template_Left, ConcGame::Template_Top, 735,
+                                               ConcGame::Card_Height);
 
     for (int slot = 1; slot <= 2; ++slot) {
         const CardPlace card = New_Card_Place(this, ConcGame::Template_Left, ConcGame::Template_Top, 735,
@@ -41,20 +40,13 @@ frmConc::frmConc()
     // Wide enough for "Pick Another Card" on one line in Arial Bold 12 (about 140 pixels).
     lblMessage = plat::newControl<plat::Label>(this, MessageBox, 120, 5040, 2175, 615);
 
-    Frame1 = new plat::Frame(this);
-    Frame1->Move(2400, 4140, 1455, 1095);
-    Frame1->setCaption(QStringLiteral("Match Type"));
-    Frame1->setBackColor(Frame_Colour);
+    Frame1 = plat::newControl<plat::Frame>(this, Grey_Frame, 2400, 4140, 1455, 1095, QStringLiteral("Match Type"));
     const char* types[2] = {"Value", "Suit"};
     for (int index = 0; index <= 1; ++index) {
-        auto* option = new plat::OptionButton(Frame1);
-        option->Move(240, 300 + 360 * index, 1095, 315);
-        option->setCaption(QString::fromLatin1(types[index]));
+        auto* option = plat::newControl<plat::OptionButton>(Frame1, 240, 300 + 360 * index, 1095, 315, QString::fromLatin1(types[index]));
         option->Click = [this, index] { optType_Click(index); };
         optType[index] = option;
     }
-
-    Place_Frames({4020, 4140, 2400, 1095}, Buttons::InRow, {6600, 4140, 3240, 1095}, Buttons::InRow);
 }
 
 CardWindow::CardPlace frmConc::Face_Slot(int slot) const { return {shpCard.at(slot), imgCard.at(slot), lblCard.at(slot)}; }
@@ -81,12 +73,10 @@ void frmConc::Build_Board() {
     const double height = ConcGame::Card_Height;
     shpBack[0]->setWidth(width);
     for (int place = 1; place <= 52; ++place) {
-        auto* card = new plat::Shape(this);
+        auto* card = plat::newControl<plat::Shape>(this, plat::Hidden, Game.Board_Left(place), Game.Board_Top(place), width, height);
         card->setShape(plat::Shape::RoundedRectangle);
         card->setFillStyle(plat::FillSolid);
         card->setBorderColor(plat::QBColor(0));
-        card->Move(Game.Board_Left(place), Game.Board_Top(place), width, height);
-        card->setVisible(false);
         shpBack[place] = card;
     }
     for (int slot = 1; slot <= 2; ++slot) {

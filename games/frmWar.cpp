@@ -19,7 +19,9 @@ const plat::Look GameName{.fore = plat::QBColor(14),
 
 }  // namespace
 
-frmWar::frmWar() : CardWindow(War, QStringLiteral("War"), {Suit::Heart, Suit::Club, Suit::Diamond, Suit::Spade}) {
+frmWar::frmWar()
+    : CardWindow(War, QStringLiteral("War"), {Suit::Heart, Suit::Club, Suit::Diamond, Suit::Spade},
+                 {{6960, 3060, 2640, 1335}, Buttons::InColumn, {6960, 4560, 2640, 2175}, Buttons::InColumn}) {
     setClientSize(9720, 6855);
 
     for (int place = 0; place <= 11; ++place) {
@@ -46,8 +48,6 @@ frmWar::frmWar() : CardWindow(War, QStringLiteral("War"), {Suit::Heart, Suit::Cl
     }
 
     lblMessage = plat::newControl<plat::Label>(this, Message_Box, 6960, 2040, 2640, 855);
-
-    Place_Frames({6960, 3060, 2640, 1335}, Buttons::InColumn, {6960, 4560, 2640, 2175}, Buttons::InColumn);
 }
 
 CardWindow::CardPlace frmWar::Place(int place) const {

@@ -4,7 +4,6 @@
 #include "HMathPrint.h"
 #include "HMathProblems.h"
 #include "MsgBox.h"
-#include "Picture.h"
 #include "Printer.h"
 #include "Rnd.h"
 #include "Routines.h"
@@ -24,6 +23,8 @@ const QString CR = QStringLiteral("\r");
 const plat::Look BlueFrame{.fore = plat::QBColor(14), .back = FrameBlue};
 const plat::Look OnBlue{.fore = plat::QBColor(15), .back = FrameBlue};
 constexpr double OptionHeight = 255;
+// The practice answer in large letters on white, shown with the problem.
+const plat::Look AnswerBox{.back = plat::QBColor(15), .font = QStringLiteral("Times New Roman"), .points = 48, .hidden = true};
 
 }  // namespace
 
@@ -97,11 +98,7 @@ frmHMath::frmHMath() {
     lblProblem->setAlignment(plat::AlignRight);
     lblProblem->setWordWrap(false);
     lblProblem->setVisible(false);
-    txtAnswer = new plat::TextBox(this);
-    txtAnswer->Move(4440, 960, 1695, 1245);
-    txtAnswer->setFont(QStringLiteral("Times New Roman"), 48);
-    txtAnswer->setBackColor(plat::QBColor(15));
-    txtAnswer->setVisible(false);
+    txtAnswer = plat::newControl<plat::TextBox>(this, AnswerBox, 4440, 960, 1695, 1245);
     txtAnswer->KeyPress = [this](int& keyAscii) { txtAnswer_KeyPress(keyAscii); };
     lblScore = plat::newControl<plat::Label>(this, 1440, 2520, 975, 375, QStringLiteral("Score:"));
     lblScore->setFont(QStringLiteral("MS Sans Serif"), 12, true);
@@ -120,8 +117,7 @@ frmHMath::frmHMath() {
     lblScoreN->setVisible(false);
 
     // The menu state: the choices on their light blue border.
-    Shape2 = new plat::Shape(this);
-    Shape2->Move(2640, 480, 3855, 3615);
+    Shape2 = plat::newControl<plat::Shape>(this, 2640, 480, 3855, 3615);
     Shape2->setFillStyle(plat::FillSolid);
     Shape2->setFillColor(plat::RGB(192, 192, 255));
     Shape2->setBorderColor(plat::RGB(192, 192, 255));
@@ -180,8 +176,7 @@ frmHMath::frmHMath() {
     fraPrint = plat::newControl<plat::Frame>(this, BlueFrame, 6360, 4320, 2655, 855);
     fraPrint->setBorderStyle(0);
     fraPrint->setVisible(false);
-    cmdPrint = plat::newControl<plat::Button3D>(fraPrint, OnBlue, 1680, 180, 615, 615);
-    cmdPrint->setPicture(plat::LoadResourcePicture(QStringLiteral("printer.svg"), QSize(16, 16)));
+    cmdPrint = plat::newPictureButton(fraPrint, OnBlue, 1680, 180, 615, 615, QStringLiteral("printer.svg"), QSize(16, 16));
     cmdPrint->Click = [this] { cmdPrint_Click(); };
     lblPrint = plat::newControl<plat::Label>(fraPrint, 360, 240, 1095, 495, QStringLiteral("Print Worksheet"));
     lblPrint->setBackColor(FrameBlue);

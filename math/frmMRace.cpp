@@ -19,6 +19,27 @@ const QColor TrackColour = plat::RGB(192, 255, 255);
 const QColor DustColour = plat::RGB(192, 192, 192);
 const QString CR = QStringLiteral("\r");
 
+// The message and names panels: letters of the colour given on white in a border, centred.
+plat::Look whitePanel(int foreColour, double points) {
+    return {.fore = plat::QBColor(foreColour),
+            .back = plat::QBColor(15),
+            .font = QStringLiteral("Arial"),
+            .points = points,
+            .alignment = plat::AlignCenter,
+            .border = true};
+}
+// The problem and the answer in large letters on the yellow sign, shown with the problem.
+const plat::Look OnSign{.back = plat::QBColor(14),
+                        .font = QStringLiteral("Arial"),
+                        .points = 19.5,
+                        .alignment = plat::AlignRight,
+                        .singleLine = true,
+                        .hidden = true};
+const plat::Look AnswerBox{.back = plat::QBColor(14), .font = QStringLiteral("Arial"), .points = 19.5, .hidden = true};
+const plat::Look GaugeEnd{.bold = true, .alignment = plat::AlignCenter};
+const plat::Look OnTrack{.back = TrackColour};
+const plat::Look WinnerFlag{.back = plat::QBColor(12), .hidden = true};
+
 // The player's number on a car's badge, as strokes through points given as fractions of the
 // car picture's width and height.
 const std::vector<QPointF> digitStrokes[5] = {
@@ -38,69 +59,36 @@ frmMRace::frmMRace() {
     setBackColor(plat::RGB(128, 128, 255));
     HelpContextID = 4;
 
-    lblMessage = new plat::Label(this);
-    lblMessage->Move(120, 120, 2655, 1575);
-    lblMessage->setBackColor(plat::QBColor(15));
-    lblMessage->setForeColor(plat::QBColor(1));
-    lblMessage->setAlignment(plat::AlignCenter);
-    lblMessage->setBorderStyle(1);
-    lblMessage->setFont(QStringLiteral("Arial"), 13.5);
+    lblMessage = plat::newControl<plat::Label>(this, whitePanel(1, 13.5), 120, 120, 2655, 1575);
     // A long name stands on its own line in smaller letters, so the See Problem button never
     // covers a line of the message.
     lblMessage->setShrinkToFit(true);
 
-    Shape1 = new plat::Shape(this);
-    Shape1->Move(2880, 120, 3615, 735);
+    Shape1 = plat::newControl<plat::Shape>(this, 2880, 120, 3615, 735);
     Shape1->setShape(plat::Shape::RoundedRectangle);
     Shape1->setFillStyle(plat::FillSolid);
     Shape1->setFillColor(plat::QBColor(14));
     Shape1->setBorderColor(plat::QBColor(12));
     Shape1->setBorderWidth(2);
 
-    lblProblem = new plat::Label(this);
-    lblProblem->Move(3000, 240, 2055, 495);
-    lblProblem->setBackColor(plat::QBColor(14));
-    lblProblem->setAlignment(plat::AlignRight);
-    lblProblem->setFont(QStringLiteral("Arial"), 19.5);
-    lblProblem->setWordWrap(false);
-    lblProblem->setVisible(false);
-
-    txtAnswer = new plat::TextBox(this);
-    txtAnswer->Move(5160, 240, 972, 492);
-    txtAnswer->setBackColor(plat::QBColor(14));
-    txtAnswer->setFont(QStringLiteral("Arial"), 19.5);
+    lblProblem = plat::newControl<plat::Label>(this, OnSign, 3000, 240, 2055, 495);
+    txtAnswer = plat::newControl<plat::TextBox>(this, AnswerBox, 5160, 240, 972, 492);
     txtAnswer->setMaxLength(4);
-    txtAnswer->setVisible(false);
     txtAnswer->KeyPress = [this](int& keyAscii) { txtAnswer_KeyPress(keyAscii); };
 
-    cmdErase = new plat::CommandButton(this);
-    cmdErase->Move(4080, 960, 1215, 495);
-    cmdErase->setCaption(QStringLiteral("&Erase"));
-    cmdErase->setVisible(false);
+    cmdErase = plat::newControl<plat::CommandButton>(this, plat::Hidden, 4080, 960, 1215, 495, QStringLiteral("&Erase"));
     cmdErase->Click = [this] { cmdErase_Click(); };
-
-    cmdOK = new plat::CommandButton(this);
-    cmdOK->Move(600, 1200, 1695, 375);
-    cmdOK->setCaption(QStringLiteral("&See Problem"));
-    cmdOK->setVisible(false);
+    cmdOK = plat::newControl<plat::CommandButton>(this, plat::Hidden, 600, 1200, 1695, 375, QStringLiteral("&See Problem"));
     cmdOK->Click = [this] { cmdOK_Click(); };
 
-    pnlGas = new plat::Panel3D(this);
-    pnlGas->Move(3120, 1560, 3135, 375);
+    pnlGas = plat::newControl<plat::Panel3D>(this, 3120, 1560, 3135, 375);
     pnlGas->setFloodType(1);
 
     const char* gaugeEnds[2] = {"E", "F"};
-    for (int i = 0; i < 2; ++i) {
-        auto* label = new plat::Label(this);
-        label->Move(i == 0 ? 2760 : 6240, 1560, 375, 375);
-        label->setCaption(QString::fromLatin1(gaugeEnds[i]));
-        label->setFontBold(true);
-        label->setAlignment(plat::AlignCenter);
-        Label1[i] = label;
-    }
+    for (int i = 0; i < 2; ++i)
+        Label1[i] = plat::newControl<plat::Label>(this, GaugeEnd, i == 0 ? 2760 : 6240, 1560, 375, 375, QString::fromLatin1(gaugeEnds[i]));
 
-    fraChoice = new plat::Frame(this);
-    fraChoice->Move(6600, 0, 2535, 1455);
+    fraChoice = plat::newControl<plat::Frame>(this, 6600, 0, 2535, 1455);
     cmdNew = plat::newControl<plat::Button3D>(fraChoice, 120, 240, 1092, 492, QStringLiteral("&New Game"));
     cmdNew->Click = [this] { cmdNew_Click(); };
     cmdOptions = plat::newControl<plat::Button3D>(fraChoice, 1320, 240, 1095, 495, QStringLiteral("&Options"));
@@ -110,27 +98,20 @@ frmMRace::frmMRace() {
     cmdExit = plat::newControl<plat::Button3D>(fraChoice, 1320, 840, 1095, 495, QStringLiteral("E&xit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
 
-    picTrack = new plat::PictureBox(this);
-    picTrack->Move(120, 2040, 9015, 3975);
-    picTrack->setBackColor(TrackColour);
+    picTrack = plat::newControl<plat::PictureBox>(this, OnTrack, 120, 2040, 9015, 3975);
     const QImage car = plat::LoadResourcePicture(QStringLiteral("car.svg"), QSize(plat::toPixels(1455), plat::toPixels(735)));
     const QImage winner =
         plat::LoadResourcePicture(QStringLiteral("winner.svg"), QSize(plat::toPixels(735), plat::toPixels(735)));
     for (int i = 1; i <= 4; ++i) {
-        auto* carBox = new plat::PictureBox(picTrack);
+        auto* carBox = plat::newControl<plat::PictureBox>(picTrack, OnTrack, 7440, 120 + 960 * (i - 1), 1455, 735);
         carBox->setBorderStyle(0);
-        carBox->Move(7440, 120 + 960 * (i - 1), 1455, 735);
-        carBox->setBackColor(TrackColour);
         carBox->setPicture(car);
         carBox->setAutoRedraw(true);
         picCar[i] = carBox;
 
-        auto* winBox = new plat::PictureBox(picTrack);
+        auto* winBox = plat::newControl<plat::PictureBox>(picTrack, WinnerFlag, 120, 120 + 960 * (i - 1), 735, 735);
         winBox->setBorderStyle(0);
-        winBox->Move(120, 120 + 960 * (i - 1), 735, 735);
-        winBox->setBackColor(plat::QBColor(12));
         winBox->setPicture(winner);
-        winBox->setVisible(false);
         picWin[i] = winBox;
     }
     const double markerX[2] = {960, 7410};
@@ -141,13 +122,7 @@ frmMRace::frmMRace() {
         Line1[i] = marker;
     }
 
-    lblNames = new plat::Label(this);
-    lblNames->Move(600, 6120, 7452, 492);
-    lblNames->setBackColor(plat::QBColor(15));
-    lblNames->setForeColor(plat::QBColor(9));
-    lblNames->setAlignment(plat::AlignCenter);
-    lblNames->setBorderStyle(1);
-    lblNames->setFont(QStringLiteral("Arial"), 14.25);
+    lblNames = plat::newControl<plat::Label>(this, whitePanel(9, 14.25), 600, 6120, 7452, 492);
     lblNames->setShrinkToFit(true);
 
     Timer1 = new plat::Timer(this);

@@ -8,6 +8,9 @@ namespace {
 const char* const typeCaptions[5] = {"Addition", "Subtraction", "Multiplication", "Division", "Any Type"};
 const char* const clockCaptions[3] = {"Slow", "Medium", "Fast"};
 
+// The biggest number in a bordered white box.
+const plat::Look NumberBox{.back = plat::QBColor(15), .alignment = plat::AlignCenter, .border = true};
+
 }  // namespace
 
 optMRace::optMRace() {
@@ -18,17 +21,14 @@ optMRace::optMRace() {
     Frame1 = plat::newControl<plat::Frame>(this, 0, 120, 9135, 735, QStringLiteral("Number of Players"));
     const double playersLeft[4] = {600, 2880, 5040, 7320};
     for (int i = 0; i < 4; ++i) {
-        auto* option = new plat::OptionButton(Frame1);
-        option->Move(playersLeft[i], 240, 1215, 375);
-        option->setCaption(QStringLiteral(" %1 Player%2").arg(i + 1).arg(i == 0 ? "" : "s"));
+        auto* option = plat::newControl<plat::OptionButton>(Frame1, playersLeft[i], 240, 1215, 375,
+                                                            QStringLiteral(" %1 Player%2").arg(i + 1).arg(i == 0 ? "" : "s"));
         option->Click = [this, i] { optPlayers_Click(i); };
         optPlayers[i] = option;
     }
     for (int i = 0; i < 4; ++i) Build_Player_Frame(i);
 
-    cmdOK = new plat::CommandButton(this);
-    cmdOK->Move(4080, 5520, 972, 492);
-    cmdOK->setCaption(QStringLiteral("&OK"));
+    cmdOK = plat::newControl<plat::CommandButton>(this, 4080, 5520, 972, 492, QStringLiteral("&OK"));
     cmdOK->Click = [this] { cmdOK_Click(); };
     setDefaultButton(cmdOK);
 }
@@ -38,31 +38,22 @@ void optMRace::Build_Player_Frame(int index) {
     auto* player = plat::newControl<plat::Frame>(this, 2280 * index, 840, 2295, 4575, QStringLiteral("Player %1").arg(index + 1));
     Frame2[index] = player;
 
-    Label1[index] = new plat::Label(player);
-    Label1[index]->Move(120, 360, 855, 255);
-    Label1[index]->setCaption(QStringLiteral("Name"));
-    txtName[index] = new plat::TextBox(player);
-    txtName[index]->Move(720, 360, 1335, 375);
+    Label1[index] = plat::newControl<plat::Label>(player, 120, 360, 855, 255, QStringLiteral("Name"));
+    txtName[index] = plat::newControl<plat::TextBox>(player, 720, 360, 1335, 375);
     // The settings file keeps names in the Windows code page: letters it cannot hold are refused.
     txtName[index]->setWindows1252Only(true);
 
     Frame3[index] = plat::newControl<plat::Frame>(player, 120, 840, 2055, 1575, QStringLiteral("Problem Type?"));
     for (int k = 0; k < 5; ++k) {
         const int option = 5 * index + k;
-        optType[option] = new plat::OptionButton(Frame3[index]);
-        optType[option]->Move(240, 240 + 240 * k, 1695, 255);
-        optType[option]->setCaption(QString::fromLatin1(typeCaptions[k]));
+        optType[option] =
+            plat::newControl<plat::OptionButton>(Frame3[index], 240, 240 + 240 * k, 1695, 255, QString::fromLatin1(typeCaptions[k]));
         optType[option]->Click = [this, option] { optType_Click(option); };
     }
 
     Frame4[index] = plat::newControl<plat::Frame>(player, 120, 2400, 2055, 975, QStringLiteral("Biggest Number?"));
-    lblMax[index] = new plat::Label(Frame4[index]);
-    lblMax[index]->Move(360, 240, 1215, 375);
-    lblMax[index]->setBackColor(plat::QBColor(15));
-    lblMax[index]->setAlignment(plat::AlignCenter);
-    lblMax[index]->setBorderStyle(1);
-    hsbMax[index] = new plat::HScrollBar(Frame4[index]);
-    hsbMax[index]->Move(360, 600, 1215, 255);
+    lblMax[index] = plat::newControl<plat::Label>(Frame4[index], NumberBox, 360, 240, 1215, 375);
+    hsbMax[index] = plat::newControl<plat::HScrollBar>(Frame4[index], 360, 600, 1215, 255);
     hsbMax[index]->setMin(5);
     hsbMax[index]->setMax(500);
     hsbMax[index]->setSmallChange(1);
@@ -73,9 +64,8 @@ void optMRace::Build_Player_Frame(int index) {
     Frame5[index] = plat::newControl<plat::Frame>(player, 120, 3360, 2055, 1095, QStringLiteral("Clock Speed"));
     for (int k = 0; k < 3; ++k) {
         const int option = 3 * index + k;
-        optClock[option] = new plat::OptionButton(Frame5[index]);
-        optClock[option]->Move(360, 240 + 240 * k, 1575, 255);
-        optClock[option]->setCaption(QString::fromLatin1(clockCaptions[k]));
+        optClock[option] =
+            plat::newControl<plat::OptionButton>(Frame5[index], 360, 240 + 240 * k, 1575, 255, QString::fromLatin1(clockCaptions[k]));
         optClock[option]->Click = [this, option] { optClock_Click(option); };
     }
 }

@@ -39,6 +39,9 @@ struct Look {
     bool hidden = false;
 };
 
+// A control hidden until its window shows it, in the look it comes in.
+inline const Look Hidden{.hidden = true};
+
 // Gives a control the look; each overload does what its kind of control has.
 void applyLook(Control& control, const Look& look);
 void applyLook(Label& label, const Look& look);

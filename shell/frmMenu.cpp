@@ -36,6 +36,8 @@ const plat::Drawing MenuPicture{QStringLiteral(":/pictures/menu.svg"), QSize(180
 const plat::Drawing HelpPicture{QStringLiteral(":/pictures/help.svg"), QSize(24, 20)};
 const plat::Drawing ExitPicture{QStringLiteral(":/pictures/exit.svg"), QSize(34, 33)};
 
+const plat::Look ChoiceButton{.font = QStringLiteral("Comic Sans MS"), .points = 12};
+
 QImage picture(const plat::Drawing& drawing) { return plat::LoadPicture(drawing.path, drawing.targetPixels); }
 
 }  // namespace
@@ -47,27 +49,21 @@ frmMenu::frmMenu() {
     setBackColor(plat::RGB(255, 192, 128));
     HelpContextID = 0;
 
-    Image1 = new plat::Image(this);
-    Image1->Move(120, 120, 2700, 3000);
+    Image1 = plat::newControl<plat::Image>(this, 120, 120, 2700, 3000);
     Image1->Stretch = true;
 
-    cmdHelp = new plat::Button3D(this);
-    cmdHelp->Move(720, 3240, 615, 615);
-    cmdHelp->setCaption(QStringLiteral("&Help"));
+    cmdHelp = plat::newControl<plat::Button3D>(this, 720, 3240, 615, 615, QStringLiteral("&Help"));
     cmdHelp->Click = [this] { cmdHelp_Click(); };
 
-    cmdExit = new plat::Button3D(this);
-    cmdExit->Move(1560, 3240, 630, 615);
+    cmdExit = plat::newControl<plat::Button3D>(this, 1560, 3240, 630, 615);
     cmdExit->setToolTipText(QStringLiteral("Exit"));
     cmdExit->Click = [this] { cmdExit_Click(); };
 
     const int columnLeft[4] = {0, 2880, 5160, 7440};
     const int rowTop[6] = {0, 240, 960, 1680, 2400, 3120};
     for (int i = 0; i < 15; ++i) {
-        auto* button = new plat::Button3D(this);
-        button->Move(columnLeft[choices[i].column], rowTop[choices[i].row], 2175, 615);
-        button->setCaption(QString::fromLatin1(choices[i].caption));
-        button->setFont(QStringLiteral("Comic Sans MS"), 12);
+        auto* button = plat::newControl<plat::Button3D>(this, ChoiceButton, columnLeft[choices[i].column], rowTop[choices[i].row],
+                                                        2175, 615, QString::fromLatin1(choices[i].caption));
         button->Click = [this, i] { cmdChoice_Click(i); };
         cmdChoice[i] = button;
     }

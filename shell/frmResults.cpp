@@ -1,42 +1,40 @@
 #include "frmResults.h"
 
+namespace {
+
+// The two lines in bold black letters on the dialog's grey; the winners' names in white on the
+// blue of their rounded box, centred on one line.
+const plat::Look Line{.fore = Qt::black, .font = QStringLiteral("Arial"), .points = 14.25, .bold = true, .transparent = true};
+const plat::Look Winner{.fore = Qt::white,
+                        .back = plat::QBColor(1),
+                        .font = QStringLiteral("Arial"),
+                        .points = 14.25,
+                        .bold = true,
+                        .alignment = plat::AlignCenter,
+                        .singleLine = true};
+
+}  // namespace
+
 frmResults::frmResults() {
     setClientSize(5790, 3060);
     setBackColor(plat::RGB(192, 192, 192));
 
-    Shape1 = new plat::Shape(this);
+    Shape1 = plat::newControl<plat::Shape>(this, 840, 1080, 4092, 1212);
     Shape1->setShape(plat::Shape::RoundedRectangle);
     Shape1->setFillStyle(plat::FillSolid);
     Shape1->setFillColor(plat::QBColor(1));
     Shape1->setBorderColor(plat::QBColor(1));
     Shape1->setBorderWidth(2);
-    Shape1->Move(840, 1080, 4092, 1212);
 
     const int lineWidths[2] = {5652, 5532};
-    for (int i = 0; i < 2; ++i) {
-        auto* label = new plat::Label(this);
-        label->Move(120, 120 + 480 * i, lineWidths[i], 372);
-        label->setFont(QStringLiteral("Arial"), 14.25, true);
-        label->setBackStyle(0);
-        label->setForeColor(Qt::black);
-        Label1[i] = label;
-    }
+    for (int i = 0; i < 2; ++i) Label1[i] = plat::newControl<plat::Label>(this, Line, 120, 120 + 480 * i, lineWidths[i], 372);
     for (int i = 0; i < 4; ++i) {
-        auto* label = new plat::Label(this);
-        label->Move(i % 2 == 0 ? 960 : 2880, i < 2 ? 1200 : 1680, 1932, 492);
-        label->setFont(QStringLiteral("Arial"), 14.25, true);
-        label->setBackColor(plat::QBColor(1));
-        label->setForeColor(Qt::white);
-        label->setAlignment(plat::AlignCenter);
-        label->setWordWrap(false);
+        lblWin[i] = plat::newControl<plat::Label>(this, Winner, i % 2 == 0 ? 960 : 2880, i < 2 ? 1200 : 1680, 1932, 492);
         // A long name shows whole in smaller letters.
-        label->setShrinkToFit(true);
-        lblWin[i] = label;
+        lblWin[i]->setShrinkToFit(true);
     }
 
-    cmdOK = new plat::CommandButton(this);
-    cmdOK->Move(2400, 2520, 1095, 495);
-    cmdOK->setCaption(QStringLiteral("&OK"));
+    cmdOK = plat::newControl<plat::CommandButton>(this, 2400, 2520, 1095, 495, QStringLiteral("&OK"));
     cmdOK->Click = [this] { cmdOK_Click(); };
 }
 

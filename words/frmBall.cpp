@@ -17,6 +17,19 @@ const QColor Sky = plat::QBColor(15);
 const QColor FrameBlue = plat::QBColor(1);
 const QColor OptionText = plat::QBColor(14);
 
+const plat::Look InSky{.back = Sky};
+const plat::Look BlueFrame{.back = FrameBlue};
+const plat::Look GradeFrame{.fore = plat::QBColor(15), .back = FrameBlue, .bold = true};
+// The word in large blue letters on white in a border, on one line.
+const plat::Look WordBox{.fore = plat::RGB(0, 0, 255),
+                         .back = plat::QBColor(15),
+                         .font = QStringLiteral("Arial"),
+                         .points = 18,
+                         .bold = true,
+                         .alignment = plat::AlignCenter,
+                         .border = true,
+                         .singleLine = true};
+
 // Where the eleven balloons hang in the balloon picture (left, top), in three rows.
 const double BalloonPlace[11][2] = {
     {240, 120}, {1440, 120}, {2640, 120}, {3840, 120},  // top row
@@ -43,28 +56,16 @@ frmBall::frmBall() {
     HelpContextID = 1;
     KeyPreview = true;
 
-    picBack = new plat::PictureBox(this);
-    picBack->Move(120, 168, 4815, 5415);
-    picBack->setBackColor(Sky);
-
-    picBalloons = new plat::PictureBox(picBack);
+    picBack = plat::newControl<plat::PictureBox>(this, InSky, 120, 168, 4815, 5415);
+    picBalloons = plat::newControl<plat::PictureBox>(picBack, InSky, 0, 0, 4812, 3372);
     picBalloons->setBorderStyle(0);
-    picBalloons->Move(0, 0, 4812, 3372);
-    picBalloons->setBackColor(Sky);
     Build_Balloons();
 
     Label1 = plat::newControl<plat::Label>(this, 5160, 0, 3975, 495, QStringLiteral("Word To Guess:"));
     Label1->setFont(QStringLiteral("Arial"), 20.25, true);
     Label1->setBackStyle(0);
 
-    lblWord = new plat::Label(this);
-    lblWord->Move(5160, 480, 3975, 495);
-    lblWord->setBackColor(plat::QBColor(15));
-    lblWord->setForeColor(plat::RGB(0, 0, 255));
-    lblWord->setBorderStyle(1);
-    lblWord->setAlignment(plat::AlignCenter);
-    lblWord->setFont(QStringLiteral("Arial"), 18, true);
-    lblWord->setWordWrap(false);
+    lblWord = plat::newControl<plat::Label>(this, WordBox, 5160, 480, 3975, 495);
     // A word of fifteen wide letters (WWWWWWWWWWWWWWW) still shows whole, in smaller letters.
     lblWord->setShrinkToFit(true);
 
@@ -76,9 +77,7 @@ frmBall::frmBall() {
 
     Build_Options();
 
-    fraChoice = new plat::Frame(this);
-    fraChoice->Move(1320, 5640, 2535, 855);
-    fraChoice->setBackColor(FrameBlue);
+    fraChoice = plat::newControl<plat::Frame>(this, BlueFrame, 1320, 5640, 2535, 855);
     cmdHelp = plat::newControl<plat::Button3D>(fraChoice, 120, 240, 1095, 495, QStringLiteral("&Help"));
     cmdHelp->Click = [this] { cmdHelp_Click(); };
     cmdExit = plat::newControl<plat::Button3D>(fraChoice, 1320, 240, 1095, 495, QStringLiteral("E&xit"));
@@ -87,27 +86,26 @@ frmBall::frmBall() {
 
 // The clown, the eleven balloons with their strings, and a burst picture over each balloon.
 void frmBall::Build_Balloons() {
-    imgClown = new plat::Image(picBalloons);
-    imgClown->Move(1080, 2040, 960, 1305);
+    imgClown = plat::newControl<plat::Image>(picBalloons, 1080, 2040, 960, 1305);
     imgClown->Stretch = true;
     imgClown->setPicture(
         plat::LoadResourcePicture(QStringLiteral("clown.svg"), QSize(plat::toPixels(960), plat::toPixels(1305))));
 
     for (int i = 0; i <= 10; ++i) {
         linBall[i] = new plat::LineControl(picBalloons);
-        auto* balloon = new plat::Shape(picBalloons);
+        auto* balloon =
+            plat::newControl<plat::Shape>(picBalloons, BalloonPlace[i][0], BalloonPlace[i][1], BalloonSize, BalloonSize);
         balloon->setShape(plat::Shape::Circle);
         balloon->setFillStyle(plat::FillSolid);
-        balloon->Move(BalloonPlace[i][0], BalloonPlace[i][1], BalloonSize, BalloonSize);
         shpBall[i] = balloon;
     }
     const QImage burst =
         plat::LoadResourcePicture(QStringLiteral("burst.svg"), QSize(plat::toPixels(615), plat::toPixels(615)));
     for (int i = 0; i <= 10; ++i) {
-        imgPop[i] = new plat::Image(picBalloons);
+        imgPop[i] = plat::newControl<plat::Image>(picBalloons, plat::Hidden, BalloonPlace[i][0], BalloonPlace[i][1], BalloonSize,
+                                                  BalloonSize);
         imgPop[i]->Stretch = true;
         imgPop[i]->setPicture(burst);
-        imgPop[i]->setVisible(false);
     }
 }
 
@@ -128,9 +126,7 @@ void frmBall::Build_Tiles() {
 
 // Where the word comes from (typed or the computer's) and the grade of the computer's words.
 void frmBall::Build_Options() {
-    Frame1 = new plat::Frame(this);
-    Frame1->Move(5520, 3840, 3255, 1095);
-    Frame1->setBackColor(FrameBlue);
+    Frame1 = plat::newControl<plat::Frame>(this, BlueFrame, 5520, 3840, 3255, 1095);
     const char* const sources[2] = {"Enter Own Word", "Computer Chooses Word"};
     for (int i = 0; i < 2; ++i) {
         auto* option = plat::newControl<plat::OptionButton>(Frame1, 240, 240 + 360 * i, 2895, 375,
@@ -141,12 +137,7 @@ void frmBall::Build_Options() {
         optComp[i] = option;
     }
 
-    Frame2 = new plat::Frame(this);
-    Frame2->Move(5160, 5040, 3975, 1455);
-    Frame2->setCaption(QStringLiteral("Grade Level"));
-    Frame2->setBackColor(FrameBlue);
-    Frame2->setForeColor(plat::QBColor(15));
-    Frame2->setFontBold(true);
+    Frame2 = plat::newControl<plat::Frame>(this, GradeFrame, 5160, 5040, 3975, 1455, QStringLiteral("Grade Level"));
     for (int i = 0; i <= 6; ++i) {
         const double width = i < 3 ? 1440 : 1155;
         auto* option = plat::newControl<plat::OptionButton>(Frame2, GradePlace[i][0], GradePlace[i][1], width, 375,

@@ -13,8 +13,7 @@ frmInput::frmInput() {
     Label1 = plat::newControl<plat::Label>(this, 240, 120, 4335, 375, QStringLiteral("Enter Your Word:"));
     Label1->setFont(QStringLiteral("Arial"), 14.25, true);
 
-    txtWord = new plat::TextBox(this);
-    txtWord->Move(240, 600, 3975, 555);
+    txtWord = plat::newControl<plat::TextBox>(this, 240, 600, 3975, 555);
     txtWord->setFont(QStringLiteral("Arial"), 18, true);
     txtWord->setMaxLength(15);
     txtWord->setWindows1252Only(true);

@@ -43,58 +43,68 @@ plat::Look wordBox(const QColor& fore, int alignment) {
             .singleLine = true};
 }
 
+const QColor WindowColour = plat::RGB(255, 128, 128);
+const plat::Look OnWindow{.back = WindowColour};
+const plat::Look NightSky{.back = plat::QBColor(0)};
+const plat::Look HiddenInSky{.back = plat::QBColor(0), .hidden = true};
+// The game's name in large yellow letters on the blue of its sign.
+const plat::Look Title{.fore = plat::QBColor(14),
+                       .back = plat::QBColor(1),
+                       .font = QStringLiteral("Arial"),
+                       .points = 20.25,
+                       .bold = true,
+                       .alignment = plat::AlignCenter};
+const plat::Look Message{.fore = plat::QBColor(1),
+                         .back = plat::QBColor(15),
+                         .font = QStringLiteral("Arial"),
+                         .points = 14.25,
+                         .alignment = plat::AlignCenter,
+                         .border = true};
+const plat::Look Names{.fore = plat::QBColor(14),
+                       .back = plat::QBColor(12),
+                       .font = QStringLiteral("MS Sans Serif"),
+                       .points = 13.5,
+                       .alignment = plat::AlignCenter,
+                       .border = true};
+
 }  // namespace
 
 frmSRace::frmSRace() {
     Q_INIT_RESOURCE(words);
     setCaption(QStringLiteral("Space Race"));
     setClientSize(9000, 6750);
-    setBackColor(plat::RGB(255, 128, 128));
+    setBackColor(WindowColour);
     HelpContextID = 2;
     KeyPreview = true;
 
-    picSky = new plat::PictureBox(this);
-    picSky->Move(0, 0, 5175, 6735);
-    picSky->setBackColor(plat::QBColor(0));
+    picSky = plat::newControl<plat::PictureBox>(this, NightSky, 0, 0, 5175, 6735);
     const QImage rocket =
         plat::LoadResourcePicture(QStringLiteral("rocket.svg"), QSize(plat::toPixels(975), plat::toPixels(2175)));
     const QImage moon =
         plat::LoadResourcePicture(QStringLiteral("moon.svg"), QSize(plat::toPixels(975), plat::toPixels(735)));
     const double lefts[5] = {0, 240, 1440, 2640, 3840};
     for (int i = 1; i <= 4; ++i) {
-        auto* rocketBox = new plat::PictureBox(picSky);
+        auto* rocketBox = plat::newControl<plat::PictureBox>(picSky, NightSky, lefts[i], 5400, 975, 2175);
         rocketBox->setBorderStyle(0);
-        rocketBox->Move(lefts[i], 5400, 975, 2175);
-        rocketBox->setBackColor(plat::QBColor(0));
         rocketBox->setPicture(rocket);
         // The badge drawn at load stays through every hide, show and move.
         rocketBox->setAutoRedraw(true);
         picRocket[i] = rocketBox;
 
-        auto* moonBox = new plat::PictureBox(picSky);
+        auto* moonBox = plat::newControl<plat::PictureBox>(picSky, HiddenInSky, lefts[i], 0, 975, 735);
         moonBox->setBorderStyle(0);
-        moonBox->Move(lefts[i], 0, 975, 735);
-        moonBox->setBackColor(plat::QBColor(0));
         moonBox->setPicture(moon);
-        moonBox->setVisible(false);
         picMoon[i] = moonBox;
     }
 
-    Shape1 = new plat::Shape(this);
-    Shape1->Move(5760, 120, 2772, 732);
+    Shape1 = plat::newControl<plat::Shape>(this, 5760, 120, 2772, 732);
     Shape1->setShape(plat::Shape::RoundedRectangle);
     Shape1->setFillStyle(plat::FillSolid);
     Shape1->setFillColor(plat::QBColor(1));
     Shape1->setBorderColor(plat::QBColor(14));
     Shape1->setBorderWidth(2);
 
-    lblTitle = new plat::Label(this);
-    lblTitle->Move(5880, 240, 2532, 492);
-    lblTitle->setCaption(QStringLiteral("Scrambler"));
-    lblTitle->setBackColor(plat::QBColor(1));
-    lblTitle->setForeColor(plat::QBColor(14));
-    lblTitle->setAlignment(plat::AlignCenter);
-    lblTitle->setFont(QStringLiteral("Arial"), 20.25, true);
+    lblTitle = plat::newControl<plat::Label>(this, Title, 5880, 240, 2532, 492, QStringLiteral("Scrambler"));
 
     lblWord = plat::newControl<plat::Label>(this, wordBox(plat::QBColor(1), plat::AlignCenter), 6960, 960, 1215, 435);
     lblFlash = plat::newControl<plat::Label>(this, wordBox(plat::QBColor(0), plat::AlignCenter), 6960, 1560, 1215, 435);
@@ -108,33 +118,18 @@ frmSRace::frmSRace() {
     lblAnswer = plat::newControl<plat::Label>(this, wordBox(plat::QBColor(0), plat::AlignLeft), 6960, 1560, 150, 435);
     lblAnswer->setShrinkToFit(true);
 
-    lblMessage = new plat::Label(this);
-    lblMessage->Move(5760, 2280, 2772, 1452);
-    lblMessage->setBackColor(plat::QBColor(15));
-    lblMessage->setForeColor(plat::QBColor(1));
-    lblMessage->setAlignment(plat::AlignCenter);
-    lblMessage->setBorderStyle(1);
-    lblMessage->setFont(QStringLiteral("Arial"), 14.25);
+    lblMessage = plat::newControl<plat::Label>(this, Message, 5760, 2280, 2772, 1452);
     // A long name stands on its own line in smaller letters, so the turn button never covers
     // a line of the message.
     lblMessage->setShrinkToFit(true);
 
-    cmdOK = plat::newControl<plat::CommandButton>(this, 6360, 3240, 1695, 375, QStringLiteral("Next &Player"));
-    cmdOK->setVisible(false);
+    cmdOK = plat::newControl<plat::CommandButton>(this, plat::Hidden, 6360, 3240, 1695, 375, QStringLiteral("Next &Player"));
     cmdOK->Click = [this] { cmdOK_Click(); };
 
-    lblNames = new plat::Label(this);
-    lblNames->Move(5280, 4080, 3615, 1095);
-    lblNames->setBackColor(plat::QBColor(12));
-    lblNames->setForeColor(plat::QBColor(14));
-    lblNames->setAlignment(plat::AlignCenter);
-    lblNames->setBorderStyle(1);
-    lblNames->setFont(QStringLiteral("MS Sans Serif"), 13.5);
+    lblNames = plat::newControl<plat::Label>(this, Names, WordColumnLeft, 4080, WordColumnRight - WordColumnLeft, 1095);
     lblNames->setShrinkToFit(true);
 
-    fraChoice = new plat::Frame(this);
-    fraChoice->Move(5760, 5280, 2772, 1452);
-    fraChoice->setBackColor(plat::RGB(255, 128, 128));
+    fraChoice = plat::newControl<plat::Frame>(this, OnWindow, 5760, 5280, 2772, 1452);
     cmdNew = plat::newControl<plat::Button3D>(fraChoice, 120, 240, 1092, 492, QStringLiteral("&New Game"));
     cmdNew->Click = [this] { cmdNew_Click(); };
     cmdOptions = plat::newControl<plat::Button3D>(fraChoice, 1560, 240, 1092, 492, QStringLiteral("&Options"));

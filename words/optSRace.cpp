@@ -20,6 +20,8 @@ const plat::Look BlueFrame{.fore = plat::QBColor(14),
                            .points = 8.25,
                            .bold = true};
 const plat::Look OnBlue{.fore = plat::QBColor(15), .back = FrameBlue};
+const plat::Look WordBox{.font = QStringLiteral("Arial"), .points = 9.75};
+const plat::Look NameBox{.fore = plat::QBColor(0), .back = plat::QBColor(15), .font = QStringLiteral("MS Sans Serif"), .points = 8.25};
 
 QStringList listWords() {
     QStringList words;
@@ -37,9 +39,7 @@ optSRace::optSRace() {
     KeyPreview = true;
 
     for (int i = 1; i <= 20; ++i) {
-        auto* box = new plat::TextBox(this);
-        box->Move(i <= 10 ? 600 : 3360, 120 + 360 * ((i - 1) % 10), 2175, 375);
-        box->setFont(QStringLiteral("Arial"), 9.75);
+        auto* box = plat::newControl<plat::TextBox>(this, WordBox, i <= 10 ? 600 : 3360, 120 + 360 * ((i - 1) % 10), 2175, 375);
         box->setMaxLength(15);
         box->setText(QStringLiteral("VERYLONGWORD"));
         box->KeyPress = [this, i](int& keyAscii) { txtWord_KeyPress(i, keyAscii); };
@@ -82,11 +82,7 @@ optSRace::optSRace() {
                                                   QStringLiteral("Player %1").arg(i + 1));
         Label1[i] = plat::newControl<plat::Label>(Frame2[i], OnBlue, nameLabel[i][0], nameLabel[i][1], nameLabel[i][2],
                                                   nameLabel[i][3], QStringLiteral("Name"));
-        txtName[i] = new plat::TextBox(Frame2[i]);
-        txtName[i]->Move(720, 240, 1335, 375);
-        txtName[i]->setFont(QStringLiteral("MS Sans Serif"), 8.25);
-        txtName[i]->setForeColor(plat::QBColor(0));
-        txtName[i]->setBackColor(plat::QBColor(15));
+        txtName[i] = plat::newControl<plat::TextBox>(Frame2[i], NameBox, 720, 240, 1335, 375);
     }
 
     Frame4 = plat::newControl<plat::Frame>(this, BlueFrame, 5520, 3960, 2775, 2175, QStringLiteral("Game?"));
@@ -95,14 +91,12 @@ optSRace::optSRace() {
         plat::newControl<plat::OptionButton>(Frame4, OnBlue, 360, 1680, 2055, 375, QStringLiteral("Scrambler"));
     for (int i = 0; i < 2; ++i) optGame[i]->Click = [this, i] { optGame_Click(i); };
     Frame5 = plat::newControl<plat::Frame>(Frame4, BlueFrame, 240, 600, 2295, 975, QStringLiteral("Flash Speed"));
-    pnlSpeed = new plat::Panel3D(Frame5);
-    pnlSpeed->Move(120, 240, 2055, 375);
+    pnlSpeed = plat::newControl<plat::Panel3D>(Frame5, 120, 240, 2055, 375);
     pnlSpeed->setFloodType(1);
     pnlSpeed->setFloodShowPct(false);
     pnlSpeed->setFloodColor(plat::RGB(0, 192, 0));
     pnlSpeed->setBackColor(plat::QBColor(15));
-    spnSpeed = new plat::SpinButton(Frame5);
-    spnSpeed->Move(840, 600, 615, 255);
+    spnSpeed = plat::newControl<plat::SpinButton>(Frame5, 840, 600, 615, 255);
     // Side by side, the arrow towards "Fast" making the flashes faster.
     spnSpeed->setOrientation(plat::SpinButton::Horizontal);
     spnSpeed->SpinUp = [this] { spnSpeed_SpinUp(); };
