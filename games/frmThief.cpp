@@ -29,6 +29,7 @@ const QString SansSerif = QStringLiteral("MS Sans Serif");
 const plat::Look Bold{.font = SansSerif, .points = 8.25, .bold = true};
 const plat::Look HiddenPanel{.font = SansSerif, .points = 8.25, .bold = true, .hidden = true};
 const plat::Look Large{.font = QStringLiteral("Arial"), .points = 12, .bold = true};
+const plat::Look CaseNumber{.font = QStringLiteral("Arial"), .points = 12};
 const plat::Look PrintCaption{.font = SansSerif, .points = 8.25, .bold = true, .alignment = plat::AlignCenter};
 
 // A read-only box of case text in the font the case is read in.
@@ -75,8 +76,7 @@ void frmThief::Build_Tab_Case(QWidget* page) {
     lblDescribe[0] = plat::newControl<plat::Label>(page, Large, 120, 120, 6240, 375);
     txtCase = caseTextBox(page, 120, 600, 6240, 5640);
 
-    imgThief = new plat::Image(page);
-    imgThief->Move(7380, 120, 960, 960);
+    imgThief = plat::newControl<plat::Image>(page, 7380, 120, 960, 960);
     imgThief->setPicture(plat::LoadResourcePicture(QStringLiteral("thief.svg"), QSize(64, 64)));
 
     fraChoice = plat::newControl<plat::Frame>(page, Bold, 6600, 1200, 2520, 1440, QStringLiteral("Choose"));
@@ -88,9 +88,7 @@ void frmThief::Build_Tab_Case(QWidget* page) {
     fraDiff = plat::newControl<plat::Frame>(page, HiddenPanel, 6600, 1200, 2520, 3120, QStringLiteral("New Case"));
     lblLevel = plat::newControl<plat::Label>(fraDiff, Bold, 240, 300, 2040, 255, QStringLiteral("Detective Level:"));
     for (int i = 0; i < ThiefLevels; ++i) {
-        auto* option = new plat::OptionButton(fraDiff);
-        option->Move(480, 600 + 330 * i, 1800, 300);
-        option->setCaption(Level_Names[i]);
+        auto* option = plat::newControl<plat::OptionButton>(fraDiff, 480, 600 + 330 * i, 1800, 300, Level_Names[i]);
         option->Click = [this, i] { optDiff_Click(i); };
         optDiff[i] = option;
     }
@@ -101,9 +99,7 @@ void frmThief::Build_Tab_Case(QWidget* page) {
 
     fraCase = plat::newControl<plat::Frame>(page, HiddenPanel, 6600, 1200, 2520, 2040, QStringLiteral("Old Case"));
     lblCaseNumber = plat::newControl<plat::Label>(fraCase, Bold, 240, 300, 2040, 255, QStringLiteral("Case Number"));
-    txtCNum = new plat::TextBox(fraCase);
-    txtCNum->Move(240, 600, 2040, 420);
-    txtCNum->setFont(QStringLiteral("Arial"), 12);
+    txtCNum = plat::newControl<plat::TextBox>(fraCase, CaseNumber, 240, 600, 2040, 420);
     txtCNum->setMaxLength(7);
     txtCNum->KeyPress = [this](int& keyAscii) { txtCNum_KeyPress(keyAscii); };
     cmdOKCN = plat::newControl<plat::CommandButton>(fraCase, Bold, 240, 1320, 960, 435, QStringLiteral("OK"));

@@ -233,9 +233,8 @@ frmGraphs::frmGraphs() {
     const char* arrows[2] = {"arrow-left.svg", "arrow-right.svg"};
     const double arrowLefts[2] = {180, 2340};
     for (int i = 0; i <= 1; ++i) {
-        cmdChange[i] =
-            plat::newControl<plat::CommandButton>(fraLearn, BlackCaption, arrowLefts[i], 4380, 600, 375, QString());
-        cmdChange[i]->setPicture(plat::LoadResourcePicture(QString::fromLatin1(arrows[i]), QSize(24, 16)));
+        cmdChange[i] = plat::newPictureButton(fraLearn, BlackCaption, arrowLefts[i], 4380, 600, 375,
+                                              QString::fromLatin1(arrows[i]), QSize(24, 16));
         cmdChange[i]->Click = [this, i] { cmdChange_Click(i); };
     }
     cmdStopLearn =

@@ -138,11 +138,9 @@ void GeoWindow::Build_Arrows(double left, double top, double width, const QStrin
     Label1->setWordWrap(true);
     Label1->setCaption(hint);
     const QSize arrow(plat::toPixels(375), plat::toPixels(375));
-    cmdPrevious = plat::newControl<plat::Button3D>(fraNext, 240, 960, 615, 495);
-    cmdPrevious->setPicture(plat::LoadResourcePicture(QStringLiteral("arrowleft.svg"), arrow));
+    cmdPrevious = plat::newPictureButton(fraNext, plat::Look{}, 240, 960, 615, 495, QStringLiteral("arrowleft.svg"), arrow);
     cmdPrevious->Click = [this] { cmdPrevious_Click(); };
-    cmdNext = plat::newControl<plat::Button3D>(fraNext, nextLeft, 960, 615, 495);
-    cmdNext->setPicture(plat::LoadResourcePicture(QStringLiteral("arrowright.svg"), arrow));
+    cmdNext = plat::newPictureButton(fraNext, plat::Look{}, nextLeft, 960, 615, 495, QStringLiteral("arrowright.svg"), arrow);
     cmdNext->Click = [this] { cmdNext_Click(); };
 }
 

@@ -97,11 +97,9 @@ frmPres::frmPres() {
     fraNext->setBackColor(FormColour);
     fraNext->setVisible(false);
     const QSize arrow(plat::toPixels(375), plat::toPixels(375));
-    cmdPrevious = plat::newControl<plat::Button3D>(fraNext, 240, 240, 615, 495);
-    cmdPrevious->setPicture(plat::LoadResourcePicture(QStringLiteral("arrowleft.svg"), arrow));
+    cmdPrevious = plat::newPictureButton(fraNext, plat::Look{}, 240, 240, 615, 495, QStringLiteral("arrowleft.svg"), arrow);
     cmdPrevious->Click = [this] { cmdPrevious_Click(); };
-    cmdNext = plat::newControl<plat::Button3D>(fraNext, 1080, 240, 615, 495);
-    cmdNext->setPicture(plat::LoadResourcePicture(QStringLiteral("arrowright.svg"), arrow));
+    cmdNext = plat::newPictureButton(fraNext, plat::Look{}, 1080, 240, 615, 495, QStringLiteral("arrowright.svg"), arrow);
     cmdNext->Click = [this] { cmdNext_Click(); };
     Label1[0] = plat::newControl<plat::Label>(fraNext, OneLine, 120, 720, 855, 255, QStringLiteral("Previous"));
     Label1[1] = plat::newControl<plat::Label>(fraNext, OneLine, 960, 720, 855, 255, QStringLiteral("Next"));

@@ -38,6 +38,7 @@ const plat::Look GreyButton{.back = Grey};
 const plat::Look BlackOnGrey{.fore = plat::QBColor(0), .back = Grey};
 const plat::Look HiddenGreyButton{.back = Grey, .hidden = true};
 const plat::Look OnYellow{.back = Yellow};
+const plat::Look KeyboardBlue{.back = plat::RGB(0, 0, 255), .hidden = true};
 // The drill's speed in white on the results frame's blue, and the page turners' captions.
 const plat::Look SpeedLabel{.fore = plat::QBColor(15),
                             .back = plat::RGB(0, 0, 255),
@@ -89,11 +90,8 @@ void frmType::Build_Menu() {
 
 // The keys, the space bar, the hands and the arrow on the blue keyboard picture.
 void frmType::Build_Keyboard() {
-    picKeys = new plat::PictureBox(this);
+    picKeys = plat::newControl<plat::PictureBox>(this, KeyboardBlue, 0, 0, 9495, 3495);
     picKeys->setBorderStyle(0);
-    picKeys->Move(0, 0, 9495, 3495);
-    picKeys->setBackColor(plat::RGB(0, 0, 255));
-    picKeys->setVisible(false);
     picKeys->KeyPress = [this](int& keyAscii) { picDisplay_KeyPress(keyAscii); };
 
     const double rowTop[5] = {0, 120, 720, 1320, 1920};
@@ -189,10 +187,10 @@ void frmType::Build_Display() {
     picDisplay->canvas().FontSize = DisplayPoints;
     picDisplay->setVisible(false);
     picDisplay->KeyPress = [this](int& keyAscii) { picDisplay_KeyPress(keyAscii); };
-    shpChar = new plat::Shape(picDisplay);
+    // Placed over the character to type when a drill line is drawn.
+    shpChar = plat::newControl<plat::Shape>(picDisplay, plat::Hidden, 0, 0, 0, 0);
     shpChar->setBorderColor(plat::QBColor(9));
     shpChar->setBorderWidth(2);
-    shpChar->setVisible(false);
 
     txtTime = new plat::TextBox(this, true);
     txtTime->Move(3000, 3600, 6255, 2535);
