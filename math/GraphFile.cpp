@@ -11,9 +11,9 @@ namespace graphs {
 namespace {
 
 // The records of a graph file: type, three titles, the scale, the number of points, at most
-// MaxPoints points and the percent choice. The longest is a title or a label, far shorter
-// than 1 KB.
-constexpr qint64 GraphFileLimit = (6 + MaxPoints + 1) * 1024;
+// MaxPoints points and the percent choice. A title or a label is as long as its box holds,
+// with its quotes; the rest of every record is a few numbers, far shorter than 1 KB.
+constexpr qint64 GraphFileLimit = (3 + MaxPoints) * (plat::LongestBoxText + 2) + (6 + MaxPoints + 1) * 1024;
 
 int checkedRange(int value, int lowest, int highest, const QString& what, const QString& path) {
     if (value < lowest || value > highest)

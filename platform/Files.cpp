@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -118,6 +119,11 @@ QByteArray toWin1252(const QString& text) {
     return bytes;
 }
 
+bool holdsControlCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\t'); });
+}
+
 // --- SeqReader ---
 
 SeqReader::SeqReader(const QString& path, qint64 byteLimit) : name_(messageFileName(path)), byteLimit_(byteLimit) {
@@ -143,8 +149,7 @@ void SeqReader::failAtEnd() const {
 // (the rest of a field, or further fields) lies beyond the limit.
 void SeqReader::checkNotCut() const {
     if (cut_ && pos_ >= text_.size())
-        throw RuntimeError(err::FileTooLarge,
-                           QStringLiteral("File %1 is too large (more than %2 bytes)").arg(name_).arg(byteLimit_));
+        throw RuntimeError(err::FileTooLarge, fileTooLargeMessage(name_, byteLimit_));
 }
 
 QString SeqReader::nextField() {
@@ -175,7 +180,6 @@ QString SeqReader::nextField() {
 
 double SeqReader::nextNumber() {
     QString field = nextField();
-    if (field.isEmpty()) return 0;
     if (!isNumberText(field))
         throw RuntimeError(err::TypeMismatch,
                            QStringLiteral("Type mismatch: \"%1\" is not a number (file %2)").arg(messageField(field), name_));
@@ -189,7 +193,15 @@ double SeqReader::inRange(double value, double lowest, double highest, const QSt
     return value;
 }
 
-QString SeqReader::readString() { return nextField(); }
+QString SeqReader::readString() {
+    const QString field = nextField();
+    if (holdsControlCharacter(field))
+        throw RuntimeError(err::InvalidData,
+                           QStringLiteral("Invalid data: \"%1\" holds a control character (file %2)").arg(messageField(field), name_));
+    return field;
+}
+
+QString SeqReader::readAnyString() { return nextField(); }
 
 int SeqReader::readInteger() {
     return static_cast<int>(inRange(std::nearbyint(nextNumber()), -32768, 32767, QStringLiteral("16-bit Integer")));

@@ -17,10 +17,20 @@
 
 namespace plat {
 
+// The longest text a text box holds (one without a MaxLength of its own): a reader of a file
+// written from boxes makes room for it.
+constexpr int LongestBoxText = 32767;
+
 // Windows-1252 text. Characters outside the code page are written as '?'; the five byte
 // values the code page leaves unassigned read as the control characters of the same value.
 QString fromWin1252(const QByteArray& bytes);
 QByteArray toWin1252(const QString& text);
+
+// Whether a text holds a control character: a byte below 32 other than the tab (which the
+// files take as a blank, like the space), DEL, or one of the bytes the code page leaves
+// unassigned. No field of the program's files holds one; a text shown with one would show
+// gaps or boxes.
+bool holdsControlCharacter(const QString& text);
 
 // Reads a sequential file field by field, as the program's "Input #" does:
 // - a field ends at a comma or a line end (CR LF, LF or CR); line ends only separate fields,
@@ -29,7 +39,8 @@ QByteArray toWin1252(const QString& text);
 //   ends at the closing quote (or, if there is none, at the line end), and anything between
 //   the closing quote and the next comma or line end is skipped;
 // - blanks around an unquoted field are dropped; an empty line is one empty field;
-// - a number field must hold a number ("12", "-3", "2.5", "1E3"); an empty one reads as 0.
+// - a text field must hold no control character (holdsControlCharacter);
+// - a number field must hold a number ("12", "-3", "2.5", "1E3"); an empty one is no number.
 // Reading past the last field is an error. A UTF-8 byte-order mark at the start of the file
 // is skipped.
 //
@@ -43,7 +54,11 @@ public:
 
     bool eof() const;
 
+    // A text field; one holding a control character raises err::InvalidData.
     QString readString();
+    // A text field as it stands, control characters and all, for a reader that puts a value
+    // of its own in place of such a text.
+    QString readAnyString();
     // A 16-bit Integer; a fraction is rounded half to even; outside -32768..32767 overflows.
     int readInteger();
     // A 32-bit Long, rounded and range-checked like readInteger.

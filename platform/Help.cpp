@@ -2,7 +2,9 @@
 
 #include "App.h"
 #include "Form.h"
+#include "MessageText.h"
 #include "Paths.h"
+#include "RuntimeError.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +24,15 @@ QString helpFilePath;
 std::function<void(const Help::Call&)> recorder;
 
 QString helpTitle() { return App::title() + QStringLiteral(" Help"); }
+
+// A heading's text as a window title shows it: line breaks and other control characters as
+// blanks, and no blanks doubled or at the ends.
+QString oneLine(QString text) {
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    }
+    return text.simplified();
+}
 
 // "Lumbrel Learning Help - Math Race"; the contents page, whose heading is the help's own
 // name, says it once.
@@ -49,22 +60,28 @@ public:
 
     void load(const QString& file) {
         file_ = file;
-        topics_ = readHelpFile(file);
+        problem_.clear();
+        try {
+            topics_ = readHelpFile(file);
+        } catch (const RuntimeError& error) {
+            topics_.clear();
+            problem_ = error.description();
+        }
     }
 
     void showKey(const QString& key) {
-        for (const HelpTopic& topic : topics_) {
-            if (topic.key == key) {
-                setWindowTitle(windowTitleFor(topic.title));
-                browser_->setHtml(topic.html + backLink(key));
-                return;
-            }
+        if (const HelpTopic* topic = findHelpTopic(topics_, key)) {
+            setWindowTitle(windowTitleFor(topic->title));
+            browser_->setHtml(topic->html + backLink(key));
+            return;
         }
         if (topics_.isEmpty()) {
             setWindowTitle(windowTitleFor(QStringLiteral("Help is missing")));
+            const QString why = problem_.isEmpty() ? QString() : QStringLiteral("<p>%1.</p>").arg(problem_.toHtmlEscaped());
             browser_->setHtml(QStringLiteral("<h1>Help is missing</h1><p>The help file %1 cannot be read. "
                                              "Please install the program again.</p>")
-                                  .arg(file_.toHtmlEscaped()));
+                                  .arg(messageFileName(file_).toHtmlEscaped()) +
+                              why);
         } else {
             setWindowTitle(windowTitleFor(QStringLiteral("Not in this version")));
             browser_->setHtml(QStringLiteral("<h1>Not in this version</h1><p>There is no help for this "
@@ -98,17 +115,21 @@ private:
     QTextBrowser* browser_;
     QPointer<QWidget> workWindow_;
     QString file_;
+    QString problem_;  // why the file gave no topics
     QList<HelpTopic> topics_;
 };
 
 QPointer<HelpWindow> helpWindow;
 
-// Opened from a modal dialog, help is a dialog of that dialog for the window system: the dialog
-// does not block it (the child can scroll and close it meanwhile) and a window manager keeps it
-// in front of the dialog. Opened otherwise, it is a window of its own that the home window owns.
-void placeHelpWindow(QWidget* modal, QWidget* owner) {
-    const Qt::WindowType type = modal ? Qt::Dialog : Qt::Window;
-    QWidget* above = modal ? modal->window() : owner;
+// Help is a dialog of the window it was opened from, for the window system: a window manager
+// keeps it in front of that window (a window that opens without the keyboard is otherwise
+// placed behind the one that keeps it), and a modal dialog does not block it (the child can
+// scroll and close it meanwhile). Opened with no window active, it is a window of its own
+// that the home window owns.
+void placeHelpWindow(QWidget* modal, QWidget* work, QWidget* owner) {
+    QWidget* from = modal ? modal->window() : work;
+    const Qt::WindowType type = from ? Qt::Dialog : Qt::Window;
+    QWidget* above = from ? from : owner;
     QWindow* aboveHandle = above ? above->windowHandle() : nullptr;
     QWindow* handle = helpWindow->windowHandle();
     if (helpWindow->windowType() == type && handle && handle->transientParent() == aboveHandle) return;
@@ -129,7 +150,7 @@ void show(const QString& file, const QString& key) {
     if (active != helpWindow) helpWindow->setWorkWindow(active);
     helpWindow->load(file);
     helpWindow->showKey(key);
-    placeHelpWindow(QApplication::activeModalWidget(), owner);
+    if (active != helpWindow) placeHelpWindow(QApplication::activeModalWidget(), active, owner);
     helpWindow->show();
     helpWindow->raise();
     // The keyboard stays where it was: digits typed next still go to the race's answer box.
@@ -139,10 +160,17 @@ void show(const QString& file, const QString& key) {
 }  // namespace
 
 QList<HelpTopic> readHelpFile(const QString& path) {
-    QFile file(resolvePath(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression marker(QStringLiteral("<!--\\s*help-context:\\s*(\\S+)\\s*-->"));
+    const QString resolved = resolvePath(path);
+    QFile file(resolved);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString name = messageFileName(path);
+        if (!file.exists()) throw RuntimeError(err::FileNotFound, QStringLiteral("File not found: %1").arg(name));
+        throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot open file %1").arg(name));
+    }
+    if (file.size() > HelpFileLimit) throw RuntimeError(err::FileTooLarge, fileTooLargeMessage(path, HelpFileLimit));
+    const QString text = QString::fromUtf8(file.read(HelpFileLimit));
+    static const QRegularExpression marker(
+        QStringLiteral("<!--\\s*help-context:\\s*([A-Za-z0-9]{1,%1})\\s*-->").arg(HelpKeyLength));
     static const QRegularExpression heading(QStringLiteral("<h1>(.*?)</h1>"),
                                             QRegularExpression::DotMatchesEverythingOption);
     QList<HelpTopic> topics;
@@ -150,16 +178,24 @@ QList<HelpTopic> readHelpFile(const QString& path) {
     QList<QRegularExpressionMatch> found;
     while (matches.hasNext()) found.append(matches.next());
     for (qsizetype i = 0; i < found.size(); ++i) {
-        const qsizetype start = found[i].capturedEnd();
-        const qsizetype end = i + 1 < found.size() ? found[i + 1].capturedStart() : text.size();
         HelpTopic topic;
         topic.key = found[i].captured(1);
+        if (findHelpTopic(topics, topic.key)) continue;
+        const qsizetype start = found[i].capturedEnd();
+        const qsizetype end = i + 1 < found.size() ? found[i + 1].capturedStart() : text.size();
         topic.html = text.mid(start, end - start).trimmed();
         const auto title = heading.match(topic.html);
-        if (title.hasMatch()) topic.title = QTextDocumentFragment::fromHtml(title.captured(1)).toPlainText().trimmed();
+        if (title.hasMatch()) topic.title = oneLine(QTextDocumentFragment::fromHtml(title.captured(1)).toPlainText());
         topics.append(topic);
     }
     return topics;
+}
+
+const HelpTopic* findHelpTopic(const QList<HelpTopic>& topics, const QString& key) {
+    for (const HelpTopic& topic : topics) {
+        if (topic.key == key) return &topic;
+    }
+    return nullptr;
 }
 
 void Help::setHelpFile(const QString& path) { helpFilePath = path; }

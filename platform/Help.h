@@ -34,12 +34,22 @@ public:
 // One topic of a help file.
 struct HelpTopic {
     QString key;    // "contents" or the context number
-    QString title;  // plain text: "Graphs & Charts" for <h1>Graphs &amp; Charts</h1>
+    QString title;  // plain text on one line: "Graphs & Charts" for <h1>Graphs &amp; Charts</h1>
     QString html;
 };
 
-// Reads a help file: each topic starts with a line "<!-- help-context: KEY -->" and its
-// first <h1> gives its title, as the text it shows.
+// The longest key of a topic: "contents" and the context numbers are far shorter.
+constexpr int HelpKeyLength = 16;
+// The largest help file read: its topics (the contents page and the context numbers 0 to 16)
+// times 32 KB, eight times the longest topic the program ships (4.2 KB).
+constexpr qint64 HelpFileLimit = 18 * 32 * 1024;
+
+// Reads a help file: each topic starts with a line "<!-- help-context: KEY -->", KEY being 1 to
+// HelpKeyLength letters or digits, and its first <h1> gives its title, as the text it shows;
+// a later topic with the key of an earlier one is left out. A missing file, or one larger than
+// HelpFileLimit, raises a RuntimeError whose description says so, naming the file alone.
 QList<HelpTopic> readHelpFile(const QString& path);
+// The topic of a key, or nothing.
+const HelpTopic* findHelpTopic(const QList<HelpTopic>& topics, const QString& key);
 
 }  // namespace plat

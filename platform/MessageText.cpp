@@ -19,4 +19,8 @@ QString messageFileName(const QString& path) {
     return messageField(path.mid(folderEnd + 1));
 }
 
+QString fileTooLargeMessage(const QString& path, qint64 limit) {
+    return QStringLiteral("File %1 is too large (more than %2 bytes)").arg(messageFileName(path)).arg(limit);
+}
+
 }  // namespace plat

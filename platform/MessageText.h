@@ -19,4 +19,8 @@ QString messageField(const QString& text);
 // too), quoted like a field.
 QString messageFileName(const QString& path);
 
+// The message for a file larger than its reader's limit: "File uspres.dat is too large (more
+// than 140800 bytes)".
+QString fileTooLargeMessage(const QString& path, qint64 limit);
+
 }  // namespace plat

@@ -1,5 +1,6 @@
 #include "Wav.h"
 
+#include "MessageText.h"
 #include "Paths.h"
 
 #include <QFile>
@@ -88,8 +89,15 @@ std::optional<WavSound> parseWav(const QByteArray& bytes, QString* error) {
 
 std::optional<WavSound> readWavFile(const QString& path, QString* error) {
     QFile file(resolvePath(path));
-    if (!file.open(QIODevice::ReadOnly)) return failure(error, QStringLiteral("cannot open %1").arg(path));
-    return parseWav(file.readAll(), error);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString name = messageFileName(path);
+        return failure(error, file.exists() ? QStringLiteral("Cannot open file %1").arg(name) : QStringLiteral("File not found: %1").arg(name));
+    }
+    if (file.size() > WavFileLimit) return failure(error, fileTooLargeMessage(path, WavFileLimit));
+    QString why;
+    std::optional<WavSound> sound = parseWav(file.read(WavFileLimit), &why);
+    if (!sound) return failure(error, messageFileName(path) + QStringLiteral(": ") + why);
+    return sound;
 }
 
 }  // namespace plat

@@ -25,7 +25,12 @@ struct WavSound {
 
 // Reads a sound from the bytes of a wave file; on failure, no sound and *error says why.
 std::optional<WavSound> parseWav(const QByteArray& bytes, QString* error = nullptr);
-// Reads a wave file (the name found through resolvePath).
+// The largest sound file read: the longest sound the program ships (Ballgood.wav, 101 KB, 2.3 s)
+// ten times over. A larger one is refused at once, unread, so no wait on a sound played to its
+// end lasts minutes.
+constexpr qint64 WavFileLimit = 1024 * 1024;
+
+// Reads a wave file (the name found through resolvePath); a file over WavFileLimit is no sound.
 std::optional<WavSound> readWavFile(const QString& path, QString* error = nullptr);
 
 }  // namespace plat

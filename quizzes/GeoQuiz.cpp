@@ -24,6 +24,12 @@ bool Usable_Centre(const GeoFileLayout& layout, int i, int x, int y) {
     return layout.Off_Map.contains(i) || (x >= 0 && x <= layout.Map_Width && y >= 0 && y <= layout.Map_Height);
 }
 
+// The number a centre's text starts with, if it starts with one.
+QRegularExpressionMatch Leading_Number(const QString& text) {
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
+    return number.match(text);
+}
+
 [[noreturn]] void failRecord(const QString& file, int record, const QString& problem) {
     throw plat::RuntimeError(plat::err::InvalidData,
                              QStringLiteral("%1, record %2: %3").arg(file).arg(record).arg(problem));
@@ -44,9 +50,9 @@ const GeoFileLayout& UsGeoLayout() {
 }
 
 bool Map_Centre(const QString& text, int* value) {
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
-    const QRegularExpressionMatch match = number.match(text);
-    const double read = match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+    const QRegularExpressionMatch match = Leading_Number(text);
+    if (!match.hasMatch()) return false;
+    const double read = match.captured(0).trimmed().toDouble();
     const double rounded = std::nearbyint(read);  // the default rounding takes a half to even
     if (!(rounded >= -32768.0 && rounded <= 32767.0)) return false;
     *value = static_cast<int>(rounded);
@@ -77,11 +83,13 @@ GeoFile loadGeoFile(const QString& path, const GeoFileLayout& layout) {
             if (record[layout.Required[k]].trimmed().isEmpty())
                 failRecord(file, i, QStringLiteral("the %1 is empty.").arg(layout.Required_Names.value(k)));
         }
-        const int y = layout.X_Field + 1;
-        if (!Map_Centre(record[layout.X_Field], &data.Map_X[i]) || !Map_Centre(record[y], &data.Map_Y[i]) ||
+        const QString& xText = record[layout.X_Field];
+        const QString& yText = record[layout.X_Field + 1];
+        const QString centre = QStringLiteral("the map centre \"%1\", \"%2\"").arg(plat::messageField(xText), plat::messageField(yText));
+        if (!Leading_Number(xText).hasMatch() || !Leading_Number(yText).hasMatch()) failRecord(file, i, centre + QStringLiteral(" is not a number."));
+        if (!Map_Centre(xText, &data.Map_X[i]) || !Map_Centre(yText, &data.Map_Y[i]) ||
             !Usable_Centre(layout, i, data.Map_X[i], data.Map_Y[i]))
-            failRecord(file, i, QStringLiteral("the map centre \"%1\", \"%2\" lies outside the map's range.")
-                                    .arg(plat::messageField(record[layout.X_Field]), plat::messageField(record[y])));
+            failRecord(file, i, centre + QStringLiteral(" lies outside the map's range."));
     }
     data.Count = layout.Records;
     return data;

@@ -81,8 +81,8 @@ GeoLookup loadGeoLookup(const QString& path, double mapWidth, double mapHeight, 
 // capital required; the centre in fields 14 and 15, on the US map but for Alaska and Hawaii.
 const GeoFileLayout& UsGeoLayout();
 
-// A centre from its text: the number the text starts with (0 when it starts with none),
-// rounded half to even. Returns false when the result does not fit a 16-bit Integer.
+// A centre from its text: the number the text starts with, rounded half to even. Returns false
+// when the text starts with no number or the result does not fit a 16-bit Integer.
 bool Map_Centre(const QString& text, int* value);
 
 // The lines of a table held with the quizzes (a resource), without its comment lines (#).

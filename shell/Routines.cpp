@@ -5,6 +5,7 @@
 #include "Help.h"
 #include "MsgBox.h"
 #include "Rnd.h"
+#include "RuntimeError.h"
 #include "Sound.h"
 #include "frmMenu.h"
 
@@ -41,6 +42,10 @@ void Refuse_Content(plat::Form& window, const QString& message, const QString& t
     plat::MsgBox(message, plat::mb::Critical, title);
     window.Unload();
     plat::Forms::get<frmMenu>().Show();
+}
+
+void Refuse_Content_File(plat::Form& window, const plat::RuntimeError& error, const QString& title) {
+    Refuse_Content(window, QStringLiteral("File missing/incomplete - Reinstall program\r\r") + error.description(), title);
 }
 
 void Wait_Time(float seconds) {

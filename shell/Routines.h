@@ -7,6 +7,7 @@
 
 namespace plat {
 class Form;
+class RuntimeError;
 }
 
 // The program folder path, ending in a folder separator; set when the menu loads.
@@ -39,6 +40,9 @@ QString Soundex_Code(const QString& word);
 // An activity that cannot use its content files says why in a message with the critical
 // icon; then its window unloads and the menu comes back.
 void Refuse_Content(plat::Form& window, const QString& message, const QString& title);
+// The same for a content file that is missing or broken: "File missing/incomplete - Reinstall
+// program", and below it the file's name and what is wrong with it.
+void Refuse_Content_File(plat::Form& window, const plat::RuntimeError& error, const QString& title);
 
 // The common Help call of every activity window: the help file at the given context number.
 void Show_Help(int helpContextId);

@@ -36,6 +36,12 @@ QString playerName(int i) { return QStringLiteral("Player %1").arg(i); }
 // A value read from the file, kept when it lies in [low, high], else the new-file value.
 int inRange(int value, int low, int high, int fallback) { return value >= low && value <= high ? value : fallback; }
 
+// A name read from the file, kept unless it holds a control character (which no name box
+// takes and a label would show as a box), else the new-file name.
+QString usableName(const QString& name, int player) {
+    return plat::holdsControlCharacter(name) ? playerName(player) : Storable_Name(name);
+}
+
 void clampToRanges() {
     Ball_Source = inRange(Ball_Source, 0, 1, 1);
     Ball_Grade = inRange(Ball_Grade, 0, 6, 6);
@@ -50,8 +56,8 @@ void clampToRanges() {
         MRace_Type[i] = inRange(MRace_Type[i], 1, 5, 1);
         MRace_Max[i] = inRange(MRace_Max[i], 5, 500, 5);
         MRace_Clock[i] = inRange(MRace_Clock[i], 1, 3, 1);
-        MRace_Name[i] = Storable_Name(MRace_Name[i]);
-        SRace_Name[i] = Storable_Name(SRace_Name[i]);
+        MRace_Name[i] = usableName(MRace_Name[i], i);
+        SRace_Name[i] = usableName(SRace_Name[i], i);
     }
     Geo_Answer_Type = inRange(Geo_Answer_Type, 0, 1, 1);
     Geo_Capital_Way = inRange(Geo_Capital_Way, 0, 1, 0);
@@ -120,9 +126,9 @@ void Default_Settings() {
 }
 
 void Read_Settings(const QString& path) {
-    // Eighteen lines of numbers and at most four names each: 1 KB a line is far more than
-    // any line holds.
-    constexpr qint64 SettingsFileLimit = 18 * 1024;
+    // Eight names, each as long as a name box holds, with its quotes and comma; and eighteen
+    // lines of numbers, far shorter than 1 KB each.
+    constexpr qint64 SettingsFileLimit = 8 * (plat::LongestBoxText + 3) + 18 * 1024;
     plat::SeqReader in(path, SettingsFileLimit);
     Ball_Source = in.readInteger();
     Ball_Grade = in.readInteger();
@@ -130,12 +136,12 @@ void Read_Settings(const QString& path) {
     HMath_Size = in.readInteger();
     HMath_Factor = in.readInteger();
     SRace_Players = in.readInteger();
-    for (int i = 1; i <= 4; ++i) SRace_Name[i] = in.readString();
+    for (int i = 1; i <= 4; ++i) SRace_Name[i] = in.readAnyString();
     SRace_Game = in.readInteger();
     SRace_Speed = in.readInteger();
     MRace_Players = in.readInteger();
     for (int i = 1; i <= 4; ++i) {
-        MRace_Name[i] = in.readString();
+        MRace_Name[i] = in.readAnyString();
         MRace_Type[i] = in.readInteger();
         MRace_Max[i] = in.readInteger();
         MRace_Clock[i] = in.readInteger();

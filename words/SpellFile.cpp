@@ -14,12 +14,15 @@ void SpellFile::open(const QString& path) {
     for (int record = 1; record <= Records; ++record) {
         const QStringList fields = readRecord(record);
         for (int field = 1; field < Fields; ++field) {
-            if (fields[field].startsWith(QLatin1Char(' '))) {
+            QString problem;
+            if (fields[field].startsWith(QLatin1Char(' '))) problem = QStringLiteral("has an empty word");
+            // A word with a control character would show a letter no key can guess.
+            if (plat::holdsControlCharacter(fields[field])) problem = QStringLiteral("holds a control character");
+            if (!problem.isEmpty()) {
                 file_.close();
-                throw plat::RuntimeError(plat::err::InvalidData,
-                                         QStringLiteral("The word file %1 has an empty word in record %2.")
-                                             .arg(plat::messageFileName(path))
-                                             .arg(record));
+                throw plat::RuntimeError(plat::err::InvalidData, QStringLiteral("The word file %1 %2 in record %3.")
+                                                                     .arg(plat::messageFileName(path), problem)
+                                                                     .arg(record));
             }
         }
     }

@@ -18,7 +18,8 @@ public:
     static constexpr int Records = 70;
 
     // Opens the file and checks it: 70 whole records, every word field starting with a
-    // letter (not a blank). Throws a RuntimeError naming the fault otherwise.
+    // letter (not a blank) and holding no control character. Throws a RuntimeError naming the
+    // fault otherwise.
     void open(const QString& path);
     void close() { file_.close(); }
     bool isOpen() const { return file_.isOpen(); }

@@ -173,8 +173,8 @@ void frmBall::Form_Load() {
 
     try {
         Spell_File.open(Full_Path(QStringLiteral("spell.bil")));
-    } catch (const plat::RuntimeError&) {
-        Refuse_Content(*this, QStringLiteral("File missing/incomplete - Reinstall program"), QStringLiteral("Balloon Man"));
+    } catch (const plat::RuntimeError& error) {
+        Refuse_Content_File(*this, error, QStringLiteral("Balloon Man"));
         return;
     }
     Show_Word(QString());

@@ -250,8 +250,8 @@ void frmType::Form_Load() {
     }
     try {
         Keys = loadKeyData(Full_Path(QStringLiteral("key.dat")));
-    } catch (const plat::RuntimeError&) {
-        Refuse_Content(*this, QStringLiteral("File missing/incomplete - Reinstall program"), QStringLiteral("Keyboarding"));
+    } catch (const plat::RuntimeError& error) {
+        Refuse_Content_File(*this, error, QStringLiteral("Keyboarding"));
         return;
     }
     Row_Top = {0,

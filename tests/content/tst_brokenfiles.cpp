@@ -1,11 +1,12 @@
 // Every reader of a file that a teacher may edit by hand or a broken copy may replace, met
-// with the worst such a file holds: one field of 10 MB, binary garbage, a file of 50 MB. The
-// reader stops at its limit, and what it tells the child is short, printable, and names the
-// file by its name alone.
+// with the worst such a file holds: one field of 10 MB, binary garbage, a file of 50 MB. Each
+// case says whether the reader takes the file or refuses it, and with which message: a
+// refusal comes at once, short, printable, naming the file by its name alone.
 
 #include "CalData.h"
 #include "GeoQuiz.h"
 #include "GraphFile.h"
+#include "Help.h"
 #include "KeyData.h"
 #include "PresData.h"
 #include "RuntimeError.h"
@@ -14,46 +15,68 @@
 #include "SpellFile.h"
 #include "ThiefData.h"
 #include "WGeoQuiz.h"
+#include "Wav.h"
 
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 namespace {
 
-// A reader as its activity calls it: the message it leads to, empty when the file is taken.
-using Reader = std::function<QString(const QString& path)>;
+// A reader as its activity calls it: the message it refuses the file with, nothing when it
+// takes the file.
+using Reader = std::function<std::optional<QString>(const QString& path)>;
 
-QString described(const std::function<void()>& read) {
+std::optional<QString> refusal(const std::function<void()>& read) {
     try {
         read();
     } catch (const plat::RuntimeError& error) {
         return error.description();
     }
-    return {};
+    return std::nullopt;
+}
+
+std::optional<QString> listRefusal(const QString& path) {
+    const srace::ListRead read = srace::readList(path);
+    if (read.taken) return std::nullopt;
+    return read.problem;
+}
+
+std::optional<QString> soundRefusal(const QString& path) {
+    QString why;
+    if (plat::readWavFile(path, &why)) return std::nullopt;
+    return why;
 }
 
 const QMap<QString, Reader>& readers() {
     static const QMap<QString, Reader> all{
-        {QStringLiteral("uspres.dat"), [](const QString& p) { return described([&] { loadPresData(p); }); }},
-        {QStringLiteral("usgeo.dat"), [](const QString& p) { return described([&] { loadGeoFile(p, UsGeoLayout()); }); }},
-        {QStringLiteral("wgeo.dat"), [](const QString& p) { return described([&] { loadGeoFile(p, WorldGeoLayout()); }); }},
-        {QStringLiteral("calendar.dat"), [](const QString& p) { return described([&] { loadCalData(p); }); }},
-        {QStringLiteral("key.dat"), [](const QString& p) { return described([&] { loadKeyData(p); }); }},
-        {QStringLiteral("thief.dat"), [](const QString& p) { return described([&] { loadThiefData(p); }); }},
-        {QStringLiteral("line.qgr"), [](const QString& p) { return described([&] { graphs::readGraphFile(p); }); }},
-        {QStringLiteral("ANIMALS.srl"), [](const QString& p) { return srace::readList(p).problem; }},
-        {QStringLiteral("lumb52.ini"), [](const QString& p) { return described([&] { Read_Settings(p); }); }},
-        {QStringLiteral("spell.bil"), [](const QString& p) { return described([&] { SpellFile().open(p); }); }},
+        {QStringLiteral("uspres.dat"), [](const QString& p) { return refusal([&] { loadPresData(p); }); }},
+        {QStringLiteral("usgeo.dat"), [](const QString& p) { return refusal([&] { loadGeoFile(p, UsGeoLayout()); }); }},
+        {QStringLiteral("wgeo.dat"), [](const QString& p) { return refusal([&] { loadGeoFile(p, WorldGeoLayout()); }); }},
+        {QStringLiteral("calendar.dat"), [](const QString& p) { return refusal([&] { loadCalData(p); }); }},
+        {QStringLiteral("key.dat"), [](const QString& p) { return refusal([&] { loadKeyData(p); }); }},
+        {QStringLiteral("thief.dat"), [](const QString& p) { return refusal([&] { loadThiefData(p); }); }},
+        {QStringLiteral("line.qgr"), [](const QString& p) { return refusal([&] { graphs::readGraphFile(p); }); }},
+        {QStringLiteral("ANIMALS.srl"), listRefusal},
+        {QStringLiteral("lumb52.ini"), [](const QString& p) { return refusal([&] { Read_Settings(p); }); }},
+        {QStringLiteral("spell.bil"), [](const QString& p) { return refusal([&] { SpellFile().open(p); }); }},
+        {QStringLiteral("lumbrel.hlp"), [](const QString& p) { return refusal([&] { plat::readHelpFile(p); }); }},
+        {QStringLiteral("uhoh.wav"), soundRefusal},
     };
     return all;
 }
 
 QByteArray contentFile(const QString& name) {
-    QFile file(QStringLiteral(LUMBREL_SOURCE_DIR "/content/") + name);
+    // The help file is assembled by the build from topics that live beside their windows.
+    const QString source = name == QLatin1String("lumbrel.hlp") ? QStringLiteral("shell/frmMenu.help.html")
+                                                                : QStringLiteral("content/") + name;
+    QFile file(QStringLiteral(LUMBREL_SOURCE_DIR "/") + source);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -71,6 +94,21 @@ void writeDamaged(const QString& path, const QString& name, const QString& damag
         QByteArray garbage(64 * 1024, '\0');
         for (char& byte : garbage) byte = static_cast<char>(random.bounded(256));
         out.write(garbage);
+    } else if (name.endsWith(QLatin1String(".wav"))) {
+        // A sound that is whole and right, only 50 MB long: twenty minutes of silence.
+        const quint32 dataBytes = 50 * 1024 * 1024 - 44;
+        QByteArray header;
+        QDataStream stream(&header, QIODevice::WriteOnly);
+        stream.setByteOrder(QDataStream::LittleEndian);
+        stream.writeRawData("RIFF", 4);
+        stream << quint32(36 + dataBytes);
+        stream.writeRawData("WAVEfmt ", 8);
+        stream << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100) << quint16(2) << quint16(16);
+        stream.writeRawData("data", 4);
+        stream << dataBytes;
+        out.write(header);
+        const QByteArray silence(1024 * 1024, '\0');
+        while (out.size() < 50 * 1024 * 1024) out.write(silence.left(50 * 1024 * 1024 - out.size()));
     } else {
         // The good file over and over: a reader of fixed counts takes its records from the
         // start, a reader that reads to the end stops at its limit.
@@ -86,43 +124,85 @@ class TestBrokenFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void messagesShortAndPrintable_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("damage");
-        QTest::addColumn<QString>("expected");  // part of the message; empty: any, or none
-        for (const QString& name : readers().keys()) {
-            // A record file has no fields to run on: its 10 MB are records like any others.
-            const bool sequential = name != QLatin1String("spell.bil");
-            if (sequential)
-                QTest::addRow("%s, 10 MB field", qPrintable(name))
-                    << name << QStringLiteral("10 MB field") << QStringLiteral("is too large");
-            QTest::addRow("%s, garbage bytes", qPrintable(name)) << name << QStringLiteral("garbage bytes") << QString();
-            const bool readToEnd = name == QLatin1String("uspres.dat");
-            QTest::addRow("%s, 50 MB file", qPrintable(name))
-                << name << QStringLiteral("50 MB file") << (readToEnd ? QStringLiteral("is too large") : QString());
-        }
-    }
-
-    void messagesShortAndPrintable() {
-        QFETCH(QString, name);
-        QFETCH(QString, damage);
-        QFETCH(QString, expected);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(name);
-        writeDamaged(path, name, damage);
-
-        const QString message = readers()[name](path);
-        QVERIFY2(message.contains(expected), qPrintable(message));
-        if (message.isEmpty()) return;
-        QVERIFY2(message.size() <= 300, qPrintable(QStringLiteral("%1 characters").arg(message.size())));
-        for (QChar c : message) QVERIFY2(c.isPrint() || c == QLatin1Char('\r'), qPrintable(message));
-        QVERIFY2(message.contains(name), qPrintable(message));
-        QVERIFY2(!message.contains(dir.path()), qPrintable(message));
-        // A reader that stops names where: far below the damaged file's size.
-        const QRegularExpressionMatch limit = QRegularExpression(QStringLiteral("more than (\\d+) bytes")).match(message);
-        if (limit.hasMatch()) QVERIFY2(limit.captured(1).toLongLong() <= 1024 * 1024, qPrintable(message));
-    }
+    void eachReaderTakesOrRefusesWithItsMessage_data();
+    void eachReaderTakesOrRefusesWithItsMessage();
 };
+
+void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("message");  // the whole message of a refusal
+    const auto row = [](const char* name, const char* damage, const std::optional<QString>& message) {
+        QTest::addRow("%s, %s", name, damage) << QString::fromLatin1(name) << QString::fromLatin1(damage)
+                                             << message.has_value() << message.value_or(QString());
+    };
+    const std::optional<QString> takes;
+    // The garbage's first field, as a message quotes it: it holds control characters, and no number.
+    const QString garbage = QString::fromUtf16(
+        u"\"\u00FF?o\u201A\u00A9\u00CA?'\u00AC\u00E6\u00B3\u00A0\u00DA@\u00E7?\u00E4.P\u0161\u00E3tB\u00B1of?~?\"");
+    const QString controlCharacter = QStringLiteral("Invalid data: %1 holds a control character (file %2)").arg(garbage);
+    const QString notANumber = QStringLiteral("Type mismatch: %1 is not a number (file %2)").arg(garbage);
+    row("uspres.dat", "10 MB field", QStringLiteral("File uspres.dat is too large (more than 140800 bytes)"));
+    row("uspres.dat", "garbage bytes", controlCharacter.arg(QStringLiteral("uspres.dat")));
+    row("uspres.dat", "50 MB file", QStringLiteral("File uspres.dat is too large (more than 140800 bytes)"));
+    row("usgeo.dat", "10 MB field", QStringLiteral("File usgeo.dat is too large (more than 96000 bytes)"));
+    row("usgeo.dat", "garbage bytes", controlCharacter.arg(QStringLiteral("usgeo.dat")));
+    row("usgeo.dat", "50 MB file", takes);
+    row("wgeo.dat", "10 MB field", QStringLiteral("File wgeo.dat is too large (more than 153600 bytes)"));
+    row("wgeo.dat", "garbage bytes", controlCharacter.arg(QStringLiteral("wgeo.dat")));
+    row("wgeo.dat", "50 MB file", takes);
+    row("calendar.dat", "10 MB field", QStringLiteral("File calendar.dat is too large (more than 11264 bytes)"));
+    row("calendar.dat", "garbage bytes", controlCharacter.arg(QStringLiteral("calendar.dat")));
+    row("calendar.dat", "50 MB file", takes);
+    row("key.dat", "10 MB field", QStringLiteral("File key.dat is too large (more than 27200 bytes)"));
+    row("key.dat", "garbage bytes", controlCharacter.arg(QStringLiteral("key.dat")));
+    row("key.dat", "50 MB file", takes);
+    row("thief.dat", "10 MB field", QStringLiteral("File thief.dat is too large (more than 29696 bytes)"));
+    row("thief.dat", "garbage bytes", controlCharacter.arg(QStringLiteral("thief.dat")));
+    row("thief.dat", "50 MB file",
+        QStringLiteral("thief.dat: more than 232 fields; the file must hold exactly 116 for the boys, then 116 for the girls."));
+    row("line.qgr", "10 MB field", QStringLiteral("File line.qgr is too large (more than 510991 bytes)"));
+    row("line.qgr", "garbage bytes", notANumber.arg(QStringLiteral("line.qgr")));
+    row("line.qgr", "50 MB file", takes);
+    row("ANIMALS.srl", "10 MB field", QStringLiteral("File ANIMALS.srl is too large (more than 1344 bytes)"));
+    row("ANIMALS.srl", "garbage bytes", notANumber.arg(QStringLiteral("ANIMALS.srl")));
+    row("ANIMALS.srl", "50 MB file", takes);
+    row("lumb52.ini", "10 MB field", QStringLiteral("File lumb52.ini is too large (more than 280592 bytes)"));
+    row("lumb52.ini", "garbage bytes", notANumber.arg(QStringLiteral("lumb52.ini")));
+    row("lumb52.ini", "50 MB file", takes);
+    // A record file has no fields to run on: its 10 MB are records like any others.
+    row("spell.bil", "garbage bytes", QStringLiteral("The word file spell.bil holds a control character in record 1."));
+    row("spell.bil", "50 MB file", takes);
+    row("lumbrel.hlp", "10 MB field", QStringLiteral("File lumbrel.hlp is too large (more than 589824 bytes)"));
+    row("lumbrel.hlp", "garbage bytes", takes);
+    row("lumbrel.hlp", "50 MB file", QStringLiteral("File lumbrel.hlp is too large (more than 589824 bytes)"));
+    row("uhoh.wav", "garbage bytes", QStringLiteral("uhoh.wav: not a RIFF/WAVE file"));
+    row("uhoh.wav", "50 MB file", QStringLiteral("File uhoh.wav is too large (more than 1048576 bytes)"));
+}
+
+void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage() {
+    QFETCH(QString, name);
+    QFETCH(QString, damage);
+    QFETCH(bool, refused);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    writeDamaged(path, name, damage);
+
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<QString> said = readers()[name](path);
+    // At once: a reader stops at its limit instead of reading 50 MB.
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QVERIFY2(said.has_value() == refused, qPrintable(said.value_or(QStringLiteral("(taken)"))));
+    if (!said) return;
+    QCOMPARE(*said, message);
+    QVERIFY2(said->size() <= 300, qPrintable(QStringLiteral("%1 characters").arg(said->size())));
+    for (QChar c : *said) QVERIFY2(c.isPrint() || c == QLatin1Char('\r'), qPrintable(*said));
+    QVERIFY2(said->contains(name), qPrintable(*said));
+    QVERIFY2(!said->contains(dir.path()), qPrintable(*said));
+}
 
 QTEST_GUILESS_MAIN(TestBrokenFiles)
 #include "tst_brokenfiles.moc"

@@ -55,6 +55,8 @@ private slots:
     void fieldsReadTheSameOverAnyLines_data();
     void fieldsReadTheSameOverAnyLines();
     void quotedFieldsKeepCommasAndBlanks();
+    void textHoldingAControlCharacterIsRefused_data();
+    void textHoldingAControlCharacterIsRefused();
     void emptyFieldsAndLines();
     void numbersRounded();
     void numberForms_data();
@@ -119,11 +121,48 @@ void TestFiles::quotedFieldsKeepCommasAndBlanks() {
     QVERIFY(in.eof());
 }
 
+// A text field holding a control character is refused, naming the file and showing the field
+// with the character as "?"; a reader that puts its own value in place of such a text gets it
+// as it stands. Letters of the code page beyond ASCII are text.
+void TestFiles::textHoldingAControlCharacterIsRefused_data() {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("read");  // as it stands
+    QTest::addColumn<QString>("shown");  // empty: the field is taken
+    QTest::newRow("NUL in a name") << QByteArray("\"Ad\0am\"", 7) << QStringLiteral("Ad\0am") << QStringLiteral("\"Ad?am\"");
+    QTest::newRow("ESC unquoted") << QByteArray("Ad\x1bm") << QStringLiteral("Ad\x1bm") << QStringLiteral("\"Ad?m\"");
+    QTest::newRow("BEL at the start") << QByteArray("\"\x07" "Bo\"") << QStringLiteral("\x07" "Bo") << QStringLiteral("\"?Bo\"");
+    QTest::newRow("a tab, a blank to the files") << QByteArray("\"a\tb\"") << QStringLiteral("a\tb") << QString();
+    QTest::newRow("a unit separator") << QByteArray("\"a\x1f" "b\"") << QStringLiteral("a\x1f" "b") << QStringLiteral("\"a?b\"");
+    QTest::newRow("DEL") << QByteArray("\"a\x7f\"") << QStringLiteral("a\x7f") << QStringLiteral("\"a?\"");
+    QTest::newRow("a byte the code page leaves unassigned") << QByteArray("\"a\x81\"") << QStringLiteral("a\u0081")
+                                                            << QStringLiteral("\"a?\"");
+    QTest::newRow("letters of the code page") << QByteArray("\"Zo\xeb \x80\"") << QStringLiteral("Zo\u00eb \u20ac")
+                                              << QString();
+}
+
+void TestFiles::textHoldingAControlCharacterIsRefused() {
+    QFETCH(QByteArray, field);
+    QFETCH(QString, read);
+    QFETCH(QString, shown);
+    writeBytes(path("thief.dat"), field + ",\"next\"\r\n");
+    plat::SeqReader in(path("thief.dat"), Roomy);
+    QString description;
+    if (shown.isEmpty()) {
+        QCOMPARE(in.readString(), read);
+    } else {
+        QCOMPARE(errorOf([&] { in.readString(); }, &description), plat::err::InvalidData);
+        QCOMPARE(description, QStringLiteral("Invalid data: %1 holds a control character (file thief.dat)").arg(shown));
+    }
+    QCOMPARE(in.readString(), QStringLiteral("next"));
+    plat::SeqReader asItStands(path("thief.dat"), Roomy);
+    QCOMPARE(asItStands.readAnyString(), read);
+}
+
 void TestFiles::emptyFieldsAndLines() {
     writeBytes(path("e.dat"), "3,,\"x\"\r\n\r\n7\r\n");
     plat::SeqReader in(path("e.dat"), Roomy);
     QCOMPARE(in.readInteger(), 3);
-    QCOMPARE(in.readInteger(), 0);  // an empty number field reads as 0
+    QCOMPARE(errorOf([&] { in.readInteger(); }), plat::err::TypeMismatch);  // an empty field is no number
     QCOMPARE(in.readString(), QStringLiteral("x"));
     QCOMPARE(in.readString(), QString());  // an empty line is one empty field
     QCOMPARE(in.readInteger(), 7);
@@ -192,6 +231,9 @@ void TestFiles::readErrors_data() {
     QTest::newRow("empty file") << QByteArray() << 0 << plat::err::InputPastEnd;
     QTest::newRow("word for a number") << QByteArray("1,two\r\n") << 1 << plat::err::TypeMismatch;
     QTest::newRow("number with a tail") << QByteArray("12abc\r\n") << 0 << plat::err::TypeMismatch;
+    QTest::newRow("empty field for a number") << QByteArray("1,,3\r\n") << 1 << plat::err::TypeMismatch;
+    QTest::newRow("blanks for a number") << QByteArray("1,   \r\n") << 1 << plat::err::TypeMismatch;
+    QTest::newRow("control bytes for a number") << QByteArray("\x01\x02" "5\r\n") << 0 << plat::err::TypeMismatch;
     QTest::newRow("above 32767") << QByteArray("32768\r\n") << 0 << plat::err::Overflow;
     QTest::newRow("below -32768") << QByteArray("-32769\r\n") << 0 << plat::err::Overflow;
     QTest::newRow("half rounds out of range") << QByteArray("32767.5\r\n") << 0 << plat::err::Overflow;

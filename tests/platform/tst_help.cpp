@@ -44,6 +44,8 @@ class TestHelp : public QObject {
 
 private slots:
     void titleNamesThePageShown();
+    void unreadableHelpFileIsNamedAlone_data();
+    void unreadableHelpFileIsNamedAlone();
     void helpFromAModalDialogStandsInFrontOfItAndEscapeClosesIt();
 };
 
@@ -83,6 +85,30 @@ void TestHelp::titleNamesThePageShown() {
 // From a modal dialog, help is a dialog belonging to that dialog, which a window manager keeps
 // in front of it; from the activity again, it is a window of its own. Either way Escape in it
 // closes it, and the window the child works in keeps the keyboard.
+// Help that cannot be read says so on its page, naming the file without its folders; a file
+// larger than the help reader's limit is refused at once, unread, with the reason.
+void TestHelp::unreadableHelpFileIsNamedAlone_data() {
+    QTest::addColumn<qint64>("size");  // -1: no file
+    QTest::addColumn<QString>("page");
+    const QString missing = QStringLiteral("Help is missing\nThe help file big.hlp cannot be read. Please install the program again.");
+    QTest::newRow("missing") << qint64(-1) << missing + QStringLiteral("\nFile not found: big.hlp.");
+    QTest::newRow("just within the limit, no topics") << plat::HelpFileLimit << missing;
+    QTest::newRow("too large") << plat::HelpFileLimit + 1
+                               << missing + QStringLiteral("\nFile big.hlp is too large (more than %1 bytes).").arg(plat::HelpFileLimit);
+}
+
+void TestHelp::unreadableHelpFileIsNamedAlone() {
+    QFETCH(qint64, size);
+    QFETCH(QString, page);
+    Harness h;
+    if (size >= 0) h.writeFile(QStringLiteral("big.hlp"), QByteArray(size, 'x'));
+    plat::Help::showTopic(h.file(QStringLiteral("big.hlp")), 4);
+    QWidget* window = plat::Help::window();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Lumbrel Learning Help - Help is missing"));
+    QCOMPARE(window->findChild<QTextBrowser*>()->toPlainText(), page);
+}
+
 void TestHelp::helpFromAModalDialogStandsInFrontOfItAndEscapeClosesIt() {
     Harness h;
     auto& work = plat::Forms::get<frmWork>();
@@ -92,7 +118,9 @@ void TestHelp::helpFromAModalDialogStandsInFrontOfItAndEscapeClosesIt() {
     pressF1();
     QWidget* help = plat::Help::window();
     QVERIFY(help && help->isVisible());
-    QCOMPARE(help->windowHandle()->type(), Qt::Window);
+    // A dialog of the window the child works in, so a window manager keeps it in front.
+    QCOMPARE(help->windowHandle()->type(), Qt::Dialog);
+    QCOMPARE(help->windowHandle()->transientParent(), work.windowHandle());
 
     h.onNextModal([&](plat::Form& form) {
         auto& dialog = static_cast<frmDialog&>(form);
@@ -120,7 +148,8 @@ void TestHelp::helpFromAModalDialogStandsInFrontOfItAndEscapeClosesIt() {
 
     pressF1();
     QVERIFY(help->isVisible());
-    QCOMPARE(help->windowHandle()->type(), Qt::Window);
+    QCOMPARE(help->windowHandle()->type(), Qt::Dialog);
+    QCOMPARE(help->windowHandle()->transientParent(), work.windowHandle());
     QCOMPARE(QApplication::focusWidget(), work.txtWork->widget()->focusProxy());
     help->activateWindow();
     Harness::settle();

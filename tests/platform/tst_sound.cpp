@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 #include "Sound.h"
+#include "Wav.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -121,6 +122,16 @@ void TestSound::unplayableFilesPlayNothing_data() {
     QVERIFY(format > 8);
     slow.replace(format + 4, 8, QByteArray::fromHex("0100000002000000"));  // 1 frame, 2 bytes a second
     QTest::newRow("a header claiming 1 Hz") << slow;
+    // A whole, right sound, only larger than any the program plays: 24 s of silence would
+    // hold a waited play (and the child) that long.
+    QFile header(ding);
+    QVERIFY(header.open(QIODevice::ReadOnly));
+    QByteArray longSound = header.read(44);
+    const quint32 dataBytes = plat::WavFileLimit;
+    QCOMPARE(longSound.mid(36, 4), QByteArray("data"));
+    longSound.replace(40, 4, QByteArray(reinterpret_cast<const char*>(&dataBytes), 4));
+    longSound.append(QByteArray(dataBytes, '\0'));
+    QTest::newRow("larger than the sound reader's limit") << longSound;
 }
 
 void TestSound::unplayableFilesPlayNothing() {

@@ -107,7 +107,14 @@ void TestGeoQuiz::brokenFiles_data() {
     QTest::newRow("empty name") << 50 << 3 << 2 << QString() << QStringLiteral("usgeo.dat, record 3: the name is empty.");
     QTest::newRow("empty capital") << 50 << 50 << 3 << QStringLiteral(" ") << QStringLiteral("usgeo.dat, record 50: the capital is empty.");
     QTest::newRow("empty abbreviation") << 50 << 1 << 1 << QString() << QStringLiteral("usgeo.dat, record 1: the abbreviation is empty.");
-    QTest::newRow("a word as a centre reads 0") << 50 << 4 << 15 << QStringLiteral("north") << QString();
+    QTest::newRow("a word as a centre") << 50 << 4 << 15 << QStringLiteral("north")
+                                        << QStringLiteral("usgeo.dat, record 4: the map centre \"400\", \"north\" is not a number.");
+    QTest::newRow("control bytes as a centre") << 50 << 5 << 14 << QStringLiteral("\x01\x02xxx")
+                                               << QStringLiteral("holds a control character (file usgeo.dat)");
+    QTest::newRow("an empty centre") << 50 << 6 << 14 << QString()
+                                     << QStringLiteral("usgeo.dat, record 6: the map centre \"\", \"300\" is not a number.");
+    QTest::newRow("a control byte in a fact") << 50 << 9 << 11 << QStringLiteral("Big\x1bSky")
+                                              << QStringLiteral("Invalid data: \"Big?Sky\" holds a control character");
     QTest::newRow("extra records are not read") << 52 << 0 << 0 << QString() << QString();
 }
 
@@ -132,7 +139,6 @@ void TestGeoQuiz::brokenFiles() {
         const GeoFile d = loadGeoFile(path, UsGeoLayout());
         QVERIFY2(message.isEmpty(), "the file loaded");
         QCOMPARE(d.Count, 50);
-        if (brokenField == 15) QCOMPARE(d.Map_Y[brokenRecord], 0);
         QCOMPARE(d.field(50, 2), QStringLiteral("State50"));
     } catch (const plat::RuntimeError& e) {
         QVERIFY2(!message.isEmpty(), qPrintable(e.description()));
@@ -149,8 +155,8 @@ void TestGeoQuiz::centres_data() {
     QTest::newRow("234.6") << "234.6" << true << 235;
     QTest::newRow("negative") << "-3000" << true << -3000;
     QTest::newRow("number then text") << " 12 units" << true << 12;
-    QTest::newRow("a word") << "north" << true << 0;
-    QTest::newRow("empty") << "" << true << 0;
+    QTest::newRow("a word") << "north" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
     QTest::newRow("largest") << "32767.4" << true << 32767;
     QTest::newRow("smallest") << "-32768" << true << -32768;
     QTest::newRow("over") << "32767.5" << false << 0;

@@ -122,7 +122,8 @@ void TestWGeoQuiz::brokenFiles_data() {
     QTest::newRow("empty name") << 100 << 5 << 1 << QString() << QStringLiteral("wgeo.dat, record 5: the name is empty.");
     QTest::newRow("empty capital") << 100 << 100 << 2 << QStringLiteral(" ")
                                    << QStringLiteral("wgeo.dat, record 100: the capital is empty.");
-    QTest::newRow("a word as a centre reads 0") << 100 << 4 << 11 << QStringLiteral("east") << QString();
+    QTest::newRow("a word as a centre") << 100 << 4 << 11 << QStringLiteral("east")
+                                        << QStringLiteral("wgeo.dat, record 4: the map centre \"east\", \"160\" is not a number.");
 }
 
 void TestWGeoQuiz::brokenFiles() {
@@ -146,7 +147,6 @@ void TestWGeoQuiz::brokenFiles() {
         const GeoFile d = loadGeoFile(path, WorldGeoLayout());
         QVERIFY2(message.isEmpty(), "the file loaded");
         QCOMPARE(d.Count, 100);
-        if (value == QStringLiteral("east")) QCOMPARE(d.Map_X[brokenRecord], 0);
         QCOMPARE(d.field(100, 1), QStringLiteral("Country100"));
     } catch (const plat::RuntimeError& e) {
         QVERIFY2(!message.isEmpty(), qPrintable(e.description()));

@@ -24,6 +24,8 @@ private slots:
     void brokenFileStopsTheStart();
     void valuesOutOfRangeFallBack_data();
     void valuesOutOfRangeFallBack();
+    void nameHoldingAControlCharacterFallsBack_data();
+    void nameHoldingAControlCharacterFallsBack();
     void doubleQuoteInANameCannotCorruptTheFile();
     void failedWriteKeepsTheOldFileAndSaysSo();
     void fullDiskKeepsTheOldFileAndSaysSo();
@@ -117,6 +119,10 @@ void TestSettings::brokenFileStopsTheStart_data() {
                       "\"c\",1,5,1\r\n\"d\",1,5,1\r\n")
         << true;
     QTest::newRow("a word where a number belongs") << QByteArray("1,six\r\n") << true;
+    QTest::newRow("an empty field where a number belongs")
+        << QByteArray("1,6\r\n0,1,9\r\n2\r\n\"a\",\"b\",\"c\",\"d\"\r\n2,10\r\n2\r\n\"a\",1,5,1\r\n\"b\",1,5,1\r\n"
+                      "\"c\",1,5,1\r\n\"d\",1,5,1\r\n1,0,1,0\r\n0\r\n3\r\n2\r\n1,1,1,0,1,0\r\n0,0,0,0\r\n,0\r\n0\r\n")
+        << true;
 }
 
 void TestSettings::brokenFileStopsTheStart() {
@@ -160,6 +166,34 @@ void TestSettings::valuesOutOfRangeFallBack() {
     QCOMPARE(Conc_Match_Type, 0);
     QCOMPARE(MRace_Players, 2);
     QCOMPARE(MRace_Max[1], 5);
+}
+
+// A name no name box could hold, with control characters in it, is read as the new file's
+// name, and that is what the file holds once written again.
+void TestSettings::nameHoldingAControlCharacterFallsBack_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::newRow("NUL, BEL and ESC in a Math Race name")
+        << QByteArray("\"Player 1\",1,5,1") << QByteArray("\"A\0B\x07" "C\x1b\",1,5,1", 14);
+    QTest::newRow("a record separator in a Space Race name") << QByteArray("\"Player 3\",\"Player 4\"")
+                                                             << QByteArray("\"Zo\x1eZo\",\"Player 4\"");
+}
+
+void TestSettings::nameHoldingAControlCharacterFallsBack() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, replacement);
+    Harness h;
+    const QByteArray original = h.readFile(QStringLiteral("lumb52.ini"));
+    QByteArray bytes = original;
+    QVERIFY(bytes.contains(line));
+    bytes.replace(line, replacement);
+    h.writeFile(QStringLiteral("lumb52.ini"), bytes);
+    Read_Settings(h.file(QStringLiteral("lumb52.ini")));
+    QCOMPARE(MRace_Name[1], QStringLiteral("Player 1"));
+    QCOMPARE(SRace_Name[3], QStringLiteral("Player 3"));
+    QCOMPARE(MRace_Type[1], 1);
+    Write_Settings(h.file(QStringLiteral("lumb52.ini")));
+    QCOMPARE(h.readFile(QStringLiteral("lumb52.ini")), original);
 }
 
 void TestSettings::doubleQuoteInANameCannotCorruptTheFile() {

@@ -482,27 +482,31 @@ void TestBall::entryClosingDecidesWhoseWordIsPlayed() {
 
 void TestBall::brokenWordFileReturnsToTheMenu_data() {
     QTest::addColumn<int>("cut");
-    QTest::addColumn<bool>("blankWord");
-    QTest::newRow("missing") << -1 << false;
-    QTest::newRow("one byte short") << 1 << false;
-    QTest::newRow("a blank word field") << 0 << true;
+    QTest::addColumn<QByteArray>("word");  // put into a field of record 41; empty: none
+    QTest::addColumn<QString>("what");      // the message after its first line
+    QTest::newRow("missing") << -1 << QByteArray() << "File not found: spell.bil";
+    QTest::newRow("one byte short") << 1 << QByteArray() << "The word file spell.bil is incomplete.";
+    QTest::newRow("a blank word field") << 0 << QByteArray(15, ' ') << "The word file spell.bil has an empty word in record 41.";
+    QTest::newRow("a word with ESC in it") << 0 << QByteArray("CA\x1bT           ")
+                                           << "The word file spell.bil holds a control character in record 41.";
 }
 
 void TestBall::brokenWordFileReturnsToTheMenu() {
     QFETCH(int, cut);
-    QFETCH(bool, blankWord);
+    QFETCH(QByteArray, word);
+    QFETCH(QString, what);
     Harness h;
     frmMenu* menu = h.startProgram();
     QByteArray bytes = h.readFile(QStringLiteral("spell.bil"));
     QFile::remove(h.file(QStringLiteral("spell.bil")));
     if (cut >= 0) {
         bytes.chop(cut);
-        if (blankWord) bytes.replace(315 * 40 + 15 * 7, 15, QByteArray(15, ' '));
+        if (!word.isEmpty()) bytes.replace(315 * 40 + 15 * 7, 15, word);
         h.writeFile(QStringLiteral("spell.bil"), bytes);
     }
     Harness::click(menu->cmdChoice[1]);
     QCOMPARE(h.messages.size(), 1);
-    QCOMPARE(h.messages[0].text, QStringLiteral("File missing/incomplete - Reinstall program"));
+    QCOMPARE(h.messages[0].text, QStringLiteral("File missing/incomplete - Reinstall program\r\r") + what);
     QCOMPARE(h.messages[0].title, QStringLiteral("Balloon Man"));
     QCOMPARE(h.messages[0].flags, plat::mb::Critical);
     QVERIFY(!plat::Forms::isLoaded<frmBall>());

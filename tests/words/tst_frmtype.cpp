@@ -661,18 +661,20 @@ void TestFrmType::brokenKeyFileReturnsToTheMenu_data() {
     QFile f(QStringLiteral(LUMBREL_SOURCE_DIR "/content/key.dat"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray good = f.readAll();
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("one value short") << good.left(good.size() - 4);
+    QTest::addColumn<QString>("what");  // the message after its first line
+    QTest::newRow("missing") << QByteArray() << "File not found: key.dat";
+    QTest::newRow("one value short") << good.left(good.size() - 4) << "key.dat: incomplete: it ends before value 850 of 850.";
     QByteArray word = good;
     word.replace("\r\n97,115,100", "\r\n\"a\",115,100");
-    QTest::newRow("a word where a number belongs") << word;
+    QTest::newRow("a word where a number belongs") << word << "key.dat: value ";
     QByteArray row7 = good;
     row7.replace("\r\n1,-1,1\r\n", "\r\n7,-1,1\r\n");
-    QTest::newRow("row 7") << row7;
+    QTest::newRow("row 7") << row7 << "key.dat: character ";
 }
 
 void TestFrmType::brokenKeyFileReturnsToTheMenu() {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, what);
     Harness h;
     if (bytes.isEmpty())
         QFile::remove(h.file(QStringLiteral("key.dat")));
@@ -682,7 +684,8 @@ void TestFrmType::brokenKeyFileReturnsToTheMenu() {
     Harness::click(menu->cmdChoice[KeyboardingChoice]);
     Harness::settle();
     QCOMPARE(h.messages.size(), 1);
-    QCOMPARE(h.messages[0].text, QStringLiteral("File missing/incomplete - Reinstall program"));
+    const QString first = QStringLiteral("File missing/incomplete - Reinstall program\r\r");
+    QVERIFY2(h.messages[0].text.startsWith(first + what), qPrintable(h.messages[0].text));
     QCOMPARE(h.messages[0].flags, plat::mb::Critical);
     QVERIFY(!plat::Forms::isLoaded<frmType>());
     QVERIFY(menu->Visible());
