@@ -8,6 +8,7 @@
 #include "Picture.h"
 #include "Printer.h"
 #include "RuntimeError.h"
+#include "Sound.h"
 #include "Style.h"
 
 #include <QApplication>
@@ -124,7 +125,21 @@ private:
                 return true;
             }
         }
-        if (keyAscii < 0 || !plain) return false;
+        const QString text = typedText(event);
+        const Qt::KeyboardModifiers held = event.modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+        if (!text.isEmpty() && held == Qt::AltModifier) {
+            // Alt and a character no control of the window has as its access key types nothing.
+            Sound::beep();
+            return true;
+        }
+        if (held == Qt::ControlModifier || (held && text.isEmpty())) return false;
+        if (!text.isEmpty()) {
+            if (auto* box = dynamic_cast<TextBox*>(controlOf(target))) {
+                box->typeThroughKeyPress(text);
+                return true;
+            }
+        }
+        if (keyAscii < 0) return false;
         if (form->handleKeyPress(target, keyAscii, previewed)) return true;
         if (!guard) return true;
         if (keyAscii != typed) {

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace plat {
 namespace {
 
@@ -139,6 +141,12 @@ int keyAsciiOf(const QKeyEvent& event) {
     if (c < 32) return -1;
     if (c < 256) return c;
     return -1;
+}
+
+QString typedText(const QKeyEvent& event) {
+    const QString text = event.text();
+    const bool control = std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return control ? QString() : text;
 }
 
 }  // namespace plat

@@ -2,6 +2,8 @@
 // Key codes as the windows' KeyDown handlers receive them, and the character code a key
 // press gives their KeyPress handlers.
 
+#include <QString>
+
 class QKeyEvent;
 class QKeySequence;
 class QWidget;
@@ -35,6 +37,10 @@ int keyCodeOf(const QKeyEvent& event);
 // The character code of a key press (8 Backspace, 13 Enter, 27 Escape, the Windows-1252 code
 // of a typed character), or -1 when the key types no character.
 int keyAsciiOf(const QKeyEvent& event);
+
+// The characters a key types into a text box: its whole text, when no character of it is a
+// control character (Backspace, Enter, Escape and Delete type none), else nothing.
+QString typedText(const QKeyEvent& event);
 
 // Where several controls of a window share an access key (the letter after "&" in "&Stop" and
 // "&See Problem"), Alt and that letter moves the focus to the next of them after the control

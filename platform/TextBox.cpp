@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,17 +18,14 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace plat {
 namespace {
 
-// Whether a file in the Windows-1252 code page can hold the character.
-bool storable(QChar c) { return c == QLatin1Char('?') || toWin1252(QString(c)) != "?"; }
+// Whether a file in the Windows-1252 code page can hold the text: every character the code
+// page lacks is written as a question mark.
+bool storable(const QString& text) { return toWin1252(text).count('?') == text.count(QLatin1Char('?')); }
 
-bool allStorable(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return storable(c); });
-}
+bool isControl(char32_t point) { return QChar::category(point) == QChar::Other_Control; }
 
 }  // namespace
 
@@ -57,17 +55,21 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : QWidget(parent), Control(thi
     Control::setBackColor(Qt::white);
 }
 
-// A multi-line box ends its lines with CR LF, as the program's texts count them.
+// A multi-line box ends its lines with CR LF, as the program's texts count them. While a text
+// comes in, KeyPress sees the text with what has passed so far.
 QString TextBox::Text() const {
-    if (edit_) return edit_->text();
-    QString text = area_->toPlainText();
+    if (edit_) return entering_ ? entering_->text() : edit_->text();
+    QString text = entering_ ? entering_->text() : area_->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
 }
 
+QString TextBox::innerText() const { return edit_ ? edit_->text() : area_->toPlainText(); }
+
 void TextBox::setText(const QString& text) {
     const QString shown = edit_ ? text : shownText(text);
-    if (shown == (edit_ ? edit_->text() : area_->toPlainText())) return;
+    if (shown == innerText()) return;
+    ++edits_;
     if (edit_) {
         edit_->setText(shown);
     } else {
@@ -84,7 +86,7 @@ void TextBox::textEdited() {
 
 void TextBox::setMaxLength(int length) {
     maxLength_ = length;
-    if (edit_) edit_->setMaxLength(length > 0 ? length : 32767);
+    if (edit_) edit_->setMaxLength(length > 0 ? length : LongestBoxText);
 }
 
 void TextBox::setLocked(bool on) {
@@ -136,6 +138,7 @@ int TextBox::SelStart() const {
 }
 
 void TextBox::setSelStart(int start) {
+    ++edits_;
     if (edit_) {
         edit_->setCursorPosition(start);
     } else {
@@ -152,6 +155,7 @@ int TextBox::SelLength() const {
 }
 
 void TextBox::setSelLength(int length) {
+    ++edits_;
     const int start = SelStart();
     if (edit_) {
         edit_->setSelection(start, length);
@@ -171,6 +175,7 @@ QString TextBox::SelText() const {
 }
 
 void TextBox::setSelText(const QString& text) {
+    ++edits_;
     if (edit_) {
         edit_->insert(text);
     } else {
@@ -181,6 +186,7 @@ void TextBox::setSelText(const QString& text) {
 void TextBox::typeCharacter(QChar c) {
     if (locked_) return;
     if (c == QChar(8)) {
+        ++edits_;
         if (edit_) {
             edit_->backspace();
         } else {
@@ -188,43 +194,109 @@ void TextBox::typeCharacter(QChar c) {
         }
         return;
     }
-    if (c == QLatin1Char('\r')) {
-        if (area_) area_->insertPlainText(QStringLiteral("\n"));
-        return;
-    }
-    if (only1252_ && !storable(c)) {
-        Sound::beep();
-        return;
-    }
-    if (edit_ && maxLength_ > 0 && edit_->text().size() - edit_->selectedText().size() >= maxLength_) return;
-    setSelText(QString(c));
+    const QString entered = enteredForm(QString(c));
+    if (!entered.isEmpty() && hasRoomFor(innerText().size() - SelText().size())) setSelText(entered);
 }
 
-void TextBox::insertThroughKeyPress(const QString& text) {
-    if (locked_) return;
-    QString typed = text;
-    typed.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    typed.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+// What the box puts in for a character KeyPress let pass: a line break only in a box of
+// several lines, a letter the file's code page has (or nothing, with a beep), a double quote
+// as the apostrophe a file keeps.
+QString TextBox::enteredForm(const QString& c) const {
+    if (c == QLatin1String("\r")) return edit_ ? QString() : QStringLiteral("\n");
+    if (!only1252_) return c;
+    if (!storable(c)) {
+        Sound::beep();
+        return {};
+    }
+    return c == QLatin1String("\"") ? QStringLiteral("'") : c;
+}
+
+bool TextBox::hasRoomFor(qsizetype length) const { return !edit_ || maxLength_ <= 0 || length < maxLength_; }
+
+QString TextBox::Entering::text() const { return before + typed + after; }
+
+// What comes in replaces the selection: the text around it is kept aside, and the box is
+// changed once, when all has passed KeyPress (a long paste is laid out once, not once a letter).
+void TextBox::beginEntering() {
+    const QString text = innerText();
+    int from = 0;
+    int to = 0;
+    if (edit_) {
+        from = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+        to = from + static_cast<int>(edit_->selectedText().size());
+    } else {
+        from = area_->textCursor().selectionStart();
+        to = area_->textCursor().selectionEnd();
+    }
+    entering_ = Entering{text.left(from), QString(), text.mid(to), from, to, edits_};
+}
+
+void TextBox::enterCharacter(int key) {
+    Entering& e = *entering_;
+    if (key == 8) {
+        if (!e.typed.isEmpty()) {
+            e.typed.chop(1);
+        } else if (!e.before.isEmpty()) {
+            e.before.chop(1);
+            --e.from;
+        }
+        return;
+    }
+    const char32_t point = static_cast<char32_t>(key);
+    const QString entered = enteredForm(QString::fromUcs4(&point, 1));
+    if (!entered.isEmpty() && hasRoomFor(e.text().size())) e.typed += entered;
+}
+
+void TextBox::finishEntering() {
+    if (!entering_) return;
+    const Entering e = *entering_;
+    entering_.reset();
+    if (e.typed.isEmpty() && e.from == e.to) return;
+    if (edit_) {
+        edit_->setSelection(e.from, e.to - e.from);
+        edit_->insert(e.typed);
+    } else {
+        QTextCursor cursor = area_->textCursor();
+        cursor.setPosition(e.from);
+        cursor.setPosition(e.to, QTextCursor::KeepAnchor);
+        area_->setTextCursor(cursor);
+        area_->insertPlainText(e.typed);
+    }
+}
+
+void TextBox::typeThroughKeyPress(const QString& text) { enterThroughKeyPress(text, false); }
+
+void TextBox::enterThroughKeyPress(const QString& text, bool pasted) {
+    if (pasted && locked_) return;
+    QString entered = text;
+    entered.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    entered.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     auto* form = qobject_cast<Form*>(window());
     QWidget* inner = edit_ ? static_cast<QWidget*>(edit_) : area_;
     QPointer<TextBox> guard(this);
     const Sound::OneBeep oneBeep;
-    for (QChar c : typed) {
+    beginEntering();
+    for (char32_t point : entered.toUcs4()) {
         // A single line takes no line breaks; other control characters are not text.
-        if (c == QLatin1Char('\r') ? edit_ != nullptr : c.unicode() < 32) continue;
-        if (only1252_ && !storable(c)) {
+        if (point == U'\r' ? edit_ != nullptr : isControl(point)) continue;
+        if (only1252_ && !storable(QString::fromUcs4(&point, 1))) {
             Sound::beep();
             continue;
         }
-        int key = c.unicode();
-        // Characters a key press reports (codes below 256) go through KeyPress, as typed.
-        if (key < 256 && form && form->handleKeyPress(inner, key)) {
-            if (!guard) return;
-            continue;
+        // A window acts on Enter (a drill ends, the focus moves on): the box shows all before it.
+        if (point == U'\r') {
+            finishEntering();
+            beginEntering();
         }
+        // KeyPress sees the character's code and may change or discard it.
+        int key = static_cast<int>(point);
+        const bool discarded = form && form->handleKeyPress(inner, key);
         if (!guard) return;
-        typeCharacter(QChar(key));
+        // A handler that changed the box itself has taken in what came before.
+        if (entering_->edits != edits_) beginEntering();
+        if (!discarded && !locked_) enterCharacter(key);
     }
+    finishEntering();
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
@@ -233,14 +305,25 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Paste)) {
-            insertThroughKeyPress(QGuiApplication::clipboard()->text());
+            pasteThroughKeyPress(QGuiApplication::clipboard()->text());
             return true;
         }
-        if (only1252_ && !key->text().isEmpty() && !allStorable(key->text())) {
+        if (only1252_ && !storable(key->text())) {
             Sound::beep();
             return true;
         }
         break;
+    }
+    case QEvent::InputMethod: {
+        // Text composed by an input method (a letter with an accent built from two keys)
+        // arrives whole: it too goes through KeyPress, and the method keeps only its preview.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        if (input->commitString().isEmpty()) break;
+        const QString composed = input->commitString();
+        QInputMethodEvent preview(input->preeditString(), input->attributes());
+        QCoreApplication::sendEvent(watched, &preview);
+        pasteThroughKeyPress(composed);
+        return true;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
@@ -251,7 +334,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
             const QPoint at = mouse->position().toPoint();
             if (edit_) edit_->setCursorPosition(edit_->cursorPositionAt(at));
             else area_->setTextCursor(area_->cursorForPosition(at));
-            insertThroughKeyPress(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            pasteThroughKeyPress(QGuiApplication::clipboard()->text(QClipboard::Selection));
         }
         return true;
     }
@@ -263,7 +346,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
         else area_->setTextCursor(area_->cursorForPosition(at));
         drop->acceptProposedAction();
         inner->setFocus(Qt::MouseFocusReason);
-        insertThroughKeyPress(drop->mimeData()->text());
+        pasteThroughKeyPress(drop->mimeData()->text());
         return true;
     }
     default:
@@ -273,16 +356,40 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextBox::showContextMenu(const QPoint& at) {
-    // The menu's Paste goes through KeyPress like Ctrl+V.
-    QMenu* menu = edit_ ? edit_->createStandardContextMenu() : area_->createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste")) continue;
-        action->disconnect();
-        QObject::connect(action, &QAction::triggered, this, [this] { insertThroughKeyPress(QGuiApplication::clipboard()->text()); });
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [menu](const QString& caption, QKeySequence::StandardKey key, bool enabled, auto act) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* action = menu->addAction(shortcut.isEmpty() ? caption : caption + QLatin1Char('\t') + shortcut);
+        action->setEnabled(enabled);
+        QObject::connect(action, &QAction::triggered, menu, act);
+    };
+    const bool selected = !SelText().isEmpty();
+    // The commands of either kind of box, which both know them.
+    const auto editing = [&](auto* box, bool canUndo, bool canRedo) {
+        if (!locked_) {
+            add(QStringLiteral("&Undo"), QKeySequence::Undo, canUndo, [box] { box->undo(); });
+            add(QStringLiteral("&Redo"), QKeySequence::Redo, canRedo, [box] { box->redo(); });
+            menu->addSeparator();
+            add(QStringLiteral("Cu&t"), QKeySequence::Cut, selected, [box] { box->cut(); });
+        }
+        add(QStringLiteral("&Copy"), QKeySequence::Copy, selected, [box] { box->copy(); });
+        if (!locked_) {
+            // Paste goes through KeyPress like Ctrl+V.
+            add(QStringLiteral("&Paste"), QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
+                [this] { pasteThroughKeyPress(QGuiApplication::clipboard()->text()); });
+            add(QStringLiteral("Delete"), QKeySequence::UnknownKey, selected, [this] { setSelText(QString()); });
+        }
+        menu->addSeparator();
+        add(QStringLiteral("Select All"), QKeySequence::SelectAll, !Text().isEmpty(), [box] { box->selectAll(); });
+    };
+    if (edit_) {
+        editing(edit_, edit_->isUndoAvailable(), edit_->isRedoAvailable());
+    } else {
+        editing(area_, area_->document()->isUndoAvailable(), area_->document()->isRedoAvailable());
     }
     QWidget* inner = edit_ ? static_cast<QWidget*>(edit_) : area_;
-    menu->exec(inner->mapToGlobal(at));
-    delete menu;
+    menu->popup(inner->mapToGlobal(at));
 }
 
 }  // namespace plat

@@ -83,6 +83,8 @@ optSRace::optSRace() {
         Label1[i] = plat::newControl<plat::Label>(Frame2[i], OnBlue, nameLabel[i][0], nameLabel[i][1], nameLabel[i][2],
                                                   nameLabel[i][3], QStringLiteral("Name"));
         txtName[i] = plat::newControl<plat::TextBox>(Frame2[i], NameBox, 720, 240, 1335, 375);
+        // The settings file keeps names in the Windows code page.
+        txtName[i]->setWindows1252Only(true);
     }
 
     Frame4 = plat::newControl<plat::Frame>(this, BlueFrame, 5520, 3960, 2775, 2175, QStringLiteral("Game?"));

@@ -298,8 +298,9 @@ void TestFrmThief::pastedTextIsCheckedLikeTypedText_data() {
     QTest::newRow("a letter among digits") << "12a4562" << "124562" << sevenDigits;
     QTest::newRow("a blank among digits") << "1 00002" << "100002" << sevenDigits;
     QTest::newRow("a sign") << "+100002" << "100002" << sevenDigits;
-    QTest::newRow("digits of another script") << QStringLiteral("١٠٠٠٠٠٢") << QStringLiteral("١٠٠٠٠٠٢") << sevenDigits;
-    QTest::newRow("full-width digits") << QStringLiteral("１０００００２") << QStringLiteral("１０００００２") << sevenDigits;
+    // The filter takes the digits 0 to 9 only, whatever script a pasted digit is written in.
+    QTest::newRow("digits of another script") << QStringLiteral("١٠٠٠٠٠٢") << QString() << sevenDigits;
+    QTest::newRow("full-width digits") << QStringLiteral("１０００００２") << QString() << sevenDigits;
     QTest::newRow("seven digits that fail a check") << "3000002" << "3000002" << "First digit must be a 1 or 2.  Try again.";
     QTest::newRow("a valid number") << "2300005" << "2300005" << "";
 }

@@ -10,14 +10,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -136,6 +139,40 @@ void drop(plat::TextBox* box, const QString& text) {
     Harness::settle();
 }
 
+// "answer" takes digits, "notes" (of several lines) anything, "name" a file's letters.
+plat::TextBox* boxNamed(frmRules& rules, const QString& name) {
+    if (name == QLatin1String("answer")) return rules.txtAnswer;
+    return name == QLatin1String("notes") ? rules.txtNotes : rules.txtName;
+}
+
+// The context menu of a box, as a right-click opens it, and its Paste chosen.
+void pasteFromMenu(plat::TextBox* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    box->SetFocus();
+    // A right-click on a box of several lines lands on its page, not its frame.
+    QWidget* inner = box->multiLine() ? static_cast<QPlainTextEdit*>(innerOf(box))->viewport() : innerOf(box);
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu, "no menu opened");
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QLatin1String("&Paste"))) action->trigger();
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inner->rect().center(), inner->mapToGlobal(inner->rect().center()));
+    QApplication::sendEvent(inner, &event);
+    Harness::settle();
+}
+
+// Text composed by an input method, as it hands the box its finished letters.
+void compose(plat::TextBox* box, const QString& text) {
+    box->SetFocus();
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(innerOf(box), &event);
+    Harness::settle();
+}
+
 void typeUnicode(QWidget* widget, const QString& text) {
     for (QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -180,6 +217,10 @@ private slots:
     void optionAlreadySelectedRaisesClickOnlyForTheChild();
     void pastedAndDroppedTextGoesThroughKeyPress_data();
     void pastedAndDroppedTextGoesThroughKeyPress();
+    void everyKeyThatTypesGoesThroughKeyPress_data();
+    void everyKeyThatTypesGoesThroughKeyPress();
+    void everyWayOfPastingGoesThroughKeyPress_data();
+    void everyWayOfPastingGoesThroughKeyPress();
     void multiLineTextEndsLinesWithCrLf();
     void multiLineTextTakesItsAlignment_data();
     void multiLineTextTakesItsAlignment();
@@ -368,6 +409,101 @@ void TestControlRules::pastedAndDroppedTextGoesThroughKeyPress() {
     // Keys typed one by one beep each time they are refused.
     Harness::typeText(innerOf(rules.txtAnswer), QStringLiteral("ab"));
     QCOMPARE(h.beeps(), beeps + 2);
+}
+
+// Whatever a key types reaches the box only through its KeyPress: with Alt and a character no
+// control has as its access key nothing is typed and the window beeps; with any other
+// modifier, or a key that types several characters or one beyond Latin-1, the handler sees
+// each character.
+void TestControlRules::everyKeyThatTypesGoesThroughKeyPress_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("beeps");
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Alt+z, no access key: dropped with a beep") << "answer" << int(Qt::Key_Z) << alt << "z" << "" << 1;
+    QTest::newRow("Alt+5 in a box that takes digits") << "answer" << int(Qt::Key_5) << alt << "5" << "" << 1;
+    QTest::newRow("Alt+x in a box without a filter") << "notes" << int(Qt::Key_X) << alt << "x" << "" << 1;
+    QTest::newRow("Alt+Shift+Q in a box for a file") << "name" << int(Qt::Key_Q) << int(Qt::AltModifier | Qt::ShiftModifier)
+                                                    << "Q" << "" << 1;
+    QTest::newRow("Ctrl+Alt+z (a third level of the key): through KeyPress")
+        << "answer" << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::AltModifier) << "z" << "" << 1;
+    QTest::newRow("Ctrl+Alt+7: through KeyPress, kept")
+        << "answer" << int(Qt::Key_7) << int(Qt::ControlModifier | Qt::AltModifier) << "7" << "7" << 0;
+    QTest::newRow("Meta+z: through KeyPress") << "answer" << int(Qt::Key_Z) << int(Qt::MetaModifier) << "z" << "" << 1;
+    QTest::newRow("keypad 7") << "answer" << int(Qt::Key_7) << int(Qt::KeypadModifier) << "7" << "7" << 0;
+    QTest::newRow("a key typing two characters: each through KeyPress")
+        << "answer" << int(Qt::Key_unknown) << 0 << "7a" << "7" << 1;
+    QTest::newRow("a Greek letter in a box that takes digits") << "answer" << int(Qt::Key_unknown) << 0
+                                                               << QString::fromUtf8("λ") << "" << 1;
+    QTest::newRow("the euro sign in a box that takes digits") << "answer" << int(Qt::Key_unknown) << 0
+                                                              << QString::fromUtf8("€") << "" << 1;
+    QTest::newRow("a Greek letter in a box without a filter") << "notes" << int(Qt::Key_unknown) << 0
+                                                              << QString::fromUtf8("λ") << QString::fromUtf8("λ") << 0;
+    QTest::newRow("a double quote in a box for a file: the file's apostrophe")
+        << "name" << int(Qt::Key_QuoteDbl) << int(Qt::ShiftModifier) << "\"" << "'" << 0;
+}
+
+void TestControlRules::everyKeyThatTypesGoesThroughKeyPress() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(int, beeps);
+    Harness h;
+    plat::TextBox* target = boxNamed(openRules(), box);
+    target->SetFocus();
+    QTest::sendKeyEvent(QTest::Click, innerOf(target), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    Harness::settle();
+    QCOMPARE(target->Text(), expected);
+    QCOMPARE(h.beeps(), beeps);
+    QCOMPARE(QApplication::focusWidget(), innerOf(target));
+}
+
+// Text pasted from the box's own menu, with Ctrl+V or Shift+Insert, or composed by an input
+// method goes through KeyPress character by character, with one beep for all it drops.
+void TestControlRules::everyWayOfPastingGoesThroughKeyPress_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("the menu's Paste, letters refused") << "menu" << "answer" << "qwertyu1" << "1" << 1;
+    QTest::newRow("the menu's Paste, foreign letters refused") << "menu" << "name" << QString::fromUtf8("Aλb\"")
+                                                              << "Ab'" << 1;
+    QTest::newRow("the menu's Paste in a box of several lines") << "menu" << "notes" << "a\nb" << "a\r\nb" << 0;
+    QTest::newRow("Ctrl+V") << "ctrl+v" << "answer" << "1a2" << "12" << 1;
+    QTest::newRow("Shift+Insert") << "shift+insert" << "answer" << "x9y" << "9" << 1;
+    QTest::newRow("composed by an input method") << "compose" << "answer" << "1a2b" << "12" << 1;
+    QTest::newRow("composed: a control character is no text") << "compose" << "notes" << "a\x1b" "\x07" "b" << "ab" << 0;
+}
+
+void TestControlRules::everyWayOfPastingGoesThroughKeyPress() {
+    QFETCH(QString, way);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(int, beeps);
+    Harness h;
+    plat::TextBox* target = boxNamed(openRules(), box);
+    if (way == QLatin1String("menu")) {
+        pasteFromMenu(target, text);
+    } else if (way == QLatin1String("compose")) {
+        compose(target, text);
+    } else {
+        QApplication::clipboard()->setText(text);
+        target->SetFocus();
+        if (way == QLatin1String("ctrl+v")) {
+            Harness::pressKey(innerOf(target), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Harness::pressKey(innerOf(target), Qt::Key_Insert, Qt::ShiftModifier);
+        }
+    }
+    QCOMPARE(target->Text(), expected);
+    QCOMPARE(h.beeps(), beeps);
 }
 
 void TestControlRules::multiLineTextEndsLinesWithCrLf() {
