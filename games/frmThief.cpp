@@ -187,30 +187,34 @@ bool frmThief::Leave_Running_Case(const QString& question, const QString& title)
     return plat::MsgBox(text, plat::mb::YesNo | plat::mb::Question | plat::mb::DefaultButton2, title) == plat::mb::Yes;
 }
 
-void frmThief::Open_Panel(plat::Frame* panel) {
+// The panel takes the place of the choice, and the keyboard goes to the control given: the
+// button pressed is hidden, and the keyboard must not fall to Exit, where Enter would leave.
+void frmThief::Open_Panel(plat::Frame* panel, plat::Control* focus) {
     fraChoice->setVisible(false);
     lblPrintCase->setVisible(false);
     cmdPrintCase->setVisible(false);
     panel->setVisible(true);
+    focus->SetFocus();
 }
 
+// The choice comes back, with the keyboard on the button that opened the panel.
 void frmThief::Close_Panel(plat::Frame* panel) {
     panel->setVisible(false);
     fraChoice->setVisible(true);
     lblPrintCase->setVisible(true);
     cmdPrintCase->setVisible(true);
+    (panel == fraDiff ? cmdNew : cmdOld)->SetFocus();
 }
 
 void frmThief::cmdNew_Click() {
     if (!Leave_Running_Case(QStringLiteral("Do you still want to start a new case?"), QStringLiteral("New Case"))) return;
-    Open_Panel(fraDiff);
+    Open_Panel(fraDiff, optDiff.at(Thief_Level - 1));
 }
 
 void frmThief::cmdOld_Click() {
     if (!Leave_Running_Case(QStringLiteral("Do you still want to re-load an old case?"), QStringLiteral("Old Case")))
         return;
-    Open_Panel(fraCase);
-    txtCNum->SetFocus();
+    Open_Panel(fraCase, txtCNum);
 }
 
 void frmThief::cmdOK_Click() {

@@ -101,7 +101,7 @@ private:
     void Start_Case();
     // True when no case is running or the child agrees to leave the running one.
     bool Leave_Running_Case(const QString& question, const QString& title);
-    void Open_Panel(plat::Frame* panel);
+    void Open_Panel(plat::Frame* panel, plat::Control* focus);
     void Close_Panel(plat::Frame* panel);
     bool Printer_Ready(const QString& title);
 };

@@ -99,6 +99,8 @@ private slots:
     void newCaseAtEachLevel_data();
     void newCaseAtEachLevel();
     void runningCaseIsLeftOnlyWhenTheChildSaysYes();
+    void keyboardFollowsThePanels_data();
+    void keyboardFollowsThePanels();
     void oldCaseNumbersAreChecked_data();
     void oldCaseNumbersAreChecked();
     void onlyDigitsCanBeTypedAndEnterChecksTheNumber();
@@ -151,6 +153,49 @@ void TestFrmThief::opensWithNoCaseAtTheSavedLevel() {
     QVERIFY(!QFile::exists(h.pdfPath()));
     showTab(w, 2);
     QCOMPARE(w.SSTab1->Tab(), 2);
+}
+
+// The button pressed on the first tab is hidden with its panel: the keyboard goes to the panel
+// that opens (the level chosen, the case number box) and back to the button when it closes,
+// never to Exit, where Enter would leave the activity.
+void TestFrmThief::keyboardFollowsThePanels_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Alt+N: the level chosen") << QStringList{"alt+n"} << "level";
+    QTest::newRow("Alt+O: the case number") << QStringList{"alt+o"} << "number";
+    QTest::newRow("New Case, Cancel") << QStringList{"alt+n", "cancel"} << "new";
+    QTest::newRow("New Case, OK") << QStringList{"alt+n", "ok"} << "new";
+    QTest::newRow("Old Case, Cancel") << QStringList{"alt+o", "cancel case"} << "old";
+}
+
+void TestFrmThief::keyboardFollowsThePanels() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, focus);
+    Harness h;
+    frmThief& w = openThief(h, 3);
+    Harness::settle();
+    for (const QString& step : steps) {
+        if (step == QLatin1String("alt+n")) Harness::pressKey(&w, Qt::Key_N, Qt::AltModifier);
+        if (step == QLatin1String("alt+o")) Harness::pressKey(&w, Qt::Key_O, Qt::AltModifier);
+        if (step == QLatin1String("ok")) Harness::click(w.cmdOK);
+        if (step == QLatin1String("cancel")) Harness::click(w.cmdCancel);
+        if (step == QLatin1String("cancel case")) Harness::click(w.cmdCancelCN);
+    }
+    const QMap<QString, QWidget*> controls{{QStringLiteral("level"), w.optDiff[2]},
+                                           {QStringLiteral("number"), caseNumberBox(w)},
+                                           {QStringLiteral("new"), w.cmdNew},
+                                           {QStringLiteral("old"), w.cmdOld}};
+    QCOMPARE(QApplication::focusWidget(), controls.value(focus));
+    // On the level, the arrows choose another.
+    if (focus == QLatin1String("level")) {
+        Harness::pressKey(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(w.optDiff[3]->Value());
+        QCOMPARE(Thief_Level, 4);
+    }
+    // Enter there does not leave the activity.
+    Harness::pressKey(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(plat::Forms::isLoaded<frmThief>() && w.Visible());
+    QVERIFY(!plat::Forms::get<frmMenu>().Visible());
 }
 
 void TestFrmThief::newCaseAtEachLevel_data() {
