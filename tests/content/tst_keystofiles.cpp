@@ -240,7 +240,11 @@ void TestKeysToFiles::settingsKeepTheNamesTheBoxesShow() {
     const QString file = h.file(Settings_File_Name());
     Write_Settings(file);
     Default_Settings();
-    Read_Settings(file);
+    try {
+        Read_Settings(file);
+    } catch (const plat::RuntimeError& error) {
+        QFAIL(qPrintable(error.description()));
+    }
     for (int i = 1; i <= 4; ++i) {
         QCOMPARE(MRace_Name[i], mathNames[i]);
         QCOMPARE(SRace_Name[i], spaceNames[i]);
