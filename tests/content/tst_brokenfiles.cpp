@@ -126,6 +126,8 @@ class TestBrokenFiles : public QObject {
 private slots:
     void eachReaderTakesOrRefusesWithItsMessage_data();
     void eachReaderTakesOrRefusesWithItsMessage();
+    void controlCharacterInATextIsRefused_data();
+    void controlCharacterInATextIsRefused();
 };
 
 void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage_data() {
@@ -202,6 +204,45 @@ void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage() {
     for (QChar c : *said) QVERIFY2(c.isPrint() || c == QLatin1Char('\r'), qPrintable(*said));
     QVERIFY2(said->contains(name), qPrintable(*said));
     QVERIFY2(!said->contains(dir.path()), qPrintable(*said));
+}
+
+// The shipped file with one text holding a control character: every reader refuses it and
+// says which text, instead of showing a gap or a box where the character stands.
+void TestBrokenFiles::controlCharacterInATextIsRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QString>("shown");  // the text as the message quotes it
+    const auto row = [](const char* what, const char* name, QByteArray text, QByteArray damaged, const char* shown) {
+        QTest::addRow("%s", what) << QString::fromLatin1(name) << text << damaged << QString::fromLatin1(shown);
+    };
+    row("ESC in a suspect's name", "thief.dat", "\"Adam\"", "\"Ad\x1b" "am\"", "Ad?am");
+    row("NUL in a suspect's name", "thief.dat", "\"Brian\"", QByteArray("\"Br\0ian\"", 8), "Br?ian");
+    row("control bytes in a graph's title", "line.qgr", "\"Year\"", "\"\x01\x02Year\"", "??Year");
+    row("BEL in a state's capital", "usgeo.dat", "\"Montgomery\"", "\"Mont\x07gomery\"", "Mont?gomery");
+    row("DEL in a country's capital", "wgeo.dat", "\"Algiers\"", "\"Al\x7fgiers\"", "Al?giers");
+    row("a unit separator in a president's name", "uspres.dat", "\"Washington\"", "\"Wash\x1fington\"", "Wash?ington");
+    row("a vertical tab in a month's name", "calendar.dat", "\"January\"", "\"Jan\x0buary\"", "Jan?uary");
+    row("ESC in a drill word", "key.dat", "\"add\"", "\"a\x1b" "dd\"", "a?dd");
+    row("SOH in a list's word", "ANIMALS.srl", "\"CAT\"", "\"C\x01T\"", "C?T");
+}
+
+void TestBrokenFiles::controlCharacterInATextIsRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, damaged);
+    QFETCH(QString, shown);
+    QByteArray bytes = contentFile(name);
+    QVERIFY(bytes.contains(text));
+    bytes.replace(bytes.indexOf(text), text.size(), damaged);
+    QTemporaryDir dir;
+    QFile out(dir.filePath(name));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    const std::optional<QString> said = readers()[name](out.fileName());
+    QVERIFY2(said.has_value(), "the file was taken");
+    QCOMPARE(*said, QStringLiteral("Invalid data: \"%1\" holds a control character (file %2)").arg(shown, name));
 }
 
 QTEST_GUILESS_MAIN(TestBrokenFiles)
