@@ -45,7 +45,10 @@ const GeoFileLayout& UsGeoLayout() {
                                       14,
                                       UsMapWidth,
                                       UsMapHeight,
-                                      {UsAlaska, UsHawaii}};
+                                      {UsAlaska, UsHawaii},
+                                      10,
+                                      50,
+                                      QStringLiteral("order of admission")};
     return layout;
 }
 
@@ -90,6 +93,14 @@ GeoFile loadGeoFile(const QString& path, const GeoFileLayout& layout) {
         if (!Map_Centre(xText, &data.Map_X[i]) || !Map_Centre(yText, &data.Map_Y[i]) ||
             !Usable_Centre(layout, i, data.Map_X[i], data.Map_Y[i]))
             failRecord(file, i, centre + QStringLiteral(" lies outside the map's range."));
+        if (layout.Number_Field > 0) {
+            const QString& text = record[layout.Number_Field];
+            int number = 0;
+            if (!Map_Centre(text, &number) || number < 1 || number > layout.Number_Highest)
+                failRecord(file, i, QStringLiteral("the %1 \"%2\" is not a whole number from 1 to %3.")
+                                        .arg(layout.Number_Name, plat::messageField(text))
+                                        .arg(layout.Number_Highest));
+        }
     }
     data.Count = layout.Records;
     return data;

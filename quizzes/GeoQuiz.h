@@ -29,6 +29,11 @@ struct GeoFileLayout {
     int Map_Width = 0;
     int Map_Height = 0;
     QVector<int> Off_Map;
+    // A field whose text is a whole number from 1 to Number_Highest that a clue shows (the
+    // order of admission, the region), read as a centre is; 0: none.
+    int Number_Field = 0;
+    int Number_Highest = 0;
+    QString Number_Name;
 };
 
 // The US map in map units (twips), and the two states shown in insets beside it.
@@ -49,9 +54,10 @@ struct GeoFile {
 };
 
 // Reads the file. A missing file, one far larger than its records can be, a record cut
-// short, an empty required field or a centre off the map (an Off_Map record's centre: outside
-// the 16-bit range) raises a plat::RuntimeError whose description names the file and the
-// record. Values after the last record are not read.
+// short, a text holding a control character, an empty required field, a centre that is no
+// number or lies off the map (an Off_Map record's centre: outside the 16-bit range) or a
+// number field outside its range raises a plat::RuntimeError whose description names the file
+// and the record. Values after the last record are not read.
 GeoFile loadGeoFile(const QString& path, const GeoFileLayout& layout);
 
 // Map units to a pixel of a lookup picture.

@@ -12,7 +12,10 @@ const GeoFileLayout& WorldGeoLayout() {
                                       11,
                                       WorldMapWidth,
                                       WorldMapHeight,
-                                      {}};
+                                      {},
+                                      6,
+                                      13,
+                                      QStringLiteral("region")};
     return layout;
 }
 

@@ -115,6 +115,10 @@ void TestGeoQuiz::brokenFiles_data() {
                                      << QStringLiteral("usgeo.dat, record 6: the map centre \"\", \"300\" is not a number.");
     QTest::newRow("a control byte in a fact") << 50 << 9 << 11 << QStringLiteral("Big\x1bSky")
                                               << QStringLiteral("Invalid data: \"Big?Sky\" holds a control character");
+    QTest::newRow("a word as the order of admission") << 50 << 12 << 10 << QStringLiteral("first")
+        << QStringLiteral("usgeo.dat, record 12: the order of admission \"first\" is not a whole number from 1 to 50.");
+    QTest::newRow("51 as the order of admission") << 50 << 13 << 10 << QStringLiteral("51")
+        << QStringLiteral("usgeo.dat, record 13: the order of admission \"51\" is not a whole number from 1 to 50.");
     QTest::newRow("extra records are not read") << 52 << 0 << 0 << QString() << QString();
 }
 

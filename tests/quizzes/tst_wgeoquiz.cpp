@@ -122,6 +122,10 @@ void TestWGeoQuiz::brokenFiles_data() {
     QTest::newRow("empty name") << 100 << 5 << 1 << QString() << QStringLiteral("wgeo.dat, record 5: the name is empty.");
     QTest::newRow("empty capital") << 100 << 100 << 2 << QStringLiteral(" ")
                                    << QStringLiteral("wgeo.dat, record 100: the capital is empty.");
+    QTest::newRow("an empty region") << 100 << 7 << 6 << QString()
+                                     << QStringLiteral("wgeo.dat, record 7: the region \"\" is not a whole number from 1 to 13.");
+    QTest::newRow("region 14") << 100 << 8 << 6 << QStringLiteral("14")
+                               << QStringLiteral("wgeo.dat, record 8: the region \"14\" is not a whole number from 1 to 13.");
     QTest::newRow("a word as a centre") << 100 << 4 << 11 << QStringLiteral("east")
                                         << QStringLiteral("wgeo.dat, record 4: the map centre \"east\", \"160\" is not a number.");
 }
