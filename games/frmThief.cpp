@@ -94,6 +94,8 @@ void frmThief::Build_Tab_Case(QWidget* page) {
     }
     cmdOK = plat::newControl<plat::CommandButton>(fraDiff, Bold, 240, 2460, 960, 435, QStringLiteral("OK"));
     cmdOK->Click = [this] { cmdOK_Click(); };
+    // While the New Case panel shows, Enter on a level takes it (a hidden default presses nothing).
+    setDefaultButton(cmdOK);
     cmdCancel = plat::newControl<plat::CommandButton>(fraDiff, Bold, 1320, 2460, 960, 435, QStringLiteral("Cancel"));
     cmdCancel->Click = [this] { cmdCancel_Click(); };
 

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
   qt6-qpa-plugins libgl-dev libvulkan-dev libfontconfig-dev
   fonts-liberation2 fonts-comic-neue fonts-league-spartan fontconfig
-  poppler-utils xvfb xauth xdotool x11-utils imagemagick librsvg2-bin libxcb1-dev
+  poppler-utils xvfb xauth xdotool x11-utils openbox imagemagick librsvg2-bin libxcb1-dev
   python3 wamerican
   clang-14 libclang-rt-14-dev
 )

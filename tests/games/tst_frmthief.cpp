@@ -192,10 +192,17 @@ void TestFrmThief::keyboardFollowsThePanels() {
         QVERIFY(w.optDiff[3]->Value());
         QCOMPARE(Thief_Level, 4);
     }
-    // Enter there does not leave the activity.
+    // Enter there does not leave the activity; on the level it takes the level chosen.
+    const qint32 caseBefore = w.Case_Number;
     Harness::pressKey(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(plat::Forms::isLoaded<frmThief>() && w.Visible());
     QVERIFY(!plat::Forms::get<frmMenu>().Visible());
+    if (focus == QLatin1String("level")) {
+        QVERIFY(w.Case_Number != caseBefore);
+        QCOMPARE(w.Case_Number % 10, 4);
+        QVERIFY(!w.fraDiff->Visible() && w.fraChoice->Visible());
+        QCOMPARE(QApplication::focusWidget(), w.cmdNew);
+    }
 }
 
 void TestFrmThief::newCaseAtEachLevel_data() {
