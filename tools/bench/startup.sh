@@ -3,19 +3,19 @@
 #   tools/bench/startup.sh [rounds] [build folder]     (defaults: 30 rounds, build)
 # Builds only the bare window and the idle client here: build the program first.
 #
-# Each round starts a bare Qt 6 window, then the program (bare, menu, bare, menu, ...), so
-# both of a pair meet the same load. The bare window has the menu's size and colour and draws
-# one line of text in the font of the menu's captions: the least a window showing text costs.
+# Each round starts a bare Qt 6 window and the program, in alternating order (bare, menu, then
+# menu, bare, ...), so both of a pair meet the same load and neither always starts first. The
+# bare window has the menu's size and colour and draws one line of text in the font of the
+# menu's captions: the least a window showing text costs.
 # Printed, with the machine's load average over the rounds:
 # - the time from starting each to its first paint, and the ratio menu / bare of each pair:
-#   its median, smallest and largest;
+#   its median, smallest and largest, and the 95 % confidence interval of the median;
 # - the resident memory of each once it has painted, and the difference of each pair;
 # - the resident memory of the program over 50 visits to the activities (bench_visits): after
 #   the menu's first showing, after each round of all fifteen activities and after the last.
 # The first paint is the time stamp each program prints once its window has painted when
-# LUMBREL_FIRST_PAINT is set; nothing polls the display meanwhile. One idle client stays
-# connected to the display for the whole run, so the display server never resets between
-# programs as it does when its last client leaves.
+# LUMBREL_FIRST_PAINT is set; nothing polls the display meanwhile. The display and its idle
+# client are those of display.sh.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-30}
@@ -24,15 +24,8 @@ program_dir=$build/lumbrel
 visits_bench=$build/tests/e2e/bench_visits
 [ -x "$program_dir/lumbrel" ] || { echo "build the program first (cmake --build $build)"; exit 1; }
 
-if [ -z "${LUMBREL_BENCH_INNER:-}" ]; then
-  LUMBREL_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$rounds" "$build"
-fi
+source tools/bench/display.sh
 
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-work=$(mktemp -d)
-idle_pid=
-trap '[ -n "$idle_pid" ] && kill "$idle_pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/program"
 cp -r "$program_dir"/. "$work/program"/
 
@@ -80,25 +73,6 @@ CPP
 # shellcheck disable=SC2046
 c++ -O2 -fPIC -std=c++17 -o "$work/bare" "$work/bare.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 
-# The idle client: connects, asks for no events and waits until the display server ends.
-cat > "$work/idle.c" <<'C'
-#include <stdlib.h>
-#include <xcb/xcb.h>
-int main(void) {
-    xcb_connection_t* connection = xcb_connect(NULL, NULL);
-    if (xcb_connection_has_error(connection)) return 1;
-    xcb_generic_event_t* event;
-    while ((event = xcb_wait_for_event(connection))) free(event);
-    return 0;
-}
-C
-# shellcheck disable=SC2046
-cc -O2 -o "$work/idle" "$work/idle.c" $(pkg-config --cflags --libs xcb)
-"$work/idle" &
-idle_pid=$!
-
-now_ms() { date +%s%3N; }
-load_average() { cut -d' ' -f1 /proc/loadavg; }
 # Starts a program, waits for its first-paint stamp, lets it settle, reads its resident memory
 # and ends it. Prints "milliseconds kilobytes".
 measure() {
@@ -123,28 +97,41 @@ measure() {
 }
 
 menu_ms=(); menu_kb=(); bare_ms=(); bare_kb=(); ratios=(); extra_kb=(); loads=()
-for _ in $(seq 1 "$rounds"); do
+for round in $(seq 1 "$rounds"); do
   loads+=("$(load_average)")
   cp "$program_dir/lumb52.ini" "$work/program/lumb52.ini"
-  read -r bms bkb < <(measure "$work/bare")
-  read -r mms mkb < <(measure "$work/program/lumbrel")
+  # Alternating order, bare and menu, then menu and bare: whatever the first start of a pair
+  # pays or leaves behind falls on both programs alike.
+  if (( round % 2 )); then
+    read -r bms bkb < <(measure "$work/bare")
+    read -r mms mkb < <(measure "$work/program/lumbrel")
+  else
+    read -r mms mkb < <(measure "$work/program/lumbrel")
+    read -r bms bkb < <(measure "$work/bare")
+  fi
   bare_ms+=("$bms"); bare_kb+=("$bkb"); menu_ms+=("$mms"); menu_kb+=("$mkb")
   ratios+=("$(awk -v a="$mms" -v b="$bms" 'BEGIN { print a / b }')")
   extra_kb+=("$(( mkb - bkb ))")
 done
 
-# Median, smallest and largest of the numbers on standard input, printed with the format.
-summary() {
-  sort -g | awk -v f="$1" '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
-                            printf "median " f ", range " f " to " f, m, v[1], v[NR] }'
+# The 95 % confidence interval of the median of the numbers on standard input, free of any
+# assumption about their spread: the k-th smallest and k-th largest, with k the largest count
+# for which fewer than k of n values fall below the median with a chance of at most 2.5 %
+# (binomial, one half). Needs 6 values at least.
+median_interval() {
+  sort -g | awk -v f="$1" '{ v[NR] = $1 } END {
+    n = NR; p = 0.5 ^ n; below = 0; k = 0
+    for (j = 0; j < n; ++j) { below += p; if (below > 0.025) break; k = j + 1; p = p * (n - j) / (j + 1) }
+    if (k < 1) { printf "too few rounds for a 95 %% interval"; exit }
+    printf "95 %% interval of the median " f " to " f, v[k], v[n + 1 - k] }'
 }
 to_mb() { awk '{ print $1 / 1024 }'; }
-list() { printf '%s\n' "$@"; }
-echo "rounds: $rounds (bare window, menu, bare window, menu, ...) on $(nproc) processors"
+echo "rounds: $rounds (bare window and menu, then menu and bare window, ...) on $(nproc) processors"
 echo "load average (1 min) at each round's start: $(list "${loads[@]}" | summary %.1f)"
 echo "first paint (ms), bare window with text:   $(list "${bare_ms[@]}" | summary %d)"
 echo "first paint (ms), menu:                    $(list "${menu_ms[@]}" | summary %d)"
 echo "first paint, menu / bare of each round:    $(list "${ratios[@]}" | summary %.2f)   target: at most 1.25"
+echo "                                           $(list "${ratios[@]}" | median_interval %.2f)"
 echo "resident memory (MB), bare window:         $(list "${bare_kb[@]}" | to_mb | summary %.1f)"
 echo "resident memory (MB), menu:                $(list "${menu_kb[@]}" | to_mb | summary %.1f)"
 echo "resident memory (MB), menu - bare:         $(list "${extra_kb[@]}" | to_mb | summary %.1f)   target: at most 5"
