@@ -77,7 +77,8 @@ Harness::Harness() : dir_(std::make_unique<QTemporaryDir>()) {
     }();
     (void)prepared;
     copyFolder(QStringLiteral(LUMBREL_SOURCE_CONTENT), dir_->path());
-    copyFile(QStringLiteral(LUMBREL_BUILT_PROGRAM "/lumbrel.hlp"), file(QStringLiteral("lumbrel.hlp")));
+    for (const QString& built : {QStringLiteral("lumbrel.hlp"), QStringLiteral("pictures.sha1")})
+        copyFile(QStringLiteral(LUMBREL_BUILT_PROGRAM "/") + built, file(built));
     plat::setProgramFolder(dir_->path());
     AppFolder = dir_->path() + QLatin1Char('/');
     plat::Help::setHelpFile(AppFolder + QStringLiteral("lumbrel.hlp"));

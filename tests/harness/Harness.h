@@ -4,8 +4,9 @@
 // It gives the test a virtual clock (waits, sound lengths and timers advance it at once and
 // in order), a seeded random generator, scripted answers for message boxes and modal windows,
 // a record of sounds, beeps and help calls, a printer that writes PDF, and a fresh program
-// folder copied from content/ (with the assembled help file). Tests drive windows as a child
-// would: click a control, type keys, advance the clock.
+// folder copied from content/ (with the assembled help file and the picture list that the
+// build writes). Tests drive windows as a child would: click a control, type keys, advance
+// the clock.
 
 #include "App.h"
 #include "FileDialog.h"
