@@ -9,6 +9,20 @@ foreach(entry ${entries})
   file(COPY ${CONTENT_DIR}/${entry} DESTINATION ${PROGRAM_DIR})
 endforeach()
 
+# The picture list: the SHA-1 of every picture of content/, in the form sha1sum writes, so that
+# an activity can check the pictures its questions need are whole without drawing them all.
+file(GLOB pictures RELATIVE ${CONTENT_DIR}
+     ${CONTENT_DIR}/*.png ${CONTENT_DIR}/*.gif ${CONTENT_DIR}/*.svg ${CONTENT_DIR}/*.bmp ${CONTENT_DIR}/*.jpg)
+list(SORT pictures)
+set(picture_list "")
+foreach(picture ${pictures})
+  file(SHA1 ${CONTENT_DIR}/${picture} sha1)
+  string(APPEND picture_list "${sha1}  ${picture}\n")
+endforeach()
+file(WRITE ${PROGRAM_DIR}/pictures.sha1.new "${picture_list}")
+file(COPY_FILE ${PROGRAM_DIR}/pictures.sha1.new ${PROGRAM_DIR}/pictures.sha1 ONLY_IF_DIFFERENT)
+file(REMOVE ${PROGRAM_DIR}/pictures.sha1.new)
+
 if(NOT EXISTS ${PROGRAM_DIR}/lumb52.ini)
   file(COPY ${CONTENT_DIR}/lumb52.ini DESTINATION ${PROGRAM_DIR})
 endif()

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace plat {
 namespace {
@@ -41,6 +42,24 @@ QString resolvePath(const QString& name) {
         current = match.startsWith(QLatin1String("//")) ? match.mid(1) : match;
     }
     return absolute ? QDir::cleanPath(current) : QDir::cleanPath(current.mid(2));
+}
+
+QString existingFileAmong(const QStringList& names) {
+    QStringList paths;
+    for (const QString& name : names) paths << QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (const QString& path : paths) {
+        if (QFileInfo(path).isFile()) return path;
+    }
+    QHash<QString, QStringList> listings;
+    for (const QString& path : paths) {
+        const QFileInfo asked(path);
+        const QString folder = resolvePath(asked.path());
+        if (!listings.contains(folder)) listings.insert(folder, QDir(folder).entryList(QDir::Files | QDir::Hidden));
+        for (const QString& entry : listings.value(folder)) {
+            if (entry.compare(asked.fileName(), Qt::CaseInsensitive) == 0) return folder + QLatin1Char('/') + entry;
+        }
+    }
+    return {};
 }
 
 QString programFolder() {

@@ -3,8 +3,10 @@
 //
 // BMP, GIF, PNG and JPG files load as they are. An SVG is drawn at the size asked for (or its
 // own size). A name ending in .wmf (a Windows metafile) is served by an .svg or, failing that,
-// a .png of the same stem. Names are found without regard to case and backslashes separate
-// folders; a name starting with ":/" is one of the program's resources.
+// a .png of the same stem. Names are found without regard to case (the exact name is tried
+// first) and backslashes separate folders; a name starting with ":/" is one of the program's
+// resources. Errors name the file that was read, or for a missing picture the file that should
+// serve it (the one the folder's picture list records, else the first that would serve it).
 
 #include <QColor>
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace plat {
 
@@ -20,9 +23,13 @@ namespace plat {
 // either names the file by its name alone.
 QImage LoadPicture(const QString& path, QSize targetPixels = {});
 
-// Whether the picture is there to be loaded, without drawing it: throws as LoadPicture does
-// when it is missing, or when it cannot be read (a picture file whose header gives no size, a
-// drawing that does not parse).
+// Whether each picture is there whole, without drawing it; throws as LoadPicture does for the
+// first that is missing or damaged. A picture the folder's picture list records ("pictures.sha1",
+// which the build writes into the program folder) must have the SHA-1 recorded there, which
+// reading its bytes once shows at a small part of the cost of drawing it; any other is decoded
+// whole. The list is read once for all the pictures of its folder, and one larger than it can be
+// is refused (RuntimeError 7).
+void CheckPictures(const QStringList& paths);
 void CheckPicture(const QString& path);
 
 // A drawing (an .svg among the program's resources or at an absolute path) and the size to

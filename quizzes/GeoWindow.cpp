@@ -86,10 +86,11 @@ GeoWindow::GeoWindow(const GeoQuiz& quiz, const QString& title, const QStringLis
 }
 
 bool GeoWindow::Check_Pictures(const QStringList& maps) {
-    QStringList names = maps;
-    for (int i = 1; i <= Places().Count; ++i) names << Flag_File(i);
+    QStringList paths;
+    for (const QString& map : maps) paths << Full_Path(map);
+    for (int i = 1; i <= Places().Count; ++i) paths << Full_Path(Flag_File(i));
     try {
-        for (const QString& name : names) plat::CheckPicture(Full_Path(name));
+        plat::CheckPictures(paths);
         return true;
     } catch (const plat::RuntimeError& error) {
         Refuse_Geo_Content(*this, error, Title);

@@ -170,8 +170,8 @@ protected:
     // What both windows do as they load; the content file is the window's to read afterwards.
     void Load_Window();
     // Once the content file is read: the pictures questions and answers show, every place's
-    // flag and the maps given, must be there. One that is missing or unreadable is refused as
-    // a broken content file is; false then.
+    // flag and the maps given, must be there whole. One that is missing or damaged is refused
+    // as a broken content file is, by its file's name; false then.
     bool Check_Pictures(const QStringList& maps);
 
     // The close box stops a running mode, then leaves as Exit does.

@@ -189,7 +189,9 @@ void frmPres::Form_Load() {
     }
     // The portraits are questions' hints and answers: each must be there to be shown.
     try {
-        for (const QString& picture : Content.Picture_Files()) plat::CheckPicture(Full_Path(picture));
+        QStringList paths;
+        for (const QString& picture : Content.Picture_Files()) paths << Full_Path(picture);
+        plat::CheckPictures(paths);
     } catch (const plat::RuntimeError& error) {
         Refuse_Broken_Content(QStringLiteral("US Presidents cannot show its pictures of the presidents."), error);
     }

@@ -8,6 +8,7 @@
 #include "GraphFile.h"
 #include "Help.h"
 #include "KeyData.h"
+#include "Picture.h"
 #include "PresData.h"
 #include "RuntimeError.h"
 #include "SRaceList.h"
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cctype>
 #include <functional>
 #include <optional>
 
@@ -118,6 +120,28 @@ void writeDamaged(const QString& path, const QString& name, const QString& damag
     }
 }
 
+// Damage done to a picture file: "none", "missing", "cut to 100 bytes", "cut in half", or "a
+// figure changed" (a digit from the middle of the file on made another: the file still reads).
+void damagePicture(const QString& path, const QString& damage) {
+    QFile picture(path);
+    if (damage == QLatin1String("missing")) {
+        QVERIFY(picture.remove());
+    } else if (damage == QLatin1String("cut to 100 bytes")) {
+        QVERIFY(picture.resize(100));
+    } else if (damage == QLatin1String("cut in half")) {
+        QVERIFY(picture.resize(picture.size() / 2));
+    } else if (damage == QLatin1String("a figure changed")) {
+        QVERIFY(picture.open(QIODevice::ReadWrite));
+        QByteArray bytes = picture.readAll();
+        qsizetype at = bytes.size() / 2;
+        while (at < bytes.size() && !std::isdigit(static_cast<unsigned char>(bytes[at]))) ++at;
+        QVERIFY(at < bytes.size());
+        bytes[at] = static_cast<char>('0' + (bytes[at] - '0' + 1) % 10);
+        QVERIFY(picture.seek(0));
+        QCOMPARE(picture.write(bytes), bytes.size());
+    }
+}
+
 }  // namespace
 
 class TestBrokenFiles : public QObject {
@@ -128,6 +152,8 @@ private slots:
     void eachReaderTakesOrRefusesWithItsMessage();
     void controlCharacterInATextIsRefused_data();
     void controlCharacterInATextIsRefused();
+    void picturesQuestionsShow_data();
+    void picturesQuestionsShow();
 };
 
 void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage_data() {
@@ -243,6 +269,66 @@ void TestBrokenFiles::controlCharacterInATextIsRefused() {
     const std::optional<QString> said = readers()[name](out.fileName());
     QVERIFY2(said.has_value(), "the file was taken");
     QCOMPARE(*said, QStringLiteral("Invalid data: \"%1\" holds a control character (file %2)").arg(shown, name));
+}
+
+// The pictures questions show, in a program folder as the build lays it out, with the list of
+// their SHA-1s beside them: a damaged one is refused by the name of its file as its activity
+// opens (US Geography asks for "TXflag.wmf" and "TXmap.wmf", US Presidents for "presi002.gif").
+// Without the list each is decoded whole.
+void TestBrokenFiles::picturesQuestionsShow_data() {
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("list");  // the picture list: "as built", "missing" or a damage
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("message");  // the whole message of a refusal
+    const QString flag = QStringLiteral("TXflag.wmf");
+    const QString map = QStringLiteral("TXmap.wmf");
+    const QString portrait = QStringLiteral("presi002.gif");
+    const QString asBuilt = QStringLiteral("as built");
+    const QString noList = QStringLiteral("missing");
+    QTest::newRow("a flag whole") << flag << "TXflag.png" << "none" << asBuilt << false << QString();
+    QTest::newRow("a flag cut to 100 bytes") << flag << "TXflag.png" << "cut to 100 bytes" << asBuilt << true
+                                             << "Invalid picture: TXflag.png";
+    QTest::newRow("a portrait cut in half") << portrait << "presi002.gif" << "cut in half" << asBuilt << true
+                                            << "Invalid picture: presi002.gif";
+    QTest::newRow("a map with a figure changed") << map << "TXmap.svg" << "a figure changed" << asBuilt << true
+                                                 << "Invalid picture: TXmap.svg";
+    QTest::newRow("a map cut in half") << map << "TXmap.svg" << "cut in half" << asBuilt << true
+                                       << "Invalid picture: TXmap.svg";
+    QTest::newRow("a map missing") << map << "TXmap.svg" << "missing" << asBuilt << true << "File not found: TXmap.svg";
+    QTest::newRow("a world flag missing") << "flag050.wmf" << "flag050.png" << "missing" << asBuilt << true
+                                          << "File not found: flag050.png";
+    QTest::newRow("no list, a flag whole") << flag << "TXflag.png" << "none" << noList << false << QString();
+    QTest::newRow("no list, a flag cut to 100 bytes") << flag << "TXflag.png" << "cut to 100 bytes" << noList << true
+                                                      << "Invalid picture: TXflag.png";
+    QTest::newRow("no list, a portrait cut in half") << portrait << "presi002.gif" << "cut in half" << noList << true
+                                                     << "Invalid picture: presi002.gif";
+    QTest::newRow("list of garbage bytes, a portrait whole") << portrait << "presi002.gif" << "none"
+                                                             << "garbage bytes" << false << QString();
+    QTest::newRow("list of 10 MB") << portrait << "presi002.gif" << "none" << "10 MB field" << true
+                                   << "File pictures.sha1 is too large (more than 65536 bytes)";
+}
+
+void TestBrokenFiles::picturesQuestionsShow() {
+    QFETCH(QString, asked);
+    QFETCH(QString, file);
+    QFETCH(QString, damage);
+    QFETCH(QString, list);
+    QFETCH(bool, refused);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString listName = QStringLiteral("pictures.sha1");
+    for (const QString& name : {file, listName})
+        QVERIFY(QFile::copy(QStringLiteral(LUMBREL_BUILT_PROGRAM "/") + name, dir.filePath(name)));
+    damagePicture(dir.filePath(file), damage);
+    if (QTest::currentTestFailed()) return;
+    if (list == QLatin1String("missing")) QVERIFY(QFile::remove(dir.filePath(listName)));
+    else if (list != QLatin1String("as built")) writeDamaged(dir.filePath(listName), listName, list);
+
+    const std::optional<QString> refusedWith = refusal([&] { plat::CheckPictures({dir.filePath(asked)}); });
+    QCOMPARE(refusedWith.has_value(), refused);
+    if (refused) QCOMPARE(*refusedWith, message);
 }
 
 QTEST_GUILESS_MAIN(TestBrokenFiles)

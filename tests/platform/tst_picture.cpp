@@ -1,10 +1,12 @@
 // Pictures as the windows name them: any case, backslashes, metafiles served by drawings,
-// and the errors for a missing or unreadable picture.
+// the errors for a missing or unreadable picture, and the check that a picture is whole.
 
 #include "Picture.h"
 #include "RuntimeError.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +26,17 @@ QByteArray drawing(const QColor& colour) {
                           "<rect width=\"30\" height=\"15\" fill=\"%1\"/></svg>")
         .arg(colour.name())
         .toUtf8();
+}
+
+// A 4 by 3 PNG of one colour.
+QByteArray pngOf(const QColor& colour) {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 bool near(const QColor& a, const QColor& b) {
@@ -63,6 +76,9 @@ private slots:
         write(QStringLiteral("both.svg"), drawing(Red));
         save(QStringLiteral("both.png"), Blue, "PNG");
         write(QStringLiteral("broken.bmp"), "not a picture");
+        write(QStringLiteral("broken.png"), "not a picture");
+        save(QStringLiteral("exact.png"), Red, "PNG");
+        write(QStringLiteral("EXACT.svg"), drawing(Blue));
     }
 
     void loads_data() {
@@ -80,6 +96,9 @@ private slots:
         QTest::newRow("metafile served by svg, drawn at the size asked") << QStringLiteral("MAP.WMF") << QSize(60, 20) << QSize(60, 20);
         QTest::newRow("metafile served by png") << QStringLiteral("Seal.wmf") << QSize() << QSize(4, 3);
         QTest::newRow("metafile: svg preferred to png") << QStringLiteral("both.wmf") << QSize() << QSize(30, 15);
+        // Names are tried as written before the folder is searched.
+        QTest::newRow("metafile: the exact name before another case") << QStringLiteral("exact.wmf") << QSize()
+                                                                      << QSize(4, 3);
     }
 
     void loads() {
@@ -95,22 +114,27 @@ private slots:
     void errors_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("number");
-        QTest::newRow("missing picture") << QStringLiteral("nothere.gif") << plat::err::FileNotFound;
-        QTest::newRow("metafile with no drawing") << QStringLiteral("nothere.wmf") << plat::err::FileNotFound;
-        QTest::newRow("a folder is no picture") << QStringLiteral("Pics") << plat::err::FileNotFound;
-        QTest::newRow("unreadable picture") << QStringLiteral("broken.bmp") << 481;
+        QTest::addColumn<QString>("named");  // the file the message names
+        QTest::newRow("missing picture") << QStringLiteral("nothere.gif") << plat::err::FileNotFound << "nothere.gif";
+        QTest::newRow("metafile with no drawing") << QStringLiteral("nothere.wmf") << plat::err::FileNotFound
+                                                  << "nothere.svg";
+        QTest::newRow("a folder is no picture") << QStringLiteral("Pics") << plat::err::FileNotFound << "Pics";
+        QTest::newRow("unreadable picture") << QStringLiteral("broken.bmp") << 481 << "broken.bmp";
+        QTest::newRow("metafile served by an unreadable picture") << QStringLiteral("Broken.WMF") << 481 << "broken.png";
     }
 
     void errors() {
         QFETCH(QString, name);
         QFETCH(int, number);
+        QFETCH(QString, named);
+        const QString description =
+            number == plat::err::FileNotFound ? QStringLiteral("File not found: ") : QStringLiteral("Invalid picture: ");
         try {
             plat::LoadPicture(folder.path() + QLatin1Char('/') + name);
             QFAIL("no error");
         } catch (const plat::RuntimeError& error) {
             QCOMPARE(error.number(), number);
-            QVERIFY2(error.description().contains(name), qPrintable(error.description()));
-            QVERIFY2(!error.description().contains(folder.path()), qPrintable(error.description()));
+            QCOMPARE(error.description(), description + named);
         }
         // Checked without being drawn, the same picture fails the same way.
         try {
@@ -118,6 +142,68 @@ private slots:
             QFAIL("no error");
         } catch (const plat::RuntimeError& error) {
             QCOMPARE(error.number(), number);
+            QCOMPARE(error.description(), description + named);
+        }
+    }
+
+    // Pictures beside a picture list, as the build lays out the program folder: a listed one is
+    // whole when its bytes have the SHA-1 the list records, so a picture changed after the list
+    // was made is refused even where it still decodes, and a missing one is named as the list
+    // names it; one the list leaves out is decoded whole, a GIF to its last byte.
+    void checkedWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("refusal");  // empty: the picture is taken
+        QTest::newRow("listed, whole") << "Seal.wmf" << "" << "";
+        QTest::newRow("listed, asked in another case") << "SEAL.WMF" << "" << "";
+        QTest::newRow("listed, painted over after the list was made") << "Seal.wmf" << "seal.png painted blue"
+                                                                     << "Invalid picture: seal.png";
+        QTest::newRow("listed drawing, its colour changed") << "Map.wmf" << "map.svg drawn blue"
+                                                            << "Invalid picture: map.svg";
+        QTest::newRow("listed GIF, its last byte lost") << "mark.gif" << "mark.gif cut by a byte"
+                                                        << "Invalid picture: mark.gif";
+        QTest::newRow("listed metafile missing") << "Stamp.wmf" << "" << "File not found: stamp.png";
+        QTest::newRow("metafile neither listed nor there") << "other.wmf" << "" << "File not found: other.svg";
+        QTest::newRow("not listed, whole") << "Loose.gif" << "" << "";
+        QTest::newRow("not listed, a GIF without its last byte") << "loose.gif" << "loose.gif cut by a byte"
+                                                                 << "Invalid picture: loose.gif";
+        QTest::newRow("a list larger than any the build writes")
+            << "Seal.wmf" << "list of 70 KB" << "File pictures.sha1 is too large (more than 65536 bytes)";
+    }
+
+    void checkedWhole() {
+        QFETCH(QString, name);
+        QFETCH(QString, damage);
+        QFETCH(QString, refusal);
+        QTemporaryDir listed;
+        const auto put = [&](const QString& file, const QByteArray& bytes) {
+            QFile out(listed.filePath(file));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        };
+        const QByteArray redPng = pngOf(Red);
+        put(QStringLiteral("seal.png"), redPng);
+        put(QStringLiteral("map.svg"), drawing(Red));
+        put(QStringLiteral("mark.gif"), RedGif);
+        put(QStringLiteral("loose.gif"), RedGif);
+        QByteArray list;
+        for (const auto& [file, bytes] : {std::pair{"map.svg", drawing(Red)}, std::pair{"mark.gif", RedGif},
+                                          std::pair{"seal.png", redPng}, std::pair{"stamp.png", redPng}})
+            list += QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex() + "  " + file + "\n";
+        put(QStringLiteral("pictures.sha1"), list);
+
+        if (damage == QLatin1String("seal.png painted blue")) put(QStringLiteral("seal.png"), pngOf(Blue));
+        if (damage == QLatin1String("map.svg drawn blue")) put(QStringLiteral("map.svg"), drawing(Blue));
+        if (damage == QLatin1String("mark.gif cut by a byte")) put(QStringLiteral("mark.gif"), RedGif.chopped(1));
+        if (damage == QLatin1String("loose.gif cut by a byte")) put(QStringLiteral("loose.gif"), RedGif.chopped(1));
+        if (damage == QLatin1String("list of 70 KB"))
+            put(QStringLiteral("pictures.sha1"), list.repeated(70 * 1024 / list.size() + 1));
+
+        try {
+            plat::CheckPictures({listed.filePath(name)});
+            QCOMPARE(QString(), refusal);
+        } catch (const plat::RuntimeError& error) {
+            QCOMPARE(error.description(), refusal);
         }
     }
 
@@ -152,7 +238,7 @@ private slots:
             QFAIL("no error");
         } catch (const plat::RuntimeError& error) {
             QCOMPARE(error.number(), plat::err::FileNotFound);
-            QCOMPARE(error.description(), QStringLiteral("File not found: nothere.wmf"));
+            QCOMPARE(error.description(), QStringLiteral("File not found: nothere.svg"));
         }
     }
 

@@ -537,44 +537,56 @@ void TestGeoWindows::brokenFileEndsAtTheMenu_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("keptLines");   // the file cut after so many lines; 0 keeps it whole
+    QTest::addColumn<int>("keptBytes");   // the file cut after so many bytes; 0 keeps it whole
     QTest::addColumn<QByteArray>("from");  // a value written over with the next
     QTest::addColumn<QByteArray>("to");
     QTest::addColumn<QString>("problem");
     const QString us = QStringLiteral("usgeo.dat");
     const QString world = QStringLiteral("wgeo.dat");
-    QTest::newRow("US, missing") << US << us << -1 << QByteArray() << QByteArray() << us;
-    QTest::newRow("US, one record short") << US << us << 49 * 4 << QByteArray() << QByteArray()
+    QTest::newRow("US, missing") << US << us << -1 << 0 << QByteArray() << QByteArray() << us;
+    QTest::newRow("US, one record short") << US << us << 49 * 4 << 0 << QByteArray() << QByteArray()
                                           << QStringLiteral("usgeo.dat, record 50");
-    QTest::newRow("US, 40000 as a centre") << US << us << 0 << QByteArray("\"4675\"") << QByteArray("\"40000\"")
+    QTest::newRow("US, 40000 as a centre") << US << us << 0 << 0 << QByteArray("\"4675\"") << QByteArray("\"40000\"")
                                            << QStringLiteral("usgeo.dat, record 1:");
-    QTest::newRow("World, missing") << World << world << -1 << QByteArray() << QByteArray() << world;
-    QTest::newRow("World, 99 records") << World << world << 99 * 3 << QByteArray() << QByteArray()
+    QTest::newRow("World, missing") << World << world << -1 << 0 << QByteArray() << QByteArray() << world;
+    QTest::newRow("World, 99 records") << World << world << 99 * 3 << 0 << QByteArray() << QByteArray()
                                        << QStringLiteral("wgeo.dat, record 100");
-    QTest::newRow("World, 32700 as a centre") << World << world << 0 << QByteArray("\"4817\"")
+    QTest::newRow("World, 32700 as a centre") << World << world << 0 << 0 << QByteArray("\"4817\"")
                                               << QByteArray("\"32700\"") << QStringLiteral("wgeo.dat, record 1:");
-    QTest::newRow("World, -5 as a centre") << World << world << 0 << QByteArray("\"4817\"") << QByteArray("\"-5\"")
+    QTest::newRow("World, -5 as a centre") << World << world << 0 << 0 << QByteArray("\"4817\"") << QByteArray("\"-5\"")
                                            << QStringLiteral("wgeo.dat, record 1: the map centre \"-5\"");
-    QTest::newRow("US, a name of 10 MB") << US << us << 0 << QByteArray("\"Alabama\"")
+    QTest::newRow("US, a name of 10 MB") << US << us << 0 << 0 << QByteArray("\"Alabama\"")
                                          << QByteArray("\"") + QByteArray(10 * 1024 * 1024, 'A') + "\""
                                          << QStringLiteral("usgeo.dat is too large");
-    // The maps and flags that questions and answers show are checked as the window opens.
+    // The maps and flags that questions and answers show are checked whole as the window opens,
+    // and named by the file that is (or should be) in the folder.
     const QByteArray pngMark("\x89PNG");
-    QTest::newRow("US, a state's map missing") << US << QStringLiteral("TXmap.svg") << -1 << QByteArray() << QByteArray()
-                                               << QStringLiteral("File not found: TXmap.wmf");
-    QTest::newRow("US, an inset missing") << US << QStringLiteral("akyellow.bmp") << -1 << QByteArray() << QByteArray()
-                                          << QStringLiteral("File not found: akyellow.bmp");
-    QTest::newRow("US, a flag unreadable") << US << QStringLiteral("WYflag.png") << 0 << pngMark << QByteArray("junk")
-                                           << QStringLiteral("Invalid picture: WYflag.wmf");
-    QTest::newRow("World, a flag missing") << World << QStringLiteral("flag042.png") << -1 << QByteArray() << QByteArray()
-                                           << QStringLiteral("File not found: flag042.wmf");
-    QTest::newRow("World, a flag unreadable") << World << QStringLiteral("flag100.png") << 0 << pngMark << QByteArray("junk")
-                                              << QStringLiteral("Invalid picture: flag100.wmf");
+    QTest::newRow("US, a state's map missing") << US << QStringLiteral("TXmap.svg") << -1 << 0 << QByteArray()
+                                               << QByteArray() << QStringLiteral("File not found: TXmap.svg");
+    QTest::newRow("US, a state's map cut short") << US << QStringLiteral("TXmap.svg") << 20 << 0 << QByteArray()
+                                                 << QByteArray() << QStringLiteral("Invalid picture: TXmap.svg");
+    QTest::newRow("US, a figure of a state's map changed")
+        << US << QStringLiteral("TXmap.svg") << 0 << 0 << QByteArray("M4532 3470") << QByteArray("M4532 3479")
+        << QStringLiteral("Invalid picture: TXmap.svg");
+    QTest::newRow("US, an inset missing") << US << QStringLiteral("akyellow.bmp") << -1 << 0 << QByteArray()
+                                          << QByteArray() << QStringLiteral("File not found: akyellow.bmp");
+    QTest::newRow("US, a flag unreadable") << US << QStringLiteral("WYflag.png") << 0 << 0 << pngMark
+                                           << QByteArray("junk") << QStringLiteral("Invalid picture: WYflag.png");
+    QTest::newRow("US, a flag cut to 100 bytes") << US << QStringLiteral("TXflag.png") << 0 << 100 << QByteArray()
+                                                 << QByteArray() << QStringLiteral("Invalid picture: TXflag.png");
+    QTest::newRow("World, a flag missing") << World << QStringLiteral("flag042.png") << -1 << 0 << QByteArray()
+                                           << QByteArray() << QStringLiteral("File not found: flag042.png");
+    QTest::newRow("World, a flag unreadable") << World << QStringLiteral("flag100.png") << 0 << 0 << pngMark
+                                              << QByteArray("junk") << QStringLiteral("Invalid picture: flag100.png");
+    QTest::newRow("World, a flag cut short") << World << QStringLiteral("flag050.png") << 0 << 1000 << QByteArray()
+                                             << QByteArray() << QStringLiteral("Invalid picture: flag050.png");
 }
 
 void TestGeoWindows::brokenFileEndsAtTheMenu() {
     QFETCH(QString, window);
     QFETCH(QString, file);
     QFETCH(int, keptLines);  // -1: the file is missing
+    QFETCH(int, keptBytes);
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     QFETCH(QString, problem);
@@ -582,7 +594,11 @@ void TestGeoWindows::brokenFileEndsAtTheMenu() {
     QByteArray data = h.readFile(file);
     QFile::remove(h.file(file));
     if (keptLines > 0) data = data.split('\n').mid(0, keptLines).join('\n') + '\n';
-    if (!from.isEmpty()) data.replace(from, to);
+    if (keptBytes > 0) data.truncate(keptBytes);
+    if (!from.isEmpty()) {
+        QVERIFY(data.contains(from));
+        data.replace(from, to);
+    }
     if (keptLines >= 0) h.writeFile(file, data);
     frmMenu* menu = h.startProgram();
     const int settingBefore = ways(window).Flag_Way = 1;  // not its default
