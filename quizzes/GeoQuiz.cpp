@@ -3,6 +3,7 @@
 #include "Files.h"
 #include "Format.h"
 #include "MessageText.h"
+#include "Picture.h"
 #include "Rnd.h"
 #include "Routines.h"
 #include "RuntimeError.h"
@@ -115,7 +116,11 @@ int GeoLookup::Place_At(double x, double y) const {
 
 GeoLookup loadGeoLookup(const QString& path, double mapWidth, double mapHeight, int records) {
     const QString file = plat::messageFileName(path);
-    const QImage picture(path);
+    QImage picture;
+    try {
+        picture = plat::LoadPicture(path);
+    } catch (const plat::RuntimeError&) {
+    }
     if (picture.isNull())
         throw plat::RuntimeError(plat::err::FileNotFound, QStringLiteral("%1: the picture cannot be read.").arg(file));
     const QSize size(qRound(mapWidth / LookupUnits), qRound(mapHeight / LookupUnits));

@@ -56,8 +56,6 @@ void frmGeo::Build_Map() {
     picMap->MouseDown = [this](int b, int s, double x, double y) { picMap_MouseDown(b, s, x, y); };
     imgUSA = plat::newControl<plat::Image>(this, 0, 0, MapWidth, MapHeight);
     imgUSA->setVisible(false);
-    imgUSA->setPicture(plat::LoadResourcePicture(QStringLiteral("usa.svg"),
-                                                 QSize(plat::toPixels(MapWidth), plat::toPixels(MapHeight))));
 
     Shape1 = plat::newControl<plat::Shape>(picMap, 1680, 0, 3375, 495);
     Shape1->setBorderColor(TextBlue);
@@ -120,7 +118,14 @@ QStringList frmGeo::State_Maps() const {
 
 // ---------------------------------------------------------------- map, insets and clue items
 
-void frmGeo::Plain_Map() { picMap->setPicture(imgUSA->Picture()); }
+// The plain map is drawn the first time a mode shows it: the window opens at the mode buttons,
+// where it is hidden, and drawing it is much of what opening the window would otherwise cost.
+void frmGeo::Plain_Map() {
+    if (imgUSA->Picture().isNull())
+        imgUSA->setPicture(plat::LoadResourcePicture(QStringLiteral("usa.svg"),
+                                                     QSize(plat::toPixels(MapWidth), plat::toPixels(MapHeight))));
+    picMap->setPicture(imgUSA->Picture());
+}
 
 void frmGeo::Show_Clue(int item) {
     switch (item) {

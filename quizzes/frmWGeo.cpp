@@ -54,8 +54,6 @@ void frmWGeo::Build_Map() {
     picMap->setBorderStyle(0);
     picMap->setBackColor(plat::QBColor(1));
     picMap->setVisible(false);
-    picMap->setPicture(plat::LoadResourcePicture(QStringLiteral("world.svg"),
-                                                 QSize(plat::toPixels(MapWidth), plat::toPixels(MapHeight))));
     picMap->MouseDown = [this](int b, int s, double x, double y) { picMap_MouseDown(b, s, x, y); };
 
     // The flag on its white panel, bottom left.
@@ -109,6 +107,17 @@ void frmWGeo::Form_Load() {
 }
 
 // ---------------------------------------------------------------- the map, the marker and the clue items
+
+// The world map is drawn the first time a mode shows it: the window opens at the mode buttons,
+// where it is hidden, and drawing it is most of what opening the window would otherwise cost.
+void frmWGeo::Show_Map() {
+    if (!Map_Drawn) {
+        picMap->setPicture(plat::LoadResourcePicture(QStringLiteral("world.svg"),
+                                                     QSize(plat::toPixels(MapWidth), plat::toPixels(MapHeight))));
+        Map_Drawn = true;
+    }
+    GeoWindow::Show_Map();
+}
 
 void frmWGeo::Hide_Marker() {
     Line1[0]->setVisible(false);

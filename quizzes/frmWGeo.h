@@ -31,6 +31,7 @@ public:
 
 protected:
     void Show_Place() override { Show_Country(); }
+    void Show_Map() override;
     void Mode_Starting() override;
     void Lay_Out_Mode() override;
     void Hide_Own_Controls() override;
@@ -48,4 +49,6 @@ private:
     void Build_Map();
     void Build_Labels();
     void Hide_Marker();
+
+    bool Map_Drawn = false;
 };

@@ -87,6 +87,8 @@ private slots:
     void brokenFileEndsAtTheMenu();
     void flagsKeepTheirShape_data();
     void flagsKeepTheirShape();
+    void mapShownAsAModeStarts_data();
+    void mapShownAsAModeStarts();
     void pressBesideANarrowFlagIsThatFlag();
 };
 
@@ -673,6 +675,35 @@ void TestGeoWindows::flagsKeepTheirShape() {
     const QPoint outside = shape == QStringLiteral("pennants") ? drawn.topRight() : QPoint(drawn.right(), drawn.center().y());
     QCOMPARE(shownFlag.pixel(QPoint(drawn.left(), drawn.center().y())), FlagOutline);
     QCOMPARE(shownFlag.pixel(outside) == FlagOutline, shape == QStringLiteral("rectangle"));
+}
+
+void TestGeoWindows::mapShownAsAModeStarts_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("place");  // one not asked first, its centre as the plain map draws it
+    QTest::newRow("US, Find the State") << US << GeoFind << "Kansas";
+    QTest::newRow("US, State Capitals") << US << GeoCapitals << "Maine";
+    QTest::newRow("World, Find the Country") << World << GeoFind << "Brazil";
+    QTest::newRow("World, Review Countries") << World << GeoReview << "Australia";
+}
+
+// The window opens at its mode buttons without its map; a mode that shows the map shows it drawn.
+void TestGeoWindows::mapShownAsAModeStarts() {
+    QFETCH(QString, window);
+    QFETCH(int, mode);
+    QFETCH(QString, place);
+    Harness h;
+    GeoWindow& w = openWindow(h, window, 0, 0);
+    Harness::click(w.cmdChoice[mode]);
+    QVERIFY(w.picMap->Visible());
+    const int asked = placeNamed(w, window, place);
+    QVERIFY(asked != 0 && asked != w.Quiz.State_Num);
+    const QImage map = shown(w.picMap);
+    const QString drawing = window == US ? QStringLiteral("usa.svg") : QStringLiteral("world.svg");
+    const QImage plain = plat::LoadResourcePicture(drawing, map.size());
+    const QPoint centre = mapPoint(w.Places().Map_X[asked], w.Places().Map_Y[asked]);
+    QCOMPARE(QColor(map.pixel(centre)), QColor(plain.pixel(centre)));
+    QVERIFY(QColor(map.pixel(centre)) != w.picMap->BackColor());
 }
 
 // The four flags answer presses anywhere in their boxes, also beside a flag narrower than its box.
