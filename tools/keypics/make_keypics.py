@@ -20,7 +20,11 @@ Usage: python3 make_keypics.py [folder]   (default: the project's words/pictures
 import os
 import sys
 
+from glyphs import Font, text_path
+
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The captions are drawn as outlines of this font, so that the pictures need no font to show.
+BOLD = Font("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf")
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "words", "pictures")
 
 SKIN = "#f3c9a0"
@@ -56,17 +60,14 @@ def keyboard():
             x = left + i * step
             parts.append(f'<rect x="{x}" y="{y}" width="{key}" height="{key}" rx="5" fill="#f7f5ee" '
                          f'stroke="#8c897e" stroke-width="1.5"/>')
-            label = {"&": "&amp;", "<": "&lt;", ">": "&gt;", "'": "&apos;"}.get(c, c)
-            parts.append(f'<text x="{x + key / 2}" y="{y + 26}" font-family="Liberation Sans, Arial, sans-serif" '
-                         f'font-weight="bold" font-size="18" text-anchor="middle" fill="#30302c">{label}</text>')
+            parts.append(text_path(BOLD, c, x + key / 2, y + 26, 18, "#30302c"))
     # Enter, the two Shift keys and the space bar.
     specials = [(72 + 11 * step, top + 2 * step, 66, "Enter"), (28, top + 3 * step, 56, "Shift"),
                 (88 + 10 * step, top + 3 * step, 86, "Shift")]
     for x, y, width, label in specials:
         parts.append(f'<rect x="{x}" y="{y}" width="{width}" height="{key}" rx="5" fill="#ebe8de" '
                      f'stroke="#8c897e" stroke-width="1.5"/>')
-        parts.append(f'<text x="{x + width / 2}" y="{y + 24}" font-family="Liberation Sans, Arial, sans-serif" '
-                     f'font-weight="bold" font-size="13" text-anchor="middle" fill="#30302c">{label}</text>')
+        parts.append(text_path(BOLD, label, x + width / 2, y + 24, 13, "#30302c"))
     parts.append(f'<rect x="176" y="{top + 4 * step}" width="280" height="{key}" rx="6" fill="#f7f5ee" '
                  f'stroke="#8c897e" stroke-width="1.5"/>')
     # A cable leading off the top edge.
@@ -122,13 +123,11 @@ def arrow():
 def buttons():
     write("typehelp.svg", 32, 32,
           '<circle cx="16" cy="16" r="14" fill="#1565c0" stroke="#0b2f66" stroke-width="2"/>\n'
-          '<text x="16" y="23" font-family="Liberation Sans, Arial, sans-serif" font-weight="bold" font-size="21" '
-          'text-anchor="middle" fill="#ffffff">?</text>\n')
+          + text_path(BOLD, "?", 16, 23, 21, "#ffffff") + "\n")
     write("typestop.svg", 40, 40,
           '<path d="M 12 2 L 28 2 L 38 12 L 38 28 L 28 38 L 12 38 L 2 28 L 2 12 Z" fill="#d01010" '
           'stroke="#ffffff" stroke-width="2"/>\n'
-          '<text x="20" y="24.5" font-family="Liberation Sans, Arial, sans-serif" font-weight="bold" font-size="11.5" '
-          'text-anchor="middle" fill="#ffffff">STOP</text>\n')
+          + text_path(BOLD, "STOP", 20, 24.5, 11.5, "#ffffff") + "\n")
     arrow_path = 'M 4 16 L 18 4 L 18 11 L 36 11 L 36 21 L 18 21 L 18 28 Z'
     write("typeprev.svg", 40, 32, f'<path d="{arrow_path}" fill="#1e8e3e" stroke="#0b3d18" stroke-width="2" '
                                   'stroke-linejoin="round"/>\n')
