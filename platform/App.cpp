@@ -18,6 +18,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QShortcutEvent>
+#include <QThreadPool>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
@@ -214,6 +215,12 @@ void App::prepare(QApplication& app) {
     // The style keeps pictures of button faces and frames of every size and state it has drawn;
     // a small cache holds the ones in use, so memory stays flat over many activities.
     QPixmapCache::setCacheLimit(PixmapCacheKilobytes);
+    // Qt blends a picture of more than about a hundred rows in bands on its global thread pool,
+    // starting a thread per processor the first time and again after half a minute idle. The
+    // windows here are small: one thread kept for good costs far less processor time than
+    // starting eight, which took a third of the time an activity needs to open.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     static InputFilter filter;
     app.installEventFilter(&filter);
     // LostFocus and GotFocus run as the focus moves, so a control's LostFocus runs before the
