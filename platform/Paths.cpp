@@ -10,15 +10,20 @@ namespace {
 
 QString programFolderOverride;
 
+// The path of the entry among a folder's entries whose name equals name ignoring case; empty
+// when there is none.
+QString entryIgnoringCase(const QString& folder, const QStringList& entries, const QString& name) {
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder + QLatin1Char('/') + entry;
+    }
+    return {};
+}
+
 // The entry of folder whose name equals part ignoring case; an exact match wins.
 QString matchInFolder(const QString& folder, const QString& part) {
     const QString exact = folder + QLatin1Char('/') + part;
     if (QFileInfo::exists(exact)) return exact;
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.compare(part, Qt::CaseInsensitive) == 0) return folder + QLatin1Char('/') + entry;
-    }
-    return {};
+    return entryIgnoringCase(folder, QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), part);
 }
 
 }  // namespace
@@ -55,9 +60,8 @@ QString existingFileAmong(const QStringList& names) {
         const QFileInfo asked(path);
         const QString folder = resolvePath(asked.path());
         if (!listings.contains(folder)) listings.insert(folder, QDir(folder).entryList(QDir::Files | QDir::Hidden));
-        for (const QString& entry : listings.value(folder)) {
-            if (entry.compare(asked.fileName(), Qt::CaseInsensitive) == 0) return folder + QLatin1Char('/') + entry;
-        }
+        const QString found = entryIgnoringCase(folder, listings.value(folder), asked.fileName());
+        if (!found.isEmpty()) return found;
     }
     return {};
 }
