@@ -8,6 +8,7 @@
 #include <QStringBuilder>
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -80,6 +81,24 @@ Neighbour beforeOrAfter() {
 }
 
 int wrap(int value, int count) { return (value + count) % count; }
+
+// A question as the child meets it: its upper line and the question itself.
+QString asShown(const CalQuestion& question) { return question.Upper + QLatin1Char('\n') + question.Question; }
+
+// The first question the draws give that the quiz has not asked. A kind that draws nothing
+// gives its one question however often it is asked for.
+template <typename Draw>
+CalQuestion notAskedYet(QStringList& asked, Draw draw) {
+    CalQuestion question;
+    bool drew = false;
+    do {
+        const std::uint32_t before = plat::RndState();
+        question = draw();
+        drew = plat::RndState() != before;
+    } while (drew && asked.contains(asShown(question)));
+    asked << asShown(question);
+    return question;
+}
 
 QString pretendLine(const CalData& data, const ShownMonth& shown, const PretendDay& pretend) {
     return QStringLiteral("Pretend today is ") % data.Cal_Name[shown.Month] % withBlank(pretend.Day) %
@@ -346,4 +365,12 @@ CalQuestion Reading_Question(const CalData& data, const ShownMonth& shown, int k
         }
         default: return {};
     }
+}
+
+CalQuestion New_Parts_Question(const CalData& data, int kind, QStringList& asked) {
+    return notAskedYet(asked, [&] { return Parts_Question(data, kind); });
+}
+
+CalQuestion New_Reading_Question(const CalData& data, const ShownMonth& shown, int kind, QStringList& asked) {
+    return notAskedYet(asked, [&] { return Reading_Question(data, shown, kind); });
 }

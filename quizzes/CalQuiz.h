@@ -111,3 +111,13 @@ ReadingLines Reading_Page(const CalData& data, const ShownMonth& shown, int page
 
 // Reading Quiz question of kind 1 to 13 (draws for kinds 4 to 13).
 CalQuestion Reading_Question(const CalData& data, const ShownMonth& shown, int kind);
+
+// ---------------------------------------------------------------- a whole quiz
+
+// A quiz asks no question twice. These make the kind's draws again, in the same order, while
+// they give a question the quiz has asked already (the same upper line and question), and add
+// the new one to those asked. Each kind that draws shares its draws with at most two other
+// kinds of a quiz and has at least seven questions to give, so a new one always turns up; the
+// kinds that draw nothing are asked once a quiz.
+CalQuestion New_Parts_Question(const CalData& data, int kind, QStringList& asked);
+CalQuestion New_Reading_Question(const CalData& data, const ShownMonth& shown, int kind, QStringList& asked);

@@ -350,6 +350,7 @@ void frmCal::cmdMenu_Click(int index) {
             shown->setVisible(true);
         Shuffle_Numbers(PartsQuizKinds, Question_Order);
         Question_Order[PartsQuizKinds + 1] = 0;
+        Asked_Before.clear();
         Page_Num = 1;
         Ask_Parts_Question();
         picCalendar->setBackColor(QuizPage);
@@ -393,6 +394,7 @@ void frmCal::cmdStart_Click() {
     txtAnswer->setVisible(true);
     Shuffle_Numbers(ReadingQuizKinds, Question_Order);
     Question_Order[ReadingQuizKinds + 1] = 0;
+    Asked_Before.clear();
     Ask_Reading_Question();
 }
 
@@ -481,7 +483,7 @@ void frmCal::Ask_Parts_Question() {
         cmdStop_Click(0);
         return;
     }
-    Asked = Parts_Question(Data, kind);
+    Asked = New_Parts_Question(Data, kind, Asked_Before);
     // The question stands on the box's second line.
     lblQuiz->setCaption(QStringLiteral("\r\n") + Asked.Question);
     lblQuiz->Refresh();
@@ -563,7 +565,7 @@ void frmCal::Ask_Reading_Question() {
         cmdStart->SetFocus();
         return;
     }
-    Asked = Reading_Question(Data, Reading_Month(), kind);
+    Asked = New_Reading_Question(Data, Reading_Month(), kind, Asked_Before);
     lblQuestion[0]->setCaption(Asked.Question);
     lblQuestion[1]->setCaption(Asked.Upper);
     lblQuestion[0]->Refresh();

@@ -63,6 +63,7 @@ public:
     QVector<int> Question_Order = QVector<int>(41);
     int Try_Count = 0;
     CalQuestion Asked;  // the question on show: its Right_Answer and Use_Soundex
+    QStringList Asked_Before;  // every question of the running quiz so far, none asked twice
     QString Uhoh_Wav;
     QString Tada_Wav;
 

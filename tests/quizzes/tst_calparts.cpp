@@ -118,6 +118,8 @@ private slots:
     void reviewPagesAndTheWayBackToStart();
     void wholeReadingQuizAsksEveryKindOnce();
     void readingQuizLocksAfterThreeWrongTries();
+    void noQuestionComesTwiceInAQuiz_data();
+    void noQuestionComesTwiceInAQuiz();
     void helpGivesTheFocusBackToTheAnswerBox_data();
     void helpGivesTheFocusBackToTheAnswerBox();
     void keyGivenDuringTheWaitLandsAfterIt();
@@ -413,6 +415,56 @@ void TestCalParts::readingQuizLocksAfterThreeWrongTries() {
     Harness::click(w.cmdMenu[ReadingQuizChoice]);
     Harness::click(w.cmdStart);
     QVERIFY(!w.txtAnswer->Locked() && !w.cmdOK->isVisible());
+}
+
+// February 2024 (29 days, five Thursdays) read by quizzes from many seeds, and Parts Quizzes
+// likewise: the lines a child reads never show a question of the quiz a second time, whether
+// the question before was answered right or shown after three wrong tries.
+void TestCalParts::noQuestionComesTwiceInAQuiz_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("seeds");
+    QTest::newRow("Reading Quiz, February 2024") << ReadingQuizChoice << 24;
+    QTest::newRow("Parts Quiz") << PartsQuizChoice << 8;
+}
+
+void TestCalParts::noQuestionComesTwiceInAQuiz() {
+    QFETCH(int, choice);
+    QFETCH(int, seeds);
+    Harness h;
+    frmCal& w = openCalendar(h, QDate(2024, 2, 14));
+    const bool reading = choice == ReadingQuizChoice;
+    plat::TextBox* box = reading ? w.txtAnswer : w.txtQAnswer;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        if (reading) {
+            Harness::click(w.cmdMenu[choice]);
+            plat::RndReset(seed);
+            Harness::click(w.cmdStart);
+        } else {
+            plat::RndReset(seed);
+            Harness::click(w.cmdMenu[choice]);
+        }
+        QStringList seen;
+        for (int i = 1; i <= (reading ? ReadingQuizKinds : PartsQuizKinds); ++i) {
+            const QString shown = reading ? w.lblQuestion[1]->Caption() + QStringLiteral(" / ") +
+                                                w.lblQuestion[0]->Caption()
+                                          : w.lblQuiz->Caption();
+            QVERIFY2(!seen.contains(shown),
+                     qPrintable(QStringLiteral("seed %1, question %2: %3 again").arg(seed).arg(i).arg(shown)));
+            seen << shown;
+            if (i % 2 == 0) {
+                answer(box, w.Asked.Right_Answer);
+                continue;
+            }
+            for (int tries = 0; tries < CalTries; ++tries) answer(box, wrongFor(w));
+            Harness::click(reading ? w.cmdOK : w.cmdQOK);
+        }
+        // The Parts Quiz ends at the choices, the Reading Quiz at its Start button.
+        if (reading) {
+            QVERIFY(w.cmdStart->isVisible());
+            Harness::click(w.cmdStop[1]);
+        }
+        QVERIFY(w.fraMenu->isVisible());
+    }
 }
 
 void TestCalParts::helpGivesTheFocusBackToTheAnswerBox_data() {

@@ -8,6 +8,7 @@
 #include "Routines.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTest>
 
 #include <chrono>
@@ -120,6 +121,10 @@ private slots:
     void lessonPages();
     void seasonsAreTheWeathers_data();
     void seasonsAreTheWeathers();
+    void noQuizAsksAQuestionTwice_data();
+    void noQuizAsksAQuestionTwice();
+    void aQuestionAskedBeforeIsDrawnAgain_data();
+    void aQuestionAskedBeforeIsDrawnAgain();
     void goldenQuiz();
 };
 
@@ -441,6 +446,113 @@ void TestCalQuiz::seasonsAreTheWeathers() {
     QCOMPARE(listed, months);
 }
 
+// Whole quizzes as the window asks them, for many seeds and, in the Reading Quiz, every month
+// of a year of each length of February and of each number of week rows: no question (upper
+// line and question) comes twice, and every kind is asked.
+void TestCalQuiz::noQuizAsksAQuestionTwice_data() {
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<int>("seeds");
+    QTest::newRow("Parts Quiz") << false << 3000;
+    QTest::newRow("Reading Quiz") << true << 150;
+}
+
+void TestCalQuiz::noQuizAsksAQuestionTwice() {
+    QFETCH(bool, reading);
+    QFETCH(int, seeds);
+    const int kinds = reading ? ReadingQuizKinds : PartsQuizKinds;
+    const QList<int> years = reading ? QList<int>{2024, 2015, 1997} : QList<int>{2024};
+    const QList<int> months = reading ? QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} : QList<int>{1};
+    QVector<int> order(41);
+    int quizzes = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        for (int year : years) {
+            for (int month : months) {
+                plat::RndReset(seed);
+                Shuffle_Numbers(kinds, order);
+                QStringList asked;
+                QSet<QString> shown;
+                for (int i = 1; i <= kinds; ++i) {
+                    const CalQuestion q =
+                        reading ? New_Reading_Question(realData(), shownMonth(month, year), order[i], asked)
+                                : New_Parts_Question(realData(), order[i], asked);
+                    const QString text = q.Upper + QStringLiteral(" / ") + q.Question;
+                    QVERIFY2(!q.Question.isEmpty(), qPrintable(QString::number(order[i])));
+                    QVERIFY2(!shown.contains(text), qPrintable(QStringLiteral("seed %1, %2/%3, question %4: %5 again")
+                                                                   .arg(seed)
+                                                                   .arg(month)
+                                                                   .arg(year)
+                                                                   .arg(i)
+                                                                   .arg(text)));
+                    shown << text;
+                }
+                QCOMPARE(asked.size(), kinds);
+                ++quizzes;
+            }
+        }
+    }
+    QCOMPARE(quizzes, seeds * static_cast<int>(years.size() * months.size()));
+}
+
+// A draw that gives a question the quiz has asked is made again with the generator's next
+// numbers, until it gives a new one; a question not asked before is kept at the first draw.
+void TestCalQuiz::aQuestionAskedBeforeIsDrawnAgain_data() {
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("draws");
+    QTest::addColumn<QString>("expected");
+    const QString monday = QStringLiteral("\nWhat is the second day of the week?");
+    QTest::newRow("parts: the second day again, then the fifth")
+        << false << 2 << QStringList{monday} << "1 7 4 7" << "What is the fifth day of the week? | Thursday | 1";
+    QTest::newRow("parts: twice again")
+        << false << 3 << QStringList{monday, QStringLiteral("\nWhat is the fifth day of the week?")} << "1 7 4 7 0 7"
+        << "What is the first day of the week? | Sunday | 1";
+    QTest::newRow("parts: not asked, kept")
+        << false << 3 << QStringList{monday} << "4 7" << "What is the fifth day of the week? | Thursday | 1";
+    QTest::newRow("parts: before or after drawn again too")
+        << false << 8 << QStringList{QStringLiteral("\nWhat day comes before Sunday?")} << "0 7 0 2 0 7 1 2"
+        << "What day comes after Sunday? | Monday | 1";
+    // September 1997: the 17th is a Wednesday, the 18th a Thursday.
+    QTest::newRow("reading: September 17 again, then the 18th")
+        << true << 5 << QStringList{QStringLiteral("\nWhat day is September 17?")} << "2 5 3 7 2 5 4 7"
+        << "What day is September 18? | Thursday | 1";
+    QTest::newRow("reading: the same weekday count")
+        << true << 8 << QStringList{QStringLiteral("\nHow many Mondays?")} << "1 7 1 7 6 7"
+        << "How many Saturdays? | 4 | 0";
+    QTest::newRow("reading: tomorrow after yesterday on the same day is new")
+        << true << 12
+        << QStringList{QStringLiteral("Pretend today is September 6.\nWhat day of the week was yesterday?")} << "4 28"
+        << "Pretend today is September 6. / What day of the week is tomorrow? | Sunday | 1";
+    // Asked for once more (a quiz never does), a kind without draws gives its one question.
+    QTest::newRow("parts: a kind without draws")
+        << false << 13 << QStringList{QStringLiteral("\nWhat are Saturday and Sunday called?")} << ""
+        << "What are Saturday and Sunday called? | weekend | 1";
+    QTest::newRow("reading: a kind without draws")
+        << true << 2 << QStringList{QStringLiteral("\nWhat year is it?")} << "" << "What year is it? | 1997 | 0";
+}
+
+void TestCalQuiz::aQuestionAskedBeforeIsDrawnAgain() {
+    QFETCH(bool, reading);
+    QFETCH(int, kind);
+    QFETCH(QStringList, before);
+    QFETCH(QString, draws);
+    const QList<std::pair<int, int>> script = drawList(draws);
+    if (!script.isEmpty()) scriptDraws(script);
+    // Where the generator stands after the scripted draws and no more.
+    const std::uint32_t start = plat::RndState();
+    for (const auto& [value, of] : script) drawLike(of);
+    const std::uint32_t afterScript = plat::RndState();
+    plat::SetRndState(start);
+
+    QStringList asked = before;
+    const CalQuestion q = reading ? New_Reading_Question(realData(), shownMonth(9, 1997), kind, asked)
+                                  : New_Parts_Question(realData(), kind, asked);
+    QTEST(row(q), "expected");
+    QCOMPARE(asked.size(), before.size() + 1);
+    QCOMPARE(asked.last(), q.Upper + QLatin1Char('\n') + q.Question);
+    QCOMPARE(plat::RndState(), afterScript);
+}
+
 // A whole Parts Quiz and a whole Reading Quiz on September 1997, in the order the window asks
 // them: the shuffle first, then each question's draws.
 void TestCalQuiz::goldenQuiz() {
@@ -452,14 +564,17 @@ void TestCalQuiz::goldenQuiz() {
     plat::RndReset(2026);
     Shuffle_Numbers(PartsQuizKinds, order);
     asked << QStringLiteral("Calendar Parts Quiz");
+    QStringList before;
     for (int i = 1; i <= PartsQuizKinds; ++i)
-        asked << QString::number(order[i]) + QStringLiteral(": ") + row(Parts_Question(realData(), order[i]));
+        asked << QString::number(order[i]) + QStringLiteral(": ") +
+                     row(New_Parts_Question(realData(), order[i], before));
     plat::RndReset(2026);
     Shuffle_Numbers(ReadingQuizKinds, order);
     asked << QStringLiteral("Calendar Reading Quiz, September 1997");
+    before.clear();
     for (int i = 1; i <= ReadingQuizKinds; ++i)
         asked << QString::number(order[i]) + QStringLiteral(": ") +
-                     row(Reading_Question(realData(), shownMonth(9, 1997), order[i]));
+                     row(New_Reading_Question(realData(), shownMonth(9, 1997), order[i], before));
     if (asked != expected) qWarning().noquote() << asked.join(QLatin1Char('\n'));
     QCOMPARE(asked, expected);
 }
