@@ -34,6 +34,10 @@ QString fileText(QString text) {
     return text;
 }
 
+// A value as the file holds it: the shortest decimal that reads back to the same Single (a
+// Single's seven digits may not: 1.2345679 would come back as 1.234568).
+double fileNumber(float value) { return plat::Val(plat::fittedNumberText(value, 64)); }
+
 }  // namespace
 
 Graph readGraphFile(const QString& path) {
@@ -44,14 +48,15 @@ Graph readGraphFile(const QString& path) {
     graph.xTitle = in.readString();
     graph.yTitle = in.readString();
     graph.grid = checkedRange(in.readInteger(), 0, 1, QStringLiteral("Grid lines"), path);
-    graph.minText = plainForm(in.readSingle());
-    graph.maxText = plainForm(in.readSingle());
+    // Every number comes in as the boxes show it, so what the window shows reads back the same.
+    graph.minText = boxText(boxValue(in.readSingle()));
+    graph.maxText = boxText(boxValue(in.readSingle()));
     graph.divText = QString::number(in.readInteger());
     const int n = checkedRange(in.readInteger(), 0, MaxPoints, QStringLiteral("Number of points"), path);
     for (int i = 0; i < n; ++i) {
         Point point;
         point.label = in.readString();
-        point.value = in.readSingle();
+        point.value = boxValue(in.readSingle());
         point.colorIndex = checkedRange(in.readInteger(), 0, PaletteSize - 1, QStringLiteral("Colour"), path);
         graph.points.append(point);
     }
@@ -67,7 +72,8 @@ void writeGraphFile(const QString& path, const Graph& graph) {
     out.writeFields({fileText(graph.yTitle)});
     out.writeFields({graph.grid, plat::Val(graph.minText), plat::Val(graph.maxText), plat::Val(graph.divText)});
     out.writeFields({static_cast<int>(graph.points.size())});
-    for (const Point& point : graph.points) out.writeFields({fileText(point.label), point.value, point.colorIndex});
+    for (const Point& point : graph.points)
+        out.writeFields({fileText(point.label), fileNumber(point.value), point.colorIndex});
     out.writeFields({graph.percent});
     out.close();
 }

@@ -13,7 +13,9 @@ namespace graphs {
 //   N lines of label, value, colour / percent
 // Reading takes the whole file or nothing: a file that ends early, holds a word where a
 // number belongs, or a number outside its range (type 0-2, N 0-12, colours 0-11, grid and
-// percent 0 or 1, values within a Single) raises a RuntimeError that describes it.
+// percent 0 or 1, values within a Single) raises a RuntimeError that describes it. The scale's
+// ends and the values come in as the number boxes show them (boxText), and values are written
+// in the digits that read back to the same Single.
 Graph readGraphFile(const QString& path);
 // Writes through a temporary file, so a failed write leaves an old file whole. A double
 // quote in a text is written as ' and a line break as a blank, so every text reads back.

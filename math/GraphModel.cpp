@@ -32,6 +32,28 @@ QString trimSpaces(const QString& text) {
     return text.mid(from, to - from);
 }
 
+// The picture, its plot and the room kept around texts, in the drawing's scale.
+constexpr double PictureWidth = 1100;
+constexpr double PictureHeight = 850;
+constexpr double PlotRight = 1000;
+constexpr double PlainPlotLeft = 200;
+// The value axis moves right at most this far to make room for the scale's labels.
+constexpr double FarthestPlotLeft = 400;
+// The scale's labels end this far left of the value axis: a tick of 15 and a space of 10.
+constexpr double TickRoom = 25;
+// Every text keeps this far inside the picture's edges and this far from every other text.
+constexpr double Margin = 4;
+constexpr double Gap = 8;
+// A text that has no room is drawn smaller, in steps, down to three quarters of its size.
+constexpr double LeastShare = 0.75;
+constexpr int ShrinkSteps = 10;
+// The pie's disc reaches x = 600; its legend's swatches stand 50 to 10 left of the texts,
+// which start at 750 and move left as far as 670 to make room.
+constexpr double LegendLeft = 750;
+constexpr double FarthestLegendLeft = 670;
+
+const QString Ellipsis = QString(QChar(0x2026));
+
 // Prints a text with its top-left corner at (x, y).
 void printAt(plat::Canvas& target, double x, double y, const QString& text) {
     target.CurrentX = x;
@@ -39,81 +61,331 @@ void printAt(plat::Canvas& target, double x, double y, const QString& text) {
     target.Print(text);
 }
 
-// Where the scale's labels end on the right, and the room kept between them and the title.
-constexpr double LabelRight = 175;
-constexpr double TitleClearance = 10;
+// The sizes a text is tried at, from the graph's own down to the least.
+QVector<double> sizesFrom(double size) {
+    QVector<double> sizes;
+    for (int k = 0; k <= ShrinkSteps; ++k) sizes << size * (1 - (1 - LeastShare) * k / ShrinkSteps);
+    return sizes;
+}
 
-// The vertical title, one character a line, centred on x = centre and y = 425.
-void printVertical(plat::Canvas& target, const QString& title, double centre) {
-    target.CurrentY = 425 + target.TextHeight(QStringLiteral("A")) * title.size() / 2;
-    for (const QChar ch : title) {
-        target.CurrentX = centre - target.TextWidth(ch) / 2;
-        target.Print(ch);
+// Measures texts on the target in Arial at a given size.
+class Meter {
+public:
+    explicit Meter(plat::Canvas& target) : target_(target) {}
+    double width(const QString& text, double size) {
+        target_.FontSize = size;
+        return target_.TextWidth(text);
+    }
+    double height(double size) {
+        target_.FontSize = size;
+        return target_.TextHeight(QStringLiteral("A"));
+    }
+    double widestLetter(const QString& text, double size) {
+        target_.FontSize = size;
+        double widest = 0;
+        for (const QChar ch : text) widest = std::max(widest, target_.TextWidth(ch));
+        return widest;
+    }
+    // The text cut short with an ellipsis to fit the width (the longest start of it that does).
+    QString elided(const QString& text, double size, double most) {
+        if (width(text, size) <= most) return text;
+        qsizetype fits = 0;
+        qsizetype fails = text.size();
+        while (fails - fits > 1) {
+            const qsizetype middle = (fits + fails) / 2;
+            if (width(cut(text, middle), size) <= most)
+                fits = middle;
+            else
+                fails = middle;
+        }
+        return fits == 0 && width(Ellipsis, size) > most ? QString() : cut(text, fits);
+    }
+
+private:
+    static QString cut(const QString& text, qsizetype keep) { return text.left(keep).trimmed() + Ellipsis; }
+    plat::Canvas& target_;
+};
+
+// A band of heights, from low to high.
+struct Band {
+    double low = 0;
+    double high = 0;
+    bool meets(const Band& other) const { return low < other.high + Gap && other.low < high + Gap; }
+};
+
+Band bandOf(const PlacedText& text) { return {text.bottom(), text.top}; }
+
+PlacedText placed(TextKind kind, const QString& text, double left, double top, double size, double width,
+                  double height) {
+    return {kind, text, left, top, size, width, height};
+}
+
+// The left edge a text in this band must keep to the right of: clear of the vertical title
+// and the scale's labels where they stand at the same height.
+double leftLimit(const QVector<PlacedText>& placedSoFar, const Band& band) {
+    double limit = Margin;
+    for (const PlacedText& other : placedSoFar)
+        if ((other.kind == TextKind::VerticalTitle || other.kind == TextKind::ScaleLabel) && band.meets(bandOf(other)))
+            limit = std::max(limit, other.right() + Gap);
+    return limit;
+}
+
+// A one-line title centred on x = 600 (moved in from an edge it would cross) with its top
+// edge at top(h), h its height: drawn smaller when too wide, cut short when still too wide.
+template <typename TopOf>
+void placeTitle(Meter& meter, GraphLayout& layout, TextKind kind, const QString& title, double size, TopOf topOf) {
+    if (title.isEmpty()) return;
+    const double right = PictureWidth - Margin;
+    const QVector<double> sizes = sizesFrom(size);
+    for (qsizetype k = 0; k < sizes.size(); ++k) {
+        const double h = meter.height(sizes[k]);
+        const double top = topOf(h);
+        const double left = leftLimit(layout.texts, {top - h, top});
+        double w = meter.width(title, sizes[k]);
+        QString shown = title;
+        if (w > right - left) {
+            if (k + 1 < sizes.size()) continue;
+            shown = meter.elided(title, sizes[k], right - left);
+            w = meter.width(shown, sizes[k]);
+        }
+        const double centre = std::clamp(600.0, left + w / 2, right - w / 2);
+        layout.texts << placed(kind, shown, centre - w / 2, top, sizes[k], w, h);
+        return;
     }
 }
 
-double widestLetter(plat::Canvas& target, const QString& text) {
-    double widest = 0;
-    for (const QChar ch : text) widest = std::max(widest, target.TextWidth(ch));
-    return widest;
+// The vertical title, a letter to a line, centred on y = 425 as far as the picture allows;
+// drawn smaller, then cut short, when the picture is not tall enough. Its column's centre is
+// decided once the scale's labels are (placeColumn).
+struct Column {
+    QString letters;
+    double size = 0;
+    double letterHeight = 0;
+    double width = 0;
+};
+
+Column verticalColumn(Meter& meter, const QString& title, double size) {
+    Column column;
+    if (title.isEmpty()) return column;
+    const double room = PictureHeight - 2 * Margin;
+    const QVector<double> sizes = sizesFrom(size);
+    column.letters = title;
+    for (const double tried : sizes) {
+        column.size = tried;
+        column.letterHeight = meter.height(tried);
+        if (title.size() * column.letterHeight <= room) break;
+    }
+    if (title.size() * column.letterHeight > room) {
+        const auto fit = static_cast<qsizetype>(room / column.letterHeight);
+        column.letters = fit < 1 ? QString() : title.left(fit - 1) + Ellipsis;
+    }
+    column.width = meter.widestLetter(column.letters, column.size);
+    return column;
 }
 
-void drawScale(plat::Canvas& target, const ScaleLayout& scale, bool grid) {
-    const qsizetype d = scale.labels.size() - 1;
+void placeColumn(Meter& meter, GraphLayout& layout, const Column& column, double centre) {
+    const double height = column.letters.size() * column.letterHeight;
+    const double middle = std::clamp(425.0, Margin + height / 2, PictureHeight - Margin - height / 2);
+    double top = middle + height / 2;
+    for (const QChar ch : column.letters) {
+        const double w = meter.width(ch, column.size);
+        layout.texts << placed(TextKind::VerticalTitle, ch, centre - w / 2, top, column.size, w, column.letterHeight);
+        top -= column.letterHeight;
+    }
+}
+
+// The scale's labels right-aligned at TickRoom left of the axis, the vertical title's column
+// left of the widest of them (centred on x = 100 where there is room), the axis moved right
+// as far as that needs; the labels drawn smaller, and at last cut short, when even the
+// farthest axis leaves too little room.
+void placeScaleAndColumn(Meter& meter, GraphLayout& layout, const Column& column, double size, int d) {
+    const double columnRoom = column.letters.isEmpty() ? 0 : column.width + Gap;
+    int stride = 1;
+    double labelSize = size;
+    double widest = 0;
+    double plotLeft = PlainPlotLeft;
+    bool fits = false;
+    if (!layout.scaleLabels.isEmpty()) {
+        for (const double tried : sizesFrom(size)) {
+            labelSize = tried;
+            stride = labelStride(meter.height(tried), d);
+            widest = 0;
+            for (int k = 0; k <= d; k += stride) widest = std::max(widest, meter.width(layout.scaleLabels[k], tried));
+            plotLeft = std::max(PlainPlotLeft, Margin + columnRoom + widest + TickRoom);
+            fits = plotLeft <= FarthestPlotLeft;
+            if (fits) break;
+        }
+        if (!fits) {
+            plotLeft = FarthestPlotLeft;
+            widest = FarthestPlotLeft - TickRoom - Margin - columnRoom;
+        }
+    }
+    layout.plotLeft = plotLeft;
+    layout.scaleStride = stride;
+    const double labelsRight = plotLeft - TickRoom;
+    if (!column.letters.isEmpty()) {
+        const double labelsLeft = labelsRight - widest;
+        const double centre = std::max(Margin + column.width / 2, std::min(100.0, labelsLeft - Gap - column.width / 2));
+        placeColumn(meter, layout, column, centre);
+    }
+    if (layout.scaleLabels.isEmpty()) return;
+    const double h = meter.height(labelSize);
+    for (int k = 0; k <= d; k += stride) {
+        const QString label = fits ? layout.scaleLabels[k] : meter.elided(layout.scaleLabels[k], labelSize, widest);
+        const double w = meter.width(label, labelSize);
+        const double y = 175 + k * 500.0 / d;
+        layout.texts << placed(TextKind::ScaleLabel, label, labelsRight - w, y + h / 2, labelSize, w, h);
+    }
+}
+
+// Category labels centred under their points with their tops at y = 150: every stride-th
+// from the first, the least stride at which neighbours stand apart and each stays inside its
+// room; drawn smaller when a label is too wide for its room at any stride, and at the least
+// size cut short to its room.
+void placeCategories(Meter& meter, GraphLayout& layout, const QVector<Point>& points, double size) {
+    const int n = static_cast<int>(points.size());
+    if (n == 0) return;
+    const int w = columnWidth(n);
+    QStringList labels;
+    QVector<double> xs;
+    for (int i = 0; i < n; ++i) {
+        labels << trimSpaces(points[i].label);
+        xs << pointX(i, w, layout.plotLeft);
+    }
+    const QVector<double> sizes = sizesFrom(size);
+    for (qsizetype s = 0; s < sizes.size(); ++s) {
+        const double h = meter.height(sizes[s]);
+        const double left = leftLimit(layout.texts, {150 - h, 150});
+        const double right = PictureWidth - Margin;
+        const bool least = s + 1 == sizes.size();
+        QVector<double> widths;
+        QStringList shown = labels;
+        for (int i = 0; i < n; ++i) {
+            const double room = 2 * std::min(xs[i] - left, right - xs[i]);
+            if (least) shown[i] = meter.elided(labels[i], sizes[s], room);
+            widths << meter.width(shown[i], sizes[s]);
+        }
+        for (int stride = 1; stride <= n; ++stride) {
+            bool apart = true;
+            for (int i = 0; apart && i < n; i += stride) {
+                apart = xs[i] - widths[i] / 2 >= left && xs[i] + widths[i] / 2 <= right;
+                if (apart && i + stride < n)
+                    apart = xs[i] + widths[i] / 2 + Gap <= xs[i + stride] - widths[i + stride] / 2;
+            }
+            if (!apart) continue;
+            layout.categoryStride = stride;
+            for (int i = 0; i < n; i += stride)
+                if (!shown[i].isEmpty())
+                    layout.texts << placed(TextKind::CategoryLabel, shown[i], xs[i] - widths[i] / 2, 150, sizes[s],
+                                           widths[i], h);
+            return;
+        }
+    }
+}
+
+// The pie's legend rows from legendTop(n) down, one text line and 5 units apart: moved left
+// towards the disc when a row is too wide, then drawn smaller, and at the least size each too
+// wide row's label cut short, its value or percentage kept whole.
+void placeLegend(Meter& meter, GraphLayout& layout, const Graph& graph, double size) {
+    const bool drawable = pieDrawable(graph.points);
+    const float total = pieTotal(graph.points);
+    const bool percent = graph.percent == 1 && drawable;
+    const double right = PictureWidth - Margin;
+    const QVector<double> sizes = sizesFrom(size);
+    for (qsizetype s = 0; s < sizes.size(); ++s) {
+        QStringList rows;
+        double widest = 0;
+        for (const Point& point : graph.points) {
+            rows << legendText(point, total, percent);
+            widest = std::max(widest, meter.width(rows.last(), sizes[s]));
+        }
+        const double left = std::min(LegendLeft, right - widest);
+        if (left < FarthestLegendLeft) {
+            if (s + 1 < sizes.size()) continue;
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const Point& point = graph.points[i];
+                const QString value = rows[i].mid(trimSpaces(point.label).size());
+                const double room = right - FarthestLegendLeft - meter.width(value, sizes[s]);
+                rows[i] = meter.elided(trimSpaces(point.label), sizes[s], room) + value;
+                if (meter.width(rows[i], sizes[s]) > right - FarthestLegendLeft)
+                    rows[i] = meter.elided(rows[i], sizes[s], right - FarthestLegendLeft);
+            }
+        }
+        layout.legendLeft = std::max(left, FarthestLegendLeft);
+        const double h = meter.height(sizes[s]);
+        double y = legendTop(static_cast<int>(graph.points.size()));
+        for (const QString& row : rows) {
+            layout.texts << placed(TextKind::Legend, row, layout.legendLeft, y, sizes[s], meter.width(row, sizes[s]), h);
+            y = y - h - 5;
+        }
+        return;
+    }
+}
+
+void printPlaced(plat::Canvas& target, const PlacedText& text) {
+    target.FontSize = text.size;
+    printAt(target, text.left, text.top, text.text);
+}
+
+void printAll(plat::Canvas& target, const GraphLayout& layout, TextKind kind) {
+    for (const PlacedText& text : layout.texts)
+        if (text.kind == kind) printPlaced(target, text);
+}
+
+void drawScale(plat::Canvas& target, const GraphLayout& layout, bool grid) {
+    printAll(target, layout, TextKind::ScaleLabel);
+    const qsizetype d = layout.scaleLabels.size() - 1;
     double y = 175;
     for (qsizetype k = 0; k <= d; ++k) {
-        const QString& label = scale.labels[k];
-        if (k % scale.stride == 0)
-            printAt(target, LabelRight - target.TextWidth(label), y + target.TextHeight(label) / 2, label);
-        target.Line(200, y, 185, y);
-        if (grid) target.Line(200, y, 1000, y);
+        target.Line(layout.plotLeft, y, layout.plotLeft - 15, y);
+        if (grid) target.Line(layout.plotLeft, y, PlotRight, y);
         y += 500.0 / static_cast<double>(d);
     }
 }
 
-void drawData(plat::Canvas& target, const Graph& graph, double min, double max) {
+void drawData(plat::Canvas& target, const Graph& graph, double plotLeft, double min, double max) {
     const QVector<Point>& points = graph.points;
     const int w = columnWidth(static_cast<int>(points.size()));
     if (graph.type == LineGraph) {
         const QColor colour = paletteColor(points[0].colorIndex);
         const double y0 = valueToY(points[0].value, min, max);
-        target.PSet(pointX(0, w), y0, colour);
-        target.CurrentX = pointX(0, w);
+        target.PSet(pointX(0, w, plotLeft), y0, colour);
+        target.CurrentX = pointX(0, w, plotLeft);
         target.CurrentY = y0;
-        for (int i = 1; i < points.size(); ++i) target.LineTo(pointX(i, w), valueToY(points[i].value, min, max), colour);
+        for (int i = 1; i < points.size(); ++i)
+            target.LineTo(pointX(i, w, plotLeft), valueToY(points[i].value, min, max), colour);
         return;
     }
+    const double halfBar = w / 2.0 * (PlotRight - plotLeft) / (PlotRight - PlainPlotLeft);
     for (int i = 0; i < points.size(); ++i) {
-        const double x = pointX(i, w);
-        target.Line(x - w / 2.0, 175, x + w / 2.0, valueToY(points[i].value, min, max),
+        const double x = pointX(i, w, plotLeft);
+        target.Line(x - halfBar, 175, x + halfBar, valueToY(points[i].value, min, max),
                     paletteColor(points[i].colorIndex), plat::LineKind::FilledBox);
     }
 }
 
-void drawFrame(plat::Canvas& target) {
+void drawFrame(plat::Canvas& target, double plotLeft) {
     target.DrawWidth = 2;
-    target.Line(1000, 675, 1000, 175);
-    target.LineTo(200, 175);
-    target.LineTo(200, 675);
-    target.LineTo(1000, 675);
+    target.Line(PlotRight, 675, PlotRight, 175);
+    target.LineTo(plotLeft, 175);
+    target.LineTo(plotLeft, 675);
+    target.LineTo(PlotRight, 675);
     target.DrawWidth = 1;
 }
 
-void drawPie(plat::Canvas& target, const Graph& graph) {
+void drawPie(plat::Canvas& target, const Graph& graph, const GraphLayout& layout) {
     const QVector<Point>& points = graph.points;
-    const bool drawable = pieDrawable(points);
-    const float total = pieTotal(points);
-    double y = legendTop(static_cast<int>(points.size()));
-    for (const Point& point : points) {
-        printAt(target, 750, y, legendText(point, total, graph.percent == 1 && drawable));
-        const double below = target.CurrentY;
+    int row = 0;
+    for (const PlacedText& text : layout.texts) {
+        if (text.kind != TextKind::Legend) continue;
+        printPlaced(target, text);
+        const double below = text.bottom();
         target.FillStyle = plat::FillSolid;
-        target.FillColor = paletteColor(point.colorIndex);
-        target.Line(700, below, 740, below + 40, Qt::black, plat::LineKind::Box);
+        target.FillColor = paletteColor(points[row++].colorIndex);
+        target.Line(layout.legendLeft - 50, below, layout.legendLeft - 10, below + 40, Qt::black, plat::LineKind::Box);
         target.FillStyle = plat::FillTransparent;
-        y = below - 5;
     }
-    if (!drawable) return;
+    if (!pieDrawable(points)) return;
 
     target.FillStyle = plat::FillSolid;
     target.FillColor = Qt::black;
@@ -146,6 +418,10 @@ float singleValue(const QString& text) { return toSingle(plat::Val(text)).value_
 
 QString plainForm(float value) { return plat::plainNumber(value); }
 
+QString boxText(float value) { return plat::fittedNumberText(value, NumberLength); }
+
+float boxValue(float value) { return singleValue(boxText(value)); }
+
 int divisionsOf(const QString& text) {
     const double value = plat::Val(text);
     if (std::isnan(value) || value < 1) return 1;
@@ -160,12 +436,19 @@ float pointX(int i, int w) {
     return 200.0f + width + 1.5f * width * static_cast<float>(i);
 }
 
+double pointX(int i, int w, double plotLeft) {
+    if (plotLeft == PlainPlotLeft) return pointX(i, w);
+    return plotLeft + (w + 1.5 * w * i) * (PlotRight - plotLeft) / (PlotRight - PlainPlotLeft);
+}
+
 double valueToY(float value, double min, double max) { return 175 + (value - min) * 500 / (max - min); }
 
 namespace {
 
 // The most decimals a typed number can have: a point and the rest of its box in digits.
 constexpr int TypedDecimals = NumberLength - 1;
+// Labels of a step with no end to its decimals keep this many digits, as a Single shows.
+constexpr int LabelDigits = 7;
 
 // The decimals a plain number form shows: two for .25, none for 300 or 5E+07, nine for
 // 1.5E-08.
@@ -178,40 +461,78 @@ int decimalsShown(const QString& plain) {
     return std::max(0, fraction - exponent);
 }
 
-// The fewest decimals, up to most, that write a value (as far as a Double holds it): two for
-// .01, three for .015; none for a third.
-std::optional<int> decimalsOf(double value, int most) {
+// The fewest decimals, up to most, that write the step from low to high in d divisions: two
+// for .01, three for .015; none for a third. The step is worked out in Doubles, off by a few
+// parts in 10^16 of the ends; a step this noise would hide the last decimal of has none.
+std::optional<int> stepDecimals(double low, double high, int d, int most) {
+    const double step = (high - low) / d;
+    const double noise = ((std::fabs(low) + std::fabs(high)) / d + std::fabs(step)) * 1e-15;
     double scale = 1;
     for (int n = 0; n <= most; ++n, scale *= 10) {
-        const double scaled = value * scale;
-        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::fabs(scaled))) return n;
+        if (noise * scale > 0.01) break;
+        const double scaled = step * scale;
+        if (std::fabs(scaled - std::round(scaled)) <= std::max(noise * scale, 1e-15)) return n;
     }
     return std::nullopt;
 }
 
-double roundedTo(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(value * scale) / scale;
-    return rounded == 0 ? 0 : rounded;  // never "-0"
+// A decimal number: its value and its significant digits (those from the first to the last
+// that is not 0).
+struct Decimal {
+    double value = 0;
+    int digits = 0;
+};
+
+// From a decimal text such as "-6999999.3" or "3.333333e+07".
+Decimal decimalOf(const QString& text) {
+    QString digits = text.section(QLatin1Char('e'), 0, 0);
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    while (digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+    while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+    return {text.toDouble(), static_cast<int>(digits.size())};
 }
+
+// The value rounded to these significant digits, or to these decimals but never to more
+// digits than a Double holds (1E+30 is not 1000000000000000019884624838656), worked out on
+// its decimal digits.
+constexpr int DoubleDigits = 15;
+Decimal roundedToDigits(double value, int digits) { return decimalOf(QString::number(value, 'e', digits - 1)); }
+Decimal roundedTo(double value, int decimals) {
+    const Decimal rounded = decimalOf(QString::number(value, 'f', decimals));
+    return rounded.digits > DoubleDigits ? roundedToDigits(rounded.value, DoubleDigits) : rounded;
+}
+
+// A Single's end of the scale as the boxes write it: its shortest exact text.
+QString endText(float value) { return plat::exactNumberText(value, 64).value_or(plainForm(value)); }
 
 }  // namespace
 
 QStringList scaleLabels(float min, float max, int d) {
-    // The ends as they are written (a Single's own decimals), and the step between them worked
-    // out from those decimal values, not from the Singles: .09 / 9 is .01 exactly.
-    const QString minText = plainForm(min);
-    const QString maxText = plainForm(max);
+    // The ends as they are written, and the step between them worked out from those decimal
+    // values, not from the Singles: .09 / 9 is .01 exactly.
+    const QString minText = endText(min);
+    const QString maxText = endText(max);
     const double low = plat::Val(minText);
     const double high = plat::Val(maxText);
     const int ends = std::max(decimalsShown(minText), decimalsShown(maxText));
     const int most = std::max(ends, TypedDecimals);
-    const int decimals = std::max(ends, decimalsOf((high - low) / d, most).value_or(most));
-    QStringList labels;
+    const std::optional<int> step = stepDecimals(low, high, d, most);
+    QVector<Decimal> values;
+    // One notation for the whole scale: positional up to seven digits before the point, or
+    // further for a label whose digits reach further (6999999.3, 123456790), never for one
+    // rounded to seven digits (3.333333E+07, not 33333330).
+    int notation = LabelDigits;
     for (int k = 0; k <= d; ++k) {
         const double value = (low * (d - k) + high * k) / d;
-        labels << plainForm(static_cast<float>(roundedTo(value, decimals)));
+        if (step || k == 0 || k == d) {
+            values << roundedTo(value, std::max(ends, step.value_or(ends)));
+            notation = std::max(notation, values.last().digits + 1);
+        } else {
+            values << roundedToDigits(value, LabelDigits);
+        }
     }
+    QStringList labels;
+    for (const Decimal& value : values) labels << plat::plainNumber(value.value, notation);
     return labels;
 }
 
@@ -224,24 +545,29 @@ int labelStride(double labelHeight, int d) {
     return least;
 }
 
-double verticalTitleCentre(double widestLabel, double widestLetter) {
-    const double clear = LabelRight - widestLabel - TitleClearance - widestLetter / 2;
-    return std::max(widestLetter / 2, std::min(100.0, clear));
-}
-
-ScaleLayout layoutScale(plat::Canvas& target, const Graph& graph) {
-    ScaleLayout scale;
+GraphLayout layoutGraph(plat::Canvas& target, const Graph& graph, double fontSize) {
+    target.FontName = QStringLiteral("Arial");
+    target.FontBold = false;
+    Meter meter(target);
+    GraphLayout layout;
+    if (graph.type == PieChart) {
+        placeTitle(meter, layout, TextKind::Title, graph.title, fontSize, [](double) { return 750.0; });
+        placeLegend(meter, layout, graph, fontSize);
+        target.FontSize = fontSize;
+        return layout;
+    }
     const float min = singleValue(graph.minText);
     const float max = singleValue(graph.maxText);
-    // A scale whose maximum is not above its minimum (from a file) has no scale and no data.
-    if (checkRange(graph).error != RangeError::None || !(max > min)) return scale;
     const int d = divisionsOf(graph.divText);
-    scale.labels = scaleLabels(min, max, d);
-    scale.stride = labelStride(target.TextHeight(scale.labels[0]), d);
-    double widest = 0;
-    for (int k = 0; k <= d; k += scale.stride) widest = std::max(widest, target.TextWidth(scale.labels[k]));
-    scale.titleCentre = verticalTitleCentre(widest, widestLetter(target, graph.yTitle));
-    return scale;
+    // After a range error, or with a maximum not above the minimum (from a file), there is no
+    // scale.
+    if (checkRange(graph).error == RangeError::None && max > min) layout.scaleLabels = scaleLabels(min, max, d);
+    placeScaleAndColumn(meter, layout, verticalColumn(meter, graph.yTitle, fontSize), fontSize, d);
+    placeTitle(meter, layout, TextKind::Title, graph.title, fontSize, [](double) { return 750.0; });
+    placeTitle(meter, layout, TextKind::HorizontalTitle, graph.xTitle, fontSize, [](double h) { return 125 - h; });
+    placeCategories(meter, layout, graph.points, fontSize);
+    target.FontSize = fontSize;
+    return layout;
 }
 
 RangeCheck checkRange(const Graph& graph) {
@@ -316,39 +642,37 @@ QVector<Slice> pieSlices(const QVector<Point>& points) {
 
 Drawn drawGraph(plat::Canvas& target, const Graph& graph, double fontSize,
                 const std::function<void(const QString& text)>& onRangeError) {
-    target.Scale(0, 850, 1100, 0);
-    target.FontName = QStringLiteral("Arial");
-    target.FontSize = fontSize;
-    target.FontBold = false;
+    target.Scale(0, PictureHeight, PictureWidth, 0);
     target.ForeColor = Qt::black;
     target.DrawWidth = 1;
     target.FillStyle = plat::FillTransparent;
+    const GraphLayout layout = layoutGraph(target, graph, fontSize);
 
-    printAt(target, 600 - target.TextWidth(graph.title) / 2, 750, graph.title);
+    printAll(target, layout, TextKind::Title);
     if (graph.type == PieChart) {
-        if (!graph.points.isEmpty()) drawPie(target, graph);
+        if (!graph.points.isEmpty()) drawPie(target, graph, layout);
+        target.FontSize = fontSize;
         return {};
     }
-    printAt(target, 600 - target.TextWidth(graph.xTitle) / 2, 125 - target.TextHeight(graph.xTitle), graph.xTitle);
-
+    printAll(target, layout, TextKind::HorizontalTitle);
+    printAll(target, layout, TextKind::CategoryLabel);
     const int w = columnWidth(static_cast<int>(graph.points.size()));
     for (int i = 0; i < graph.points.size(); ++i) {
-        const QString label = trimSpaces(graph.points[i].label);
-        const float x = pointX(i, w);
-        printAt(target, x - target.TextWidth(label) / 2, 150, label);
+        const double x = pointX(i, w, layout.plotLeft);
         target.Line(x, 175, x, 160);
     }
-    const ScaleLayout scale = layoutScale(target, graph);
-    printVertical(target, graph.yTitle, scale.titleCentre);
+    printAll(target, layout, TextKind::VerticalTitle);
 
     const RangeCheck check = checkRange(graph);
     if (check.error != RangeError::None) {
         if (onRangeError) onRangeError(rangeMessage(check));
-    } else if (!scale.labels.isEmpty()) {
-        drawScale(target, scale, graph.grid == 1);
-        if (!graph.points.isEmpty()) drawData(target, graph, plat::Val(graph.minText), plat::Val(graph.maxText));
+    } else if (!layout.scaleLabels.isEmpty()) {
+        drawScale(target, layout, graph.grid == 1);
+        if (!graph.points.isEmpty())
+            drawData(target, graph, layout.plotLeft, plat::Val(graph.minText), plat::Val(graph.maxText));
     }
-    drawFrame(target);
+    drawFrame(target, layout.plotLeft);
+    target.FontSize = fontSize;
     return {check.dataMin, check.dataMax};
 }
 

@@ -57,6 +57,13 @@ std::optional<float> toSingle(double value);
 float singleValue(const QString& text);
 // The plain number form of a value: ".5", "-3", "2.25", "5E+07".
 QString plainForm(float value);
+// What a number box shows for a stored value: the shortest text, at most NumberLength
+// characters, that reads back to the same Single (".05", "1E+10", "123456790"). A value no
+// such text reads back to (only a file can give one, as 1.2345679E-20) shows as the nearest
+// that fits.
+QString boxText(float value);
+// The value as a number box holds it: the value itself, or the nearest a box can show.
+float boxValue(float value);
 
 // The number of divisions a divisions text gives: rounded half to even, kept within 1 to 100.
 int divisionsOf(const QString& text);
@@ -65,31 +72,49 @@ int divisionsOf(const QString& text);
 int columnWidth(int n);
 // Where point i is centred: 200 + w + 1.5 w i, in single precision.
 float pointX(int i, int w);
+// The same with the value axis moved right to plotLeft: the columns share the narrower plot
+// in the same proportions.
+double pointX(int i, int w, double plotLeft);
 // Where a value stands on the scale from min (y = 175) to max (y = 675).
 double valueToY(float value, double min, double max);
 // The scale's labels from min upward in d divisions of (max - min) / d: each the division's
-// own decimal value, rounded to the decimals the minimum, the maximum and the step carry (a
-// step with no end to its decimals, such as a third, to those a typed number can have), so no
-// rounding of the Singles shows: 0 to .09 in nine reads 0, .01, ... .09.
+// own decimal value worked out from the ends as written (the shortest text of each Single),
+// never through a Single. A step with an end to its decimals writes them all (0 to .09 in nine
+// reads .01 to .09, 0 to 9999999 in ten 999999.9 to 8999999.1); one with none, such as a third,
+// is rounded to seven digits (33.33333, 66.66667).
 QStringList scaleLabels(float min, float max, int d);
 // A label is written at every stride-th division, from the minimum, so that labels this high
 // (in the scale's units) never overlap: 1 where each fits its division. Where a stride of at
 // most twice the least one divides d, that one is taken, so the maximum keeps its label.
 int labelStride(double labelHeight, int d);
-// The centre of the vertical title's column: x = 100, or further left so that its widest
-// letter stays clear of the widest label written (right-aligned at x = 175), but never past the
-// drawing's left edge.
-double verticalTitleCentre(double widestLabel, double widestLetter);
 
-// The scale as drawn on a target in its font: every label (none when the scale is not drawn:
-// after a range error, or when the maximum is not above the minimum), the stride of those
-// written and the centre of the vertical title.
-struct ScaleLayout {
-    QStringList labels;
-    int stride = 1;
-    double titleCentre = 100;
+// Every text of a drawn graph has its place, inside the picture and clear of every other
+// text. The value axis moves right (at most to x = 400) to make room for wide scale labels
+// beside the vertical title; category labels are written every categoryStride-th where they
+// would run together; a text that still has no room is drawn smaller, down to three quarters
+// of the graph's size, and only then cut short with an ellipsis (a pie legend keeps its value
+// or percentage whole).
+enum class TextKind { Title, HorizontalTitle, VerticalTitle, ScaleLabel, CategoryLabel, Legend };
+struct PlacedText {
+    TextKind kind = TextKind::Title;
+    QString text;
+    double left = 0;
+    double top = 0;  // its top edge; y grows upward
+    double size = 0;  // points
+    double width = 0;
+    double height = 0;
+    double bottom() const { return top - height; }
+    double right() const { return left + width; }
 };
-ScaleLayout layoutScale(plat::Canvas& target, const Graph& graph);
+struct GraphLayout {
+    double plotLeft = 200;
+    QStringList scaleLabels;  // a label for every division (empty when no scale is drawn)
+    int scaleStride = 1;
+    int categoryStride = 1;
+    double legendLeft = 750;  // where the pie legend's texts start
+    QVector<PlacedText> texts;  // the vertical title a letter to a text, from its top
+};
+GraphLayout layoutGraph(plat::Canvas& target, const Graph& graph, double fontSize);
 
 // Which range message a line graph or bar chart of these points raises.
 enum class RangeError { None, Minimum, Maximum };

@@ -59,6 +59,13 @@ bool isDigit(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 // The keys of a scale box: Backspace, digits, points and minus signs anywhere.
 bool scaleKey(int keyAscii) { return keyAscii == Backspace || isDigit(keyAscii) || keyAscii == '.' || keyAscii == '-'; }
 
+// A number typed with more digits than a Single keeps shows as the Single the graph is drawn
+// and saved with (9999999999 as 1E+10); one that is the Single's value stays as typed.
+void showAsKept(plat::TextBox* box, float kept) {
+    const QString shown = graphs::boxText(kept);
+    if (plat::Val(box->Text()) != plat::Val(shown)) box->setText(shown);
+}
+
 }  // namespace
 
 frmGraphs::frmGraphs() {
@@ -550,7 +557,7 @@ void frmGraphs::Open_Graph() {
         Y_Value[i] = graph.points[i].value;
         Color_Index[i] = graph.points[i].colorIndex;
         txtXLabel[i]->setText(X_Label[i]);
-        txtYValue[i]->setText(graphs::plainForm(Y_Value[i]));
+        txtYValue[i]->setText(graphs::boxText(Y_Value[i]));
         lblColor[i]->setBackColor(graphs::paletteColor(Color_Index[i]));
     }
     chkPiePercent->setValue(graph.percent);
@@ -727,7 +734,7 @@ void frmGraphs::cmdFormat_Click(int index) {
         for (int row = 0; row < graphs::MaxPoints; ++row) {
             if (row < Num_Points) {
                 txtXLabel[row]->setText(X_Label[row]);
-                txtYValue[row]->setText(plat::Format(Y_Value[row], QStringLiteral("0.#")));
+                txtYValue[row]->setText(graphs::boxText(Y_Value[row]));
             } else {
                 txtXLabel[row]->setText(QString());
                 txtYValue[row]->setText(QString());
@@ -754,6 +761,8 @@ void frmGraphs::cmdFormatOK_Click(int index) {
                          QStringLiteral("Scale Error"));
             return;
         }
+        showAsKept(txtYMin, *min);
+        showAsKept(txtYmax, *max);
         const int divisions = graphs::divisionsOf(txtYDiv->Text());
         if (plat::Val(txtYDiv->Text()) != divisions) txtYDiv->setText(QString::number(divisions));
         fraScale->setVisible(false);

@@ -3,6 +3,7 @@
 #include "RuntimeError.h"
 
 #include <cmath>
+#include <utility>
 
 namespace plat {
 namespace {
@@ -171,6 +172,64 @@ QString plainWith(double value, int significant) {
     return sign + text;
 }
 
+// A number with these significant digits in positional form: "-.05", "123456790".
+QString positionalForm(const QString& sign, const QString& digits, int exponent) {
+    const Decimal d = toDecimal(digits, exponent);
+    QString text = d.whole;
+    if (!d.fraction.isEmpty()) text += QLatin1Char('.') + d.fraction;
+    return sign + (text.isEmpty() ? QStringLiteral("0") : text);
+}
+
+bool readsBack(const QString& text, float value) { return static_cast<float>(Val(text)) == value; }
+bool readsBack(const QString& text, double value) { return Val(text) == value; }
+
+// The texts of value rounded to n significant digits, in the plain form's notation first
+// (exponent form from 10 to the power plainDigits up and below 1E-05) and then in the other.
+template <typename T>
+std::pair<QString, QString> notations(T value, int n, int plainDigits) {
+    int exponent = 0;
+    const QString digits = significantDigits(value, n, &exponent);
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    QString positional = positionalForm(sign, digits, exponent);
+    QString scientific = sign + exponentForm(digits, exponent);
+    if (exponent >= plainDigits || exponent < -5) return {scientific, positional};
+    return {positional, scientific};
+}
+
+// The first of the two texts that fits in maxLength characters.
+std::optional<QString> fitting(const std::pair<QString, QString>& texts, int maxLength) {
+    if (texts.first.size() <= maxLength) return texts.first;
+    if (texts.second.size() <= maxLength) return texts.second;
+    return std::nullopt;
+}
+
+// mostDigits: the digits that always read back (9 for a Single, 17 for a Double).
+template <typename T>
+std::optional<QString> exactWithin(T value, int maxLength, int mostDigits, int plainDigits) {
+    if (!std::isfinite(value)) return std::nullopt;
+    if (value == 0) return maxLength >= 1 ? std::optional<QString>(QStringLiteral("0")) : std::nullopt;
+    for (int n = 1; n <= mostDigits; ++n) {
+        const auto texts = notations(value, n, plainDigits);
+        // Both notations write the same decimal; the first n that reads back gives the
+        // fewest digits, and more digits only make longer texts.
+        if (readsBack(texts.first, value)) return fitting(texts, maxLength);
+    }
+    return std::nullopt;
+}
+
+template <typename T>
+QString fittedWithin(T value, int maxLength, int mostDigits, int plainDigits) {
+    if (const std::optional<QString> exact = exactWithin(value, maxLength, mostDigits, plainDigits)) return *exact;
+    if (!std::isfinite(value)) return QString::number(value);
+    for (int n = mostDigits; n > 1; --n)
+        if (const std::optional<QString> text = fitting(notations(value, n, plainDigits), maxLength)) return *text;
+    const auto oneDigit = notations(value, 1, plainDigits);
+    return oneDigit.second.size() < oneDigit.first.size() ? oneDigit.second : oneDigit.first;
+}
+
+constexpr int SingleReadBackDigits = 9;
+constexpr int DoubleReadBackDigits = 17;
+
 QString withLeadingBlank(const QString& plain) {
     return plain.startsWith(QLatin1Char('-')) ? plain : QLatin1Char(' ') + plain;
 }
@@ -215,6 +274,20 @@ double Val(const QString& text) {
 }
 
 QString plainNumber(double value) { return plainWith(value, DoubleDigits); }
+QString plainNumber(double value, int significant) { return plainWith(value, significant); }
+
+std::optional<QString> exactNumberText(float value, int maxLength) {
+    return exactWithin(value, maxLength, SingleReadBackDigits, SingleDigits);
+}
+std::optional<QString> exactNumberText(double value, int maxLength) {
+    return exactWithin(value, maxLength, DoubleReadBackDigits, DoubleDigits);
+}
+QString fittedNumberText(float value, int maxLength) {
+    return fittedWithin(value, maxLength, SingleReadBackDigits, SingleDigits);
+}
+QString fittedNumberText(double value, int maxLength) {
+    return fittedWithin(value, maxLength, DoubleReadBackDigits, DoubleDigits);
+}
 QString plainNumber(float value) { return plainWith(value, SingleDigits); }
 QString Str(double value) { return withLeadingBlank(plainNumber(value)); }
 QString Str(float value) { return withLeadingBlank(plainNumber(value)); }

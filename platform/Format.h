@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <concepts>
+#include <optional>
 
 namespace plat {
 
@@ -52,6 +53,23 @@ QString Counted(const QString& number, long long count, const QString& one, cons
 // Str without the leading blank: the plain form a sequential file holds.
 QString plainNumber(double value);
 QString plainNumber(float value);
+
+// The plain form with at most `significant` digits, in exponent form from 10 to the power
+// `significant` up and below 1E-05: plainNumber(33333333.3, 7) = "3.333333E+07",
+// plainNumber(6999999.3, 8) = "6999999.3". plainNumber(float) is plainNumber(value, 7).
+QString plainNumber(double value, int significant);
+
+// A stored number as a box of at most maxLength characters shows it: the shortest text, in
+// the plain form's notation (".05", "-3", "1E+10"; the other notation when only that one
+// fits), that reads back through Val to the same Single (or Double), so that a value shown
+// and taken again never changes. None when no text that short reads back (1.2345679E-20 in
+// ten characters), or for infinity and not-a-number.
+std::optional<QString> exactNumberText(float value, int maxLength);
+std::optional<QString> exactNumberText(double value, int maxLength);
+// exactNumberText when there is one; otherwise the text of the nearest value that fits in
+// maxLength characters (1.2346E-20 for 1.2345679E-20 in ten).
+QString fittedNumberText(float value, int maxLength);
+QString fittedNumberText(double value, int maxLength);
 
 // Rounds half to even (the binary value as it is). Outside the 32-bit range, or not a
 // number, raises the Overflow error.

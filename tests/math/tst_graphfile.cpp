@@ -2,14 +2,17 @@
 // lines on disk, broken files refused whole, the names a graph may be saved under, and the
 // five lesson graphs checked against what the lessons say of them.
 
+#include "FileSizeLimit.h"
 #include "GraphFile.h"
 #include "GraphLessons.h"
 #include "Harness.h"
 #include "RuntimeError.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -24,8 +27,11 @@ graphs::Graph sample(int type, int n) {
     graph.maxText = QStringLiteral("5E+07");
     graph.divText = QStringLiteral("4");
     graph.percent = type == graphs::PieChart ? 1 : 0;
+    // Values of a Single's seven digits, then of the nine some Singles need.
     for (int i = 0; i < n; ++i)
-        graph.points.append({QStringLiteral("P%1, \"x\"").arg(i), 0.25f * static_cast<float>(i) - 1, (i * 5) % 12});
+        graph.points.append({QStringLiteral("P%1, \"x\"").arg(i),
+                             i < 6 ? 0.25f * static_cast<float>(i) - 1 : 1.2345679f * static_cast<float>(i * i),
+                             (i * 5) % 12});
     return graph;
 }
 
@@ -33,7 +39,8 @@ QString describe(const graphs::Graph& g) {
     QStringList parts{QString::number(g.type), g.title, g.xTitle, g.yTitle, QString::number(g.grid), g.minText,
                       g.maxText, g.divText, QString::number(g.percent)};
     for (const graphs::Point& p : g.points)
-        parts << p.label + QLatin1Char('=') + graphs::plainForm(p.value) + QLatin1Char('/') + QString::number(p.colorIndex);
+        parts << p.label + QLatin1Char('=') + QString::number(p.value, 'g', 9) + QLatin1Char('/') +
+                     QString::number(p.colorIndex);
     return parts.join(QLatin1Char('|'));
 }
 
@@ -53,6 +60,7 @@ private slots:
     void brokenFilesAreRefused();
     void namesStayInTheFolder_data();
     void namesStayInTheFolder();
+    void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void lessonGraphsFitTheirPages();
     void lessonTexts();
@@ -165,7 +173,16 @@ void TestGraphFile::namesStayInTheFolder() {
     QCOMPARE(graphs::storedName(name), stored);
 }
 
+// A write that fails part way leaves the old file whole: a full disk (made small, which holds
+// for every user, root too) and a folder that cannot be written to (which root can).
+void TestGraphFile::failedWriteKeepsTheOldFile_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("a full disk") << true;
+    QTest::newRow("a folder that cannot be written to") << false;
+}
+
 void TestGraphFile::failedWriteKeepsTheOldFile() {
+    QFETCH(bool, fullDisk);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KEEP.qgs"));
     graphs::writeGraphFile(path, sample(graphs::LineGraph, 3));
@@ -173,18 +190,32 @@ void TestGraphFile::failedWriteKeepsTheOldFile() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    // A folder that cannot be written to: the write fails and the old file stays whole.
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const graphs::Graph bigger = sample(graphs::PieChart, 12);
     bool failed = false;
-    try {
-        graphs::writeGraphFile(path, sample(graphs::PieChart, 12));
-    } catch (const plat::RuntimeError&) {
-        failed = true;
+    {
+        std::optional<FileSizeLimit> full;
+        if (fullDisk) {
+            full.emplace(before.size());
+            QVERIFY(full->active());
+        } else {
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        try {
+            graphs::writeGraphFile(path, bigger);
+        } catch (const plat::RuntimeError&) {
+            failed = true;
+        }
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!failed) QSKIP("the folder could still be written to (running as a user who ignores permissions)");
+    if (!fullDisk && !failed) QSKIP("the folder could still be written to (running as a user who ignores permissions)");
+    QVERIFY(failed);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+    file.close();
+    // Nothing is left beside it, and the next write goes through.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("KEEP.qgs")});
+    graphs::writeGraphFile(path, bigger);
+    QCOMPARE(graphs::readGraphFile(path).points.size(), 12);
 }
 
 // The lesson graphs as the pages describe them.

@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <cfloat>
 
 namespace {
 
@@ -35,7 +36,36 @@ struct Picture {
     }
 };
 
+const QStringList Pets{"Golden Retrievers", "Hamsters and Gerbils", "Budgerigars", "Guinea Pigs",
+                       "Bearded Dragons",   "Tortoises",            "Lop-eared Rabbits", "Canaries",
+                       "Goldfish",          "Cats and Kittens",     "Ferrets",        "Chinchillas"};
+
+// A graph of the pets above (or the first n of them) with these values.
+graphs::Graph ofPets(int type, const QList<float>& values, const QString& min, const QString& max,
+                     const QString& divisions) {
+    graphs::Graph graph = withValues(type, values, min, max);
+    graph.divText = divisions;
+    for (int i = 0; i < graph.points.size(); ++i) graph.points[i].label = Pets[i];
+    return graph;
+}
+
+// Two placed texts overlap when their boxes share any area.
+bool overlap(const graphs::PlacedText& a, const graphs::PlacedText& b) {
+    return a.left < b.right() && b.left < a.right() && a.bottom() < b.top && b.bottom() < a.top;
+}
+
+QString describe(const graphs::PlacedText& t) {
+    return QStringLiteral("\"%1\" at %2..%3, %4..%5")
+        .arg(t.text)
+        .arg(t.left, 0, 'f', 1)
+        .arg(t.right(), 0, 'f', 1)
+        .arg(t.bottom(), 0, 'f', 1)
+        .arg(t.top, 0, 'f', 1);
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(graphs::Graph)
 
 class TestGraphModel : public QObject {
     Q_OBJECT
@@ -63,6 +93,10 @@ private slots:
     void pieGuards();
     void drawingAfterARangeErrorHasOnlyTheFrame();
     void drawingWithAnEmptyScaleHasNoData();
+    void boxesShowWhatTheyHold_data();
+    void boxesShowWhatTheyHold();
+    void everyTextHasARoomOfItsOwn_data();
+    void everyTextHasARoomOfItsOwn();
 };
 
 void TestGraphModel::columnsAndPoints_data() {
@@ -155,6 +189,20 @@ void TestGraphModel::scaleLabelsFollowTheDivisionStep_data() {
                                         << QStringList{"0", "1E-08", "2E-08", "3E-08", "4E-08", "5E-08", "6E-08",
                                                        "7E-08", "8E-08", "9E-08"};
     QTest::newRow("millions in thirds") << 0.0f << 1.0e6f << 3 << QStringList{"0", "333333.3", "666666.7", "1000000"};
+    // Labels are the divisions' exact decimals, never a Single's: 6999999.3 has no Single.
+    QTest::newRow("0 to 9999999 in ten")
+        << 0.0f << 9999999.0f << 10
+        << QStringList{"0",         "999999.9",  "1999999.8", "2999999.7", "3999999.6", "4999999.5",
+                       "5999999.4", "6999999.3", "7999999.2", "8999999.1", "9999999"};
+    QTest::newRow("0 to 100 in thirds") << 0.0f << 100.0f << 3 << QStringList{"0", "33.33333", "66.66667", "100"};
+    QTest::newRow("0 to 1E+08 in thirds") << 0.0f << 1.0e8f << 3
+                                          << QStringList{"0", "3.333333E+07", "6.666667E+07", "1E+08"};
+    QTest::newRow("tenths a million up") << 1000000.1f << 1000000.3f << 2
+                                         << QStringList{"1000000.1", "1000000.2", "1000000.3"};
+    QTest::newRow("hundredths in thirds") << -0.01f << 0.0f << 3 << QStringList{"-.01", "-.006666667", "-.003333333", "0"};
+    QTest::newRow("beyond a Double's digits") << -1e30f << 1e30f << 4
+                                              << QStringList{"-1E+30", "-5E+29", "0", "5E+29", "1E+30"};
+    QTest::newRow("ten-digit ends") << 0.0f << 123456789.0f << 2 << QStringList{"0", "61728395", "123456790"};
 }
 
 void TestGraphModel::scaleLabelsFollowTheDivisionStep() {
@@ -389,6 +437,151 @@ void TestGraphModel::drawingWithAnEmptyScaleHasNoData() {
     QVERIFY(messages.isEmpty());
     QCOMPARE(picture.at(600, 300), QColor(Qt::white));
     QCOMPARE(picture.at(200, 425), QColor(Qt::black));
+}
+
+// What a number box shows for a stored value: the shortest text of at most ten characters
+// that reads back to the same Single; a value from a file that no such text reads back to
+// shows as the nearest that fits, and the box's value is that one.
+void TestGraphModel::boxesShowWhatTheyHold_data() {
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("exact");
+    QTest::newRow(".05") << 0.05f << ".05" << true;
+    QTest::newRow(".02") << 0.02f << ".02" << true;
+    QTest::newRow("2.26") << 2.26f << "2.26" << true;
+    QTest::newRow("whole") << 5.0f << "5" << true;
+    QTest::newRow("zero") << 0.0f << "0" << true;
+    QTest::newRow("minus zero") << -0.0f << "0" << true;
+    QTest::newRow("typed 9999999999") << 9999999999.0f << "1E+10" << true;
+    QTest::newRow("nine digits") << 123456789.0f << "123456790" << true;
+    QTest::newRow("eight decimals") << 1.23456789f << "1.2345679" << true;
+    QTest::newRow("ten characters, negative") << -0.00333333f << "-.00333333" << true;
+    QTest::newRow("a billionth") << 1e-9f << "1E-09" << true;
+    QTest::newRow("past 2^24") << 16777217.0f << "16777216" << true;
+    QTest::newRow("the least Single") << 1e-45f << "1E-45" << true;
+    QTest::newRow("the greatest Single") << FLT_MAX << "3.4028E+38" << false;
+    QTest::newRow("too many digits for ten characters") << 1.2345678e-20f << "1.2346E-20" << false;
+    QTest::newRow("negative, too many digits") << -1.2345678e-20f << "-1.235E-20" << false;
+}
+
+void TestGraphModel::boxesShowWhatTheyHold() {
+    QFETCH(float, stored);
+    QFETCH(QString, shown);
+    QFETCH(bool, exact);
+    const QString text = graphs::boxText(stored);
+    QCOMPARE(text, shown);
+    QVERIFY(text.size() <= graphs::NumberLength);
+    QCOMPARE(graphs::singleValue(text) == stored, exact);
+    QCOMPARE(graphs::boxValue(stored), graphs::singleValue(text));
+    // Shown again, the box's value shows the same.
+    QCOMPARE(graphs::boxText(graphs::boxValue(stored)), text);
+    if (!exact) QVERIFY(std::fabs(graphs::boxValue(stored) / stored - 1) < 1e-3);
+}
+
+// The worst texts a graph can hold, laid out on the picture box's canvas: every text inside the
+// picture and clear of every other, none drawn below three quarters of the graph's size, the
+// scale's numbers and the pie's values and percentages whole.
+void TestGraphModel::everyTextHasARoomOfItsOwn_data() {
+    QTest::addColumn<graphs::Graph>("graph");
+    const QString longTitle =
+        QStringLiteral("Pets Kept by the Children of Room 12 at Hillside Primary School, Counted in the Spring of 2024");
+    const QString fortyLetters = QStringLiteral("Number of Visitors to the Park Each Year");
+    const QList<float> twelve{3, 5, 2, 4, 1, 2, 3, 6, 7, 8, 1, 2};
+
+    graphs::Graph g = ofPets(graphs::LineGraph, {-0.001f, -0.002f, -0.003f}, "-.01", "0", "3");
+    g.yTitle = QStringLiteral("Rainfall");
+    QTest::newRow("eleven-character scale labels") << g;
+    g = ofPets(graphs::BarChart, {5e7f, 2e7f}, "0", "100000000", "3");
+    g.yTitle = QStringLiteral("Visitors");
+    QTest::newRow("exponent scale labels") << g;
+    g = ofPets(graphs::BarChart, twelve, "0", "10", "10");
+    QTest::newRow("twelve long category names") << g;
+    g = ofPets(graphs::LineGraph, twelve, "0", "10", "10");
+    g.yTitle = fortyLetters;
+    QTest::newRow("a forty-letter vertical title") << g;
+    g = ofPets(graphs::BarChart, {1, 2}, "0", "10", "10");
+    g.title = longTitle;
+    g.xTitle = longTitle;
+    QTest::newRow("titles wider than the picture") << g;
+    g = ofPets(graphs::BarChart, {4}, "0", "10", "10");
+    g.points[0].label = longTitle + longTitle;
+    QTest::newRow("one label wider than the picture") << g;
+    g = ofPets(graphs::PieChart, twelve, "0", "10", "10");
+    g.percent = 1;
+    g.points[1].label = longTitle;
+    QTest::newRow("a long pie legend in percentages") << g;
+    g = ofPets(graphs::PieChart, {1234567.8f, 0.003333333f, 2e9f, 5, 6, 7, 8, 9, 10, 11, 12, 13}, "0", "10", "10");
+    g.title = longTitle;
+    QTest::newRow("a long pie legend in values") << g;
+    g = ofPets(graphs::LineGraph, {-0.001f, -0.002f, -0.003f, -0.001f, 0, -0.002f, -0.003f, 0, 0, -0.001f, 0, 0},
+               "-.01", "0", "3");
+    g.title = longTitle;
+    g.xTitle = longTitle;
+    g.yTitle = fortyLetters + fortyLetters;
+    QTest::newRow("everything at once") << g;
+    g = ofPets(graphs::BarChart, {1, 2, 3}, "-1E+30", "1E+30", "100");
+    g.yTitle = QStringLiteral("WMWMWMWMWMWM");
+    QTest::newRow("a hundred divisions of wide numbers") << g;
+}
+
+void TestGraphModel::everyTextHasARoomOfItsOwn() {
+    QFETCH(graphs::Graph, graph);
+    const double size = 90.0 / 11;
+    Picture picture;
+    picture.canvas.Scale(0, 850, 1100, 0);
+    const graphs::GraphLayout layout = graphs::layoutGraph(picture.canvas, graph, size);
+    const QVector<graphs::PlacedText>& texts = layout.texts;
+    QStringList faults;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const graphs::PlacedText& t = texts[i];
+        if (t.left < 0 || t.right() > 1100 || t.bottom() < 0 || t.top > 850)
+            faults << QStringLiteral("outside the picture: ") + describe(t);
+        if (t.size < 0.75 * size - 1e-9) faults << QStringLiteral("too small: ") + describe(t);
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const bool oneTitle =
+                t.kind == graphs::TextKind::VerticalTitle && texts[j].kind == graphs::TextKind::VerticalTitle;
+            if (!oneTitle && overlap(t, texts[j]))
+                faults << QStringLiteral("overlap: ") + describe(t) + QStringLiteral(" and ") + describe(texts[j]);
+        }
+    }
+    QCOMPARE(faults, QStringList());
+
+    // What each kind of text shows.
+    QStringList scale;
+    QString column;
+    int legendRow = 0;
+    int categories = 0;
+    const float total = graphs::pieTotal(graph.points);
+    for (const graphs::PlacedText& t : texts) {
+        switch (t.kind) {
+        case graphs::TextKind::ScaleLabel: scale << t.text; break;
+        case graphs::TextKind::VerticalTitle: column += t.text; break;
+        case graphs::TextKind::CategoryLabel: {
+            const QString label = graph.points[categories * layout.categoryStride].label;
+            QVERIFY2(t.text == label || (t.text.endsWith(QChar(0x2026)) && label.startsWith(t.text.chopped(1))),
+                     qPrintable(t.text));
+            ++categories;
+            break;
+        }
+        case graphs::TextKind::Legend: {
+            const QString full = graphs::legendText(graph.points[legendRow++], total, graph.percent == 1);
+            const QString value = full.mid(full.lastIndexOf(QStringLiteral(" (")));
+            QVERIFY2(t.text.endsWith(value), qPrintable(t.text));
+            break;
+        }
+        default: break;
+        }
+    }
+    QStringList written;
+    for (qsizetype k = 0; k < layout.scaleLabels.size(); k += layout.scaleStride) written << layout.scaleLabels[k];
+    QCOMPARE(scale, written);
+    if (graph.type != graphs::PieChart) {
+        QCOMPARE(categories, (static_cast<int>(graph.points.size()) + layout.categoryStride - 1) / layout.categoryStride);
+        QVERIFY(column == graph.yTitle || (column.endsWith(QChar(0x2026)) && graph.yTitle.startsWith(column.chopped(1))));
+        QVERIFY(column.size() >= 30 || column == graph.yTitle);
+    } else {
+        QCOMPARE(legendRow, graph.points.size());
+    }
 }
 
 QTEST_MAIN(TestGraphModel)

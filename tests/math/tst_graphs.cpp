@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 
 void Register_Math_Windows();
 
@@ -131,6 +132,29 @@ void savePictures(frmGraphs& g, const Harness& h, const QString& name) {
                                                    shots + QLatin1Char('/') + name + QStringLiteral("-page")});
 }
 
+// Puts a whole graph into the builder's boxes and points and draws it again.
+void showGraph(frmGraphs& g, const graphs::Graph& graph) {
+    g.txtTitle->setText(graph.title);
+    g.txtXTitle->setText(graph.xTitle);
+    g.txtYTitle->setText(graph.yTitle);
+    g.txtYMin->setText(graph.minText);
+    g.txtYmax->setText(graph.maxText);
+    g.txtYDiv->setText(graph.divText);
+    g.chkPiePercent->setValue(graph.percent);
+    g.Num_Points = static_cast<int>(graph.points.size());
+    for (int i = 0; i < g.Num_Points; ++i) {
+        g.X_Label[i] = graph.points[i].label;
+        g.Y_Value[i] = graph.points[i].value;
+        g.Color_Index[i] = graph.points[i].colorIndex;
+    }
+    if (Graph_Type != graph.type) {
+        Harness::click(g.optType[graph.type]);
+    } else {
+        g.picGraph->canvas().Cls();
+        g.Draw_Graph(g.picGraph->canvas());
+    }
+}
+
 QWidget* input(plat::Control* control) {
     QWidget* w = control->widget();
     return w->focusProxy() ? w->focusProxy() : w;
@@ -171,7 +195,10 @@ private slots:
     void enterMovesTheFocus_data();
     void enterMovesTheFocus();
     void dataRowsBecomePoints();
-    void dataValuesShowWithOneDecimal();
+    void dataValuesShowAsStored();
+    void typedValuesComeBackUnchanged();
+    void numberBoxesReadBack_data();
+    void numberBoxesReadBack();
     void paletteSitsByItsRow();
     void barsAndSlicesShowTheirColours();
     void rangeErrorLeavesOnlyTheFrame();
@@ -185,6 +212,8 @@ private slots:
     void builderPicturesShowTheGraph();
     void printedScaleStandsClear_data();
     void printedScaleStandsClear();
+    void printedTextsStandClear_data();
+    void printedTextsStandClear();
     void badNamesAreQuotedShort_data();
     void badNamesAreQuotedShort();
     void frameCaptionsFitAndStandOut();
@@ -470,22 +499,135 @@ void TestGraphs::dataRowsBecomePoints() {
     QVERIFY(g.lblColor[0]->Visible() && !g.lblColor[1]->Visible() && !g.chkPiePercent->Visible());
 }
 
-void TestGraphs::dataValuesShowWithOneDecimal() {
+// A value shows in its box as it is stored: 2.26 stays 2.26 (not 2.3), a whole 5 shows as 5.
+void TestGraphs::dataValuesShowAsStored() {
     Harness h;
     frmGraphs& g = openBuilder(graphs::BarChart);
     g.Y_Value[0] = 2.26f;
     g.Y_Value[1] = 2.5f;
     g.Y_Value[2] = 5;
     Harness::click(g.cmdFormat[3]);
-    QCOMPARE(g.txtYValue[0]->Text(), QStringLiteral("2.3"));
+    QCOMPARE(g.txtYValue[0]->Text(), QStringLiteral("2.26"));
     QCOMPARE(g.txtYValue[1]->Text(), QStringLiteral("2.5"));
-    QCOMPARE(g.txtYValue[2]->Text(), QStringLiteral("5."));
+    QCOMPARE(g.txtYValue[2]->Text(), QStringLiteral("5"));
     g.txtYValue[3]->setText(QStringLiteral("9E99"));
     Harness::click(g.cmdFormatOK[5]);
-    QCOMPARE(g.Y_Value[0], 2.3f);
+    QCOMPARE(g.Y_Value[0], 2.26f);
     QCOMPARE(g.Y_Value[1], 2.5f);
     QCOMPARE(g.Y_Value[2], 5.0f);
     QCOMPARE(g.Y_Value[3], 0.0f);
+}
+
+// Rain of a few hundredths and a ten-digit value, typed as a child types them, come back as
+// they were stored when the Data dialog is opened again and closed, and after a save and an
+// open; the scale's ten-digit maximum shows as the Single the graph is drawn with.
+void TestGraphs::typedValuesComeBackUnchanged() {
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    const auto type = [](plat::TextBox* box, const QString& text) {
+        box->setText(QString());
+        box->SetFocus();
+        Harness::typeText(input(box), text);
+    };
+    Harness::click(g.cmdFormat[2]);
+    type(g.txtYMin, QStringLiteral("0"));
+    type(g.txtYmax, QStringLiteral("9999999999"));
+    Harness::click(g.cmdFormatOK[3]);
+    QCOMPARE(g.txtYmax->Text(), QStringLiteral("1E+10"));
+    Harness::click(g.cmdFormat[3]);
+    const QStringList typed{".05", ".02", ".04", "9999999999"};
+    for (int row = 0; row < typed.size(); ++row) type(g.txtYValue[row], typed[row]);
+    Harness::click(g.cmdFormatOK[5]);
+    const QList<float> stored{0.05f, 0.02f, 0.04f, 1e10f};
+    QCOMPARE(shownValues(g).mid(0, 4), stored);
+
+    Harness::click(g.cmdFormat[3]);
+    for (int row = 0; row < typed.size(); ++row) {
+        QVERIFY2(g.txtYValue[row]->Text().size() <= g.txtYValue[row]->MaxLength(), qPrintable(g.txtYValue[row]->Text()));
+        QCOMPARE(graphs::singleValue(g.txtYValue[row]->Text()), stored[row]);
+    }
+    Harness::click(g.cmdFormatOK[5]);
+    QCOMPARE(shownValues(g).mid(0, 4), stored);
+    Harness::click(g.cmdFormat[2]);
+    Harness::click(g.cmdFormatOK[3]);
+    QCOMPARE(g.txtYmax->Text(), QStringLiteral("1E+10"));
+    QVERIFY(h.messages.isEmpty());
+
+    Harness::click(g.cmdSaveGraph);
+    saveAs(g, QStringLiteral("RAIN"));
+    Harness::click(g.cmdNewGraph);
+    Harness::click(g.cmdOpenGraph);
+    saveAs(g, QStringLiteral("RAIN"));
+    QCOMPARE(shownValues(g).mid(0, 4), stored);
+    QCOMPARE(g.txtYmax->Text(), QStringLiteral("1E+10"));
+    QCOMPARE(g.txtYValue[0]->Text(), QStringLiteral(".05"));
+    QVERIFY(h.messages.isEmpty());
+}
+
+// Every box filled from a stored number, with numbers a file can hold at either end of the
+// scale and as a value: opened, through the Data and Scale dialogs and saved and opened again,
+// each box shows at most its ten characters and reads back to what the graph holds.
+void TestGraphs::numberBoxesReadBack_data() {
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("atMinimum");
+    const QList<std::tuple<const char*, const char*, float, const char*>> numbers{
+        {"hundredths", ".05", 0.05f, ".05"},
+        {"ten digits", "9999999999", 1e10f, "1E+10"},
+        {"nine digits", "123456789", 123456792.0f, "123456790"},
+        {"eight decimals", "1.23456789", 1.2345679f, "1.2345679"},
+        {"negative thousandths", "-.00333333", -0.00333333f, "-.00333333"},
+        {"a billionth", "1E-09", 1e-9f, "1E-09"},
+        {"more digits than a box shows", "1.2345678E-20", 1.2346e-20f, "1.2346E-20"},
+    };
+    for (const auto& [name, written, stored, shown] : numbers)
+        for (const bool atMinimum : {true, false})
+            QTest::newRow(qPrintable(QString::fromLatin1(name) + (atMinimum ? QStringLiteral(", minimum")
+                                                                             : QStringLiteral(", maximum"))))
+                << QByteArray(written) << stored << QString::fromLatin1(shown) << atMinimum;
+}
+
+void TestGraphs::numberBoxesReadBack() {
+    QFETCH(QByteArray, written);
+    QFETCH(float, stored);
+    QFETCH(QString, shown);
+    QFETCH(bool, atMinimum);
+    Harness h;
+    const QByteArray scale = atMinimum ? written + ",3E+38" : "-3E+38," + written;
+    h.writeFile(QStringLiteral("NUMS.qgs"),
+                "1\r\n\"T\"\r\n\"X\"\r\n\"Y\"\r\n0," + scale + ",10\r\n1\r\n\"a\"," + written + ",3\r\n0\r\n");
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    plat::TextBox* end = atMinimum ? g.txtYMin : g.txtYmax;
+    plat::TextBox* other = atMinimum ? g.txtYmax : g.txtYMin;
+    const QString otherShown = atMinimum ? QStringLiteral("3E+38") : QStringLiteral("-3E+38");
+    const auto expectShown = [&] {
+        for (plat::TextBox* box : {end, g.txtYValue[0], other, g.txtYDiv})
+            QVERIFY2(box->Text().size() <= box->MaxLength(), qPrintable(box->Text()));
+        QCOMPARE(end->Text(), shown);
+        QCOMPARE(g.txtYValue[0]->Text(), shown);
+        QCOMPARE(other->Text(), otherShown);
+        QCOMPARE(g.txtYDiv->Text(), QStringLiteral("10"));
+        QCOMPARE(graphs::singleValue(end->Text()), stored);
+        QCOMPARE(g.Y_Value[0], stored);
+    };
+    Harness::click(g.cmdOpenGraph);
+    saveAs(g, QStringLiteral("NUMS"));
+    QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.value(0).text));
+    expectShown();
+    Harness::click(g.cmdFormat[3]);
+    QCOMPARE(g.txtYValue[0]->Text(), shown);
+    Harness::click(g.cmdFormatOK[5]);
+    Harness::click(g.cmdFormat[2]);
+    Harness::click(g.cmdFormatOK[3]);
+    expectShown();
+    Harness::click(g.cmdSaveGraph);
+    saveAs(g, QStringLiteral("AGAIN"));
+    Harness::click(g.cmdNewGraph);
+    Harness::click(g.cmdOpenGraph);
+    saveAs(g, QStringLiteral("AGAIN"));
+    expectShown();
+    QVERIFY(h.messages.isEmpty());
 }
 
 void TestGraphs::paletteSitsByItsRow() {
@@ -803,6 +945,106 @@ void TestGraphs::printedScaleStandsClear() {
     QVERIFY(titleBox.isValid());
     QVERIFY2(titleBox.right() < labelsLeft,
              qPrintable(QStringLiteral("title to %1, labels from %2").arg(titleBox.right()).arg(labelsLeft)));
+}
+
+// The worst texts a graph can hold, printed: every word on the page inside the printable area
+// and clear of every other word (two texts run together would print as one word no text
+// has), the pie legend's percentages whole. Each page and window is also saved as a picture
+// for people to look at.
+void TestGraphs::printedTextsStandClear_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("titles");  // graph, horizontal, vertical
+    QTest::addColumn<QStringList>("scale");   // minimum, maximum, divisions
+    QTest::addColumn<QList<float>>("values");
+    QTest::addColumn<QString>("longLabel");   // in place of the second pet
+    QTest::addColumn<int>("percent");
+    const QString title =
+        QStringLiteral("Pets Kept by the Children of Room 12 at Hillside Primary School, Counted in the Spring of 2024");
+    const QString forty = QStringLiteral("Number of Visitors to the Park Each Year");
+    const QList<float> hundredths{-.001f, -.002f, -.003f, -.001f, 0, -.002f, -.003f, 0, 0, -.001f, 0, -.01f};
+    QTest::newRow("everything at once") << 0 << QStringList{title, title, forty} << QStringList{"-.01", "0", "3"}
+                                        << hundredths << title << 0;
+    QTest::newRow("exponent labels, twelve long names")
+        << 1 << QStringList{"Visitors", "Pets", "Visitors"} << QStringList{"0", "100000000", "3"}
+        << QList<float>{1e7f, 2e7f, 3e7f, 4e7f, 5e7f, 6e7f, 7e7f, 8e7f, 9e7f, 1e8f, 2e7f, 3e7f} << "Hamsters and Gerbils"
+        << 0;
+    QTest::newRow("a long pie legend") << 2 << QStringList{title, "", ""} << QStringList{"0", "10", "10"}
+                                       << QList<float>{3, 5, 2, 4, 1, 2, 3, 6, 7, 8, 1, 2} << title << 1;
+    QTest::newRow("a pie legend of long values")
+        << 2 << QStringList{"Savings", "", ""} << QStringList{"0", "10", "10"}
+        << QList<float>{1234567.8f, .00333333f, 2e9f, 5, 6, 7, 8, 9, 10, 11, 12, 13} << title << 0;
+}
+
+void TestGraphs::printedTextsStandClear() {
+    QFETCH(int, type);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, scale);
+    QFETCH(QList<float>, values);
+    QFETCH(QString, longLabel);
+    QFETCH(int, percent);
+    QStringList labels{"Golden Retrievers", "", "Budgerigars", "Guinea Pigs", "Bearded Dragons", "Tortoises",
+                       "Lop-eared Rabbits", "Canaries", "Goldfish", "Cats and Kittens", "Ferrets", "Chinchillas"};
+    labels[1] = longLabel;
+    graphs::Graph graph;
+    graph.type = type;
+    graph.title = titles[0];
+    graph.xTitle = titles[1];
+    graph.yTitle = titles[2];
+    graph.minText = scale[0];
+    graph.maxText = scale[1];
+    graph.divText = scale[2];
+    graph.percent = percent;
+    for (int i = 0; i < values.size(); ++i) graph.points.append({labels[i], values[i], i});
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    showGraph(g, graph);
+    QVERIFY(h.messages.isEmpty());
+    Harness::click(g.cmdPrintGraph);
+    QCOMPARE(plat::Printer::pagesPrinted(), 1);
+    savePictures(g, h, QStringLiteral("graphs-worst-") +
+                           QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(',')));
+
+    // The words the page may show: those of every text, the vertical title's letters, and a
+    // text cut short with an ellipsis; the legend's values or percentages are printed whole.
+    QStringList texts{graph.title, graph.xTitle, QStringLiteral("Lumbrel Learning - Graphs & Charts")};
+    const float total = graphs::pieTotal(graph.points);
+    QStringList legendValues;
+    for (const graphs::Point& point : graph.points) {
+        texts << point.label;
+        if (type == graphs::PieChart) {
+            texts << graphs::legendText(point, total, percent == 1);
+            legendValues << texts.last().section(QLatin1Char(' '), -1);
+        }
+    }
+    if (type != graphs::PieChart)
+        texts << graphs::scaleLabels(graphs::singleValue(scale[0]), graphs::singleValue(scale[1]), graphs::divisionsOf(scale[2]));
+    QSet<QString> allowed;
+    for (const QString& text : texts)
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) allowed << word;
+    for (const QChar ch : graph.yTitle) allowed << QString(ch);
+    const auto isAllowed = [&](const QString& word) {
+        if (allowed.contains(word) || word == QString(QChar(0x2026))) return true;
+        if (!word.endsWith(QChar(0x2026))) return false;
+        return std::any_of(allowed.begin(), allowed.end(), [&](const QString& a) { return a.startsWith(word.chopped(1)); });
+    };
+
+    const QList<Harness::PrintedWord> words = h.printedWords();
+    QVERIFY(!words.isEmpty());
+    const QSizeF page = words[0].page;
+    const QRectF printable = QRectF(18, 18, page.width() - 36, page.height() - 36).adjusted(-0.5, -0.5, 0.5, 0.5);
+    QStringList faults;
+    QStringList printed;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const Harness::PrintedWord& word = words[i];
+        printed << word.text;
+        if (!isAllowed(word.text)) faults << QStringLiteral("no text has \"%1\"").arg(word.text);
+        if (!printable.contains(word.box)) faults << QStringLiteral("\"%1\" off the printable area").arg(word.text);
+        for (qsizetype j = i + 1; j < words.size(); ++j)
+            if (word.box.adjusted(0.3, 0.3, -0.3, -0.3).intersects(words[j].box.adjusted(0.3, 0.3, -0.3, -0.3)))
+                faults << QStringLiteral("\"%1\" over \"%2\"").arg(word.text, words[j].text);
+    }
+    QCOMPARE(faults, QStringList());
+    for (const QString& value : legendValues) QVERIFY2(printed.contains(value), qPrintable(value));
 }
 
 // A name no graph file can have is quoted short, as every message quotes what was typed: the
