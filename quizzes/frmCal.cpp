@@ -19,6 +19,8 @@ namespace {
 
 const QString CR = QStringLiteral("\r");
 const QString CalendarFont = QStringLiteral("Times New Roman");
+// The picture box's letters: the month's title and days, and the lesson pages.
+constexpr double PictureFontSize = 16;
 const QColor WindowColour = plat::RGB(0, 255, 255);
 const QColor FrameBlue = plat::QBColor(1);
 const QColor FrameYellow = plat::QBColor(14);
@@ -116,7 +118,7 @@ void frmCal::Build_Picture() {
     // The month stays drawn when the window is covered and uncovered.
     picCalendar->setAutoRedraw(true);
     picCalendar->canvas().FontName = CalendarFont;
-    picCalendar->canvas().FontSize = 16;
+    picCalendar->canvas().FontSize = PictureFontSize;
     picCalendar->setVisible(false);
 
     shpQuiz = plat::newControl<plat::Shape>(picCalendar, 720, 240, 5415, 2175);
@@ -246,44 +248,31 @@ void frmCal::Draw_Calendar(int month, int year) {
     pic.ForeColor = plat::QBColor(0);
     Shown = Make_Month(month, year, Data.Cal_Count[month]);
     picCalendar->setHeight((Shown.Week_Rows + 2) * Cell_Height);
-    const double width = picCalendar->Width();
-    const double height = picCalendar->Height();
 
+    const MonthGrid grid = Month_Grid();
+    for (int i = 1; i <= 6; ++i) pic.Line(Cell_Width * i, Cell_Height, Cell_Width * i, grid.Bottom);
+    for (int i = 1; i <= Shown.Week_Rows + 1; ++i) pic.Line(0, Cell_Height * i, grid.Right, Cell_Height * i);
+    pic.Line(grid.Right, Cell_Height, grid.Right, grid.Bottom);
+    pic.Line(0, grid.Bottom, grid.Right, grid.Bottom);
+
+    Draw_Month_Texts(pic, Month_Texts(pic, Data, Shown, month, year, grid));
+    // The lesson pages print in the picture box's own letters.
+    pic.FontSize = PictureFontSize;
+}
+
+MonthGrid frmCal::Month_Grid() const {
     // Seven cells and the month's rows reach under the box's sunken border, whose lower and
-    // right sides are white on the white box: the grid is closed on the last pixels it shows.
-    const double right = std::min(Cell_Width * 7.0, picCalendar->ScaleWidth() - plat::TwipsPerPixel);
-    const double bottom = std::min(height, picCalendar->ScaleHeight() - plat::TwipsPerPixel);
-    for (int i = 1; i <= 6; ++i) pic.Line(Cell_Width * i, Cell_Height, Cell_Width * i, bottom);
-    for (int i = 1; i <= Shown.Week_Rows + 1; ++i) pic.Line(0, Cell_Height * i, right, Cell_Height * i);
-    pic.Line(right, Cell_Height, right, bottom);
-    pic.Line(0, bottom, right, bottom);
-
-    const QString title = Data.Cal_Name[month] % QLatin1Char(' ') % QString::number(year);
-    pic.CurrentX = (width - pic.TextWidth(title)) / 2;
-    pic.CurrentY = (Cell_Height - pic.TextHeight(title)) / 2;
-    pic.Print(title);
-
-    pic.FontSize = 8;
-    for (int i = 0; i < 7; ++i) {
-        const QString& name = Data.Cal_Word[i];
-        pic.CurrentX = Cell_Width * i + (Cell_Width - pic.TextWidth(name)) / 2;
-        pic.CurrentY = Cell_Height + (Cell_Height - pic.TextHeight(name)) / 2;
-        pic.Print(name);
-    }
-
-    pic.FontSize = 16;
-    int col = Shown.First_Day;
-    int row = 3;
-    for (int day = 1; day <= Shown.Month_Days; ++day) {
-        const QString digits = plat::Format(day, QStringLiteral("#0"));
-        pic.CurrentX = Cell_Width * col - (Cell_Width + pic.TextWidth(digits)) / 2;
-        pic.CurrentY = Cell_Height * row - (Cell_Height + pic.TextHeight(digits)) / 2;
-        pic.Print(digits);
-        if (++col > 7) {
-            col = 1;
-            ++row;
-        }
-    }
+    // right sides are white on the white box: the grid is closed on the last pixels it shows,
+    // and its last column and row hold their texts in what shows of them.
+    return {.Left = 0,
+            .Top = 0,
+            .Cell_Width = static_cast<double>(Cell_Width),
+            .Cell_Height = static_cast<double>(Cell_Height),
+            .Right = std::min(Cell_Width * 7.0, picCalendar->ScaleWidth() - plat::TwipsPerPixel),
+            .Bottom = std::min(picCalendar->Height(), picCalendar->ScaleHeight() - plat::TwipsPerPixel),
+            .Title_Points = PictureFontSize,
+            .Weekday_Points = 8,
+            .Day_Points = PictureFontSize};
 }
 
 // ---------------------------------------------------------------- month and year
@@ -462,15 +451,24 @@ void frmCal::Show_Parts_Page() {
         cmdStop_Click(0);
         return;
     }
+    // A line ends at least a blank short of the box's right edge, the two blanks in front of
+    // it counted; one too wide for that (a long name from the calendar file) is printed in
+    // smaller letters.
+    pic.FontSize = PictureFontSize;
+    const double blank = pic.TextWidth(QStringLiteral(" "));
+    const double lineEnd = picCalendar->ScaleWidth() - 3 * blank;
     for (const LessonLine& line : Lesson_Page(Data, Page_Num)) {
         if (line.Half_Line) {
             Half_Line();
             continue;
         }
         pic.ForeColor = line.Ink == LessonInk::Red ? LessonRed : LessonBlue;
-        // The line's own width places it; the two blanks in front come on top.
-        if (line.Centred) pic.CurrentX = (picCalendar->Width() - pic.TextWidth(line.Text)) / 2;
-        Print_Line(line.Text);
+        // A centred line is placed by its own width; the two blanks in front come on top.
+        const double room = line.Centred ? 2 * lineEnd - picCalendar->Width() : lineEnd;
+        const QString shown = Fit_Text(pic, line.Text, room, picCalendar->ScaleHeight(), PictureFontSize);
+        if (line.Centred) pic.CurrentX = (picCalendar->Width() - pic.TextWidth(shown)) / 2;
+        Print_Line(shown);
+        pic.FontSize = PictureFontSize;
     }
 }
 

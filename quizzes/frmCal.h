@@ -5,11 +5,13 @@
 // a month of any year from 1583 to 2199, chosen with the month spin button and the year
 // scroll bar, and prints it as a wall calendar. The month itself (its length, first weekday,
 // week rows and day grid) comes from the window-free CalMonth, the words from calendar.dat
-// (CalData), and the lesson lines, questions and draws from CalQuiz: the window shows them
-// and judges the typed answers.
+// (CalData), the lesson lines, questions and draws from CalQuiz, and the places of the
+// month's texts in their cells from CalPrint, which prints them the same way: the window
+// shows them and judges the typed answers.
 
 #include "CalData.h"
 #include "CalMonth.h"
+#include "CalPrint.h"
 #include "CalQuiz.h"
 #include "Controls.h"
 #include "Form.h"
@@ -69,6 +71,9 @@ public:
 
     void Form_Load() override;
     void Draw_Calendar(int month, int year);
+    // Where the month's grid stands in the picture box as high as the month's rows, and the
+    // letters of its texts.
+    MonthGrid Month_Grid() const;
     void spnMonth_SpinUp();
     void spnMonth_SpinDown();
     void hsbYear_Change();

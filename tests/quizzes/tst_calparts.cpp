@@ -110,6 +110,8 @@ private slots:
     void initTestCase() { Register_Quizzes_Windows(); }
     void lessonPagesFitAfterAFourRowMonth_data();
     void lessonPagesFitAfterAFourRowMonth();
+    void lessonLinesWithLongNamesStayInside_data();
+    void lessonLinesWithLongNamesStayInside();
     void lessonPagesTurnAndEndAtTheChoices();
     void centredLinesTakeTheirPlaceFromTheirOwnText();
     void wholePartsQuizAsksEveryKindOnce();
@@ -164,6 +166,31 @@ void TestCalParts::lessonPagesFitAfterAFourRowMonth() {
     plat::SurfaceCanvas::setMergeWholeArea(false);
     QCOMPARE(w.picCalendar->canvas().snapshot(), picture);
     Harness::screenshot(&w, QStringLiteral("calendar-parts-page%1").arg(page));
+}
+
+void TestCalParts::lessonLinesWithLongNamesStayInside_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("page 3, September's month line") << 3;
+    QTest::newRow("page 6, the weekday names") << 6;
+}
+
+// Month and weekday names from a calendar file that are too long for the box: their lines are
+// printed in smaller letters, every line still inside the box, the lines below them too.
+void TestCalParts::lessonLinesWithLongNamesStayInside() {
+    QFETCH(int, page);
+    Harness h;
+    caltest::writeLongWords(h);
+    frmCal& w = openCalendar(h);
+    Harness::click(w.cmdMenu[PartsChoice]);
+    for (int i = 1; i < page; ++i) Harness::click(w.cmdNext[1]);
+    const QImage picture = w.picCalendar->canvas().snapshot();
+    const Ink ink = inkOf(picture);
+    QVERIFY2(ink.rightmost < picture.width() - 2, qPrintable(QString::number(ink.rightmost)));
+    QVERIFY(ink.lowest < picture.height() - 2);
+    QVERIFY(ink.red && ink.blue);
+    // The next line takes the box's own letters again.
+    QCOMPARE(w.picCalendar->canvas().FontSize, 16.0);
+    Harness::screenshot(&w, QStringLiteral("calendar-parts-long-names-page%1").arg(page));
 }
 
 void TestCalParts::lessonPagesTurnAndEndAtTheChoices() {

@@ -17,7 +17,9 @@ void Register_Quizzes_Windows();
 namespace {
 
 using caltest::CalendarChoice;
+using caltest::LongWednesday;
 using caltest::openCalendar;
+using caltest::writeLongWords;
 constexpr int DisplayChoice = 4;
 
 // Calendar Display on the month of the given day.
@@ -54,12 +56,86 @@ QList<int> darkRows(const QImage& image, int x) {
     return found;
 }
 
-// Where a printed word stands: the centre of its box on the printout's scale, the landscape
-// letter page less quarter-inch margins taken as 1100 by 850.
-QPointF onPrintScale(const Harness::PrintedWord& word) {
+// Where a printed word stands: its box on the printout's scale, the landscape letter page less
+// quarter-inch margins taken as 1100 by 850.
+QRectF onPrintScale(const Harness::PrintedWord& word) {
     const double margin = 18;  // a quarter inch in points
-    const QPointF centre = word.box.center() - QPointF(margin, margin);
-    return {centre.x() * 1100 / (word.page.width() - 2 * margin), centre.y() * 850 / (word.page.height() - 2 * margin)};
+    const auto scaled = [&](const QPointF& at) {
+        return QPointF((at.x() - margin) * 1100 / (word.page.width() - 2 * margin),
+                       (at.y() - margin) * 850 / (word.page.height() - 2 * margin));
+    };
+    return QRectF(scaled(word.box.topLeft()), scaled(word.box.bottomRight()));
+}
+
+// For people to look at: the window and its printed page saved as pictures, side by side.
+void savePrintedPage(const Harness& h, frmCal& w, const QString& name) {
+    const QString shots = QFileInfo(Harness::screenshot(&w, name)).absolutePath();
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                   QStringLiteral("-singlefile"), h.pdfPath(),
+                                                   shots + QLatin1Char('/') + name + QStringLiteral("-page")});
+}
+
+// What each text of the month says in full, in the order the drawing places them: the title,
+// the weekday names, the days.
+QStringList wholeTexts(const frmCal& w) {
+    QStringList texts{w.Data.Cal_Name[w.Show_Month] + QLatin1Char(' ') + QString::number(w.Show_Year)};
+    for (int i = 0; i < 7; ++i) texts << w.Data.Cal_Word[i];
+    for (int day = 1; day <= w.Shown.Month_Days; ++day) texts << QString::number(day);
+    return texts;
+}
+
+// A text shown whole, or cut short with an ellipsis in the smallest letters.
+bool wholeOrCut(const QString& shown, double points, const QString& whole) {
+    if (shown == whole) return true;
+    const QString ellipsis = QStringLiteral("\u2026");
+    return shown.endsWith(ellipsis) && shown.size() > 1 && whole.startsWith(shown.chopped(1)) &&
+           points == LeastPoints;
+}
+
+// The month's texts in the picture box, measured as the window draws them.
+QVector<MonthText> monthTexts(frmCal& w) {
+    plat::SurfaceCanvas& pic = w.picCalendar->canvas();
+    const double points = pic.FontSize;
+    const QVector<MonthText> texts = Month_Texts(pic, w.Data, w.Shown, w.Show_Month, w.Show_Year, w.Month_Grid());
+    pic.FontSize = points;
+    return texts;
+}
+
+// The lines of a printed page (rendered without smoothing) that a row or column of its pixels
+// crosses, as the page-scale places they stand at.
+QList<double> linesAcross(const QImage& page, int y, double toScale) {
+    QList<double> found;
+    for (int x = 0; x < page.width(); ++x) {
+        if (!dark(page, x, y)) continue;
+        const int first = x;
+        while (x + 1 < page.width() && dark(page, x + 1, y)) ++x;
+        found << (first + x) / 2.0 * toScale;
+    }
+    return found;
+}
+QList<double> linesDown(const QImage& page, int x, int fromY, int toY, double toScale) {
+    QList<double> found;
+    for (int y = fromY; y <= toY; ++y) {
+        if (!dark(page, x, y)) continue;
+        const int first = y;
+        while (y + 1 <= toY && dark(page, x, y + 1)) ++y;
+        found << (first + y) / 2.0 * toScale;
+    }
+    return found;
+}
+
+// Each line found stands within a pixel and a half of its place, and there is no other.
+bool sameLines(const QList<double>& found, const QList<double>& expected, double pixel) {
+    if (found.size() != expected.size()) return false;
+    for (qsizetype i = 0; i < found.size(); ++i)
+        if (qAbs(found[i] - expected[i]) > 1.5 * pixel) return false;
+    return true;
+}
+
+QString listed(const QList<double>& values) {
+    QStringList texts;
+    for (double v : values) texts << QString::number(v, 'f', 1);
+    return texts.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -94,6 +170,12 @@ private slots:
     void printerFailingPartWayLeavesNoDocumentAndPortrait();
     void missingPrinterIsToldOnceAndTheWindowGoesOn();
     void displayedMonthsLandWhole();
+    void everyTextOfTheMonthStandsInItsPlace_data();
+    void everyTextOfTheMonthStandsInItsPlace();
+    void everyPrintedTextStandsInItsCell_data();
+    void everyPrintedTextStandsInItsCell();
+    void printedGridHasEveryLine_data();
+    void printedGridHasEveryLine();
 };
 
 void TestFrmCal::opensAtTheChoicesOnTodaysMonth() {
@@ -440,11 +522,7 @@ void TestFrmCal::printsTheMonthAsALandscapeWallCalendar() {
     // The page is a letter page in landscape.
     QCOMPARE(h.printedWords().first().page, QSizeF(792, 612));
     QVERIFY(w.Visible());
-    // For people to look at: the printed page beside the window's pictures.
-    const QString shots = QFileInfo(Harness::screenshot(&w, QStringLiteral("calendar-display-2024-02"))).absolutePath();
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                   QStringLiteral("-singlefile"), h.pdfPath(),
-                                                   shots + QStringLiteral("/calendar-display-2024-02-page")});
+    savePrintedPage(h, w, QStringLiteral("calendar-display-2024-02"));
 }
 
 void TestFrmCal::eachPrintedDayIsCentredInItsCell() {
@@ -459,7 +537,7 @@ void TestFrmCal::eachPrintedDayIsCentredInItsCell() {
         if (word.text.toInt() < 1 || word.text.size() > 2) continue;
         ++found;
         QCOMPARE(word.text.toInt(), found);
-        const QPointF at = onPrintScale(word);
+        const QPointF at = onPrintScale(word).center();
         const double x = 125 * col + 62.5;
         const double y = 80 * row + 60;
         QVERIFY2(qAbs(at.x() - x) < 3 && qAbs(at.y() - y) < 6,
@@ -542,6 +620,203 @@ void TestFrmCal::displayedMonthsLandWhole() {
         Harness::screenshot(w, QStringLiteral("calendar-display-%1").arg(day.toString(QStringLiteral("yyyy-MM"))));
         Harness::click(w->cmdStop[1]);
         QVERIFY(w->fraMenu->Visible());
+    }
+}
+
+// The widest months: the longest name in a six-row month, a four-row month, the last year, and
+// a calendar file whose words are too long for their places.
+void addWidestMonths() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("longWords");
+    QTest::newRow("September 2018: the longest name, six rows") << QDate(2018, 9, 1) << false;
+    QTest::newRow("February 2015: four rows") << QDate(2015, 2, 1) << false;
+    QTest::newRow("December 2199: the last year") << QDate(2199, 12, 1) << false;
+    QTest::newRow("a calendar file with long words") << QDate(2018, 9, 1) << true;
+}
+
+void TestFrmCal::everyTextOfTheMonthStandsInItsPlace_data() { addWidestMonths(); }
+
+// Every text of the drawn month stands two pixels or more inside its place (the title row or
+// its cell, as much of it as the box shows), in readable letters, whole or cut short in the
+// smallest letters, clear of every other text; and the child sees ink only on the grid's lines
+// and inside those boxes.
+void TestFrmCal::everyTextOfTheMonthStandsInItsPlace() {
+    QFETCH(QDate, today);
+    QFETCH(bool, longWords);
+    Harness h;
+    if (longWords) writeLongWords(h);
+    frmCal& w = openDisplay(h, today);
+    const QVector<MonthText> texts = monthTexts(w);
+    const QStringList whole = wholeTexts(w);
+    QCOMPARE(texts.size(), whole.size());
+    const QRectF box(0, 0, w.picCalendar->ScaleWidth(), w.picCalendar->ScaleHeight());
+    const double pixel = plat::TwipsPerPixel;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const MonthText& text = texts[i];
+        const QByteArray what = QStringLiteral("%1 in %2pt at %3,%4 %5x%6 in %7,%8 %9x%10")
+                                    .arg(text.Text)
+                                    .arg(text.Points)
+                                    .arg(text.Box.x())
+                                    .arg(text.Box.y())
+                                    .arg(text.Box.width())
+                                    .arg(text.Box.height())
+                                    .arg(text.Place.x())
+                                    .arg(text.Place.y())
+                                    .arg(text.Place.width())
+                                    .arg(text.Place.height())
+                                    .toUtf8();
+        QVERIFY2(box.contains(text.Place), what);
+        QVERIFY2(text.Place.adjusted(2 * pixel, 2 * pixel, -2 * pixel, -2 * pixel).contains(text.Box), what);
+        QVERIFY2(text.Points >= LeastPoints, what);
+        QVERIFY2(wholeOrCut(text.Text, text.Points, whole[i]), what);
+        if (!longWords) QVERIFY2(text.Text == whole[i], what);
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY2(!text.Box.intersects(texts[j].Box), what + " and " + texts[j].Text.toUtf8());
+    }
+    if (longWords) {
+        QVERIFY2(texts[0].Text == whole[0] && texts[0].Points < 16, qPrintable(texts[0].Text));
+        QVERIFY2(texts[4].Text != whole[4], qPrintable(texts[4].Text));
+    }
+
+    // The pixels: the grid's lines stand where the cells meet and where the box shows its
+    // last column and row; every other dark pixel belongs to a text's box.
+    const QImage picture = drawing(w);
+    const MonthGrid grid = w.Month_Grid();
+    QList<int> across{plat::toPixels(grid.Right)};
+    for (int i = 1; i <= 6; ++i) across << plat::toPixels(w.Cell_Width * i);
+    QList<int> down{plat::toPixels(grid.Bottom)};
+    for (int i = 1; i <= w.Shown.Week_Rows + 1; ++i) down << plat::toPixels(w.Cell_Height * i);
+    const auto onLine = [&](int x, int y) {
+        for (int line : down)
+            if (qAbs(y - line) <= 1) return true;
+        if (y < plat::toPixels(w.Cell_Height) - 1) return false;
+        for (int line : across)
+            if (qAbs(x - line) <= 1) return true;
+        return false;
+    };
+    QList<QRect> boxes;
+    for (const MonthText& text : texts) {
+        const QRectF pixels(text.Box.topLeft() / pixel, text.Box.size() / pixel);
+        boxes << pixels.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    QList<int> inked(texts.size(), 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y).lightness() > 200 || onLine(x, y)) continue;
+            qsizetype in = 0;
+            while (in < boxes.size() && !boxes[in].contains(x, y)) ++in;
+            QVERIFY2(in < boxes.size(), qPrintable(QStringLiteral("ink at %1,%2 outside every text").arg(x).arg(y)));
+            ++inked[in];
+        }
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i) QVERIFY2(inked[i] > 0, qPrintable(texts[i].Text));
+}
+
+void TestFrmCal::everyPrintedTextStandsInItsCell_data() { addWidestMonths(); }
+
+// On paper: the credit line above the grid, and every word of the month two units or more
+// inside its cell or the title row, clear of every other word; every text is printed, whole
+// or cut short.
+void TestFrmCal::everyPrintedTextStandsInItsCell() {
+    QFETCH(QDate, today);
+    QFETCH(bool, longWords);
+    Harness h;
+    if (longWords) writeLongWords(h);
+    frmCal& w = openDisplay(h, today);
+    Harness::click(w.cmdPrint);
+    QCOMPARE(plat::Printer::pagesPrinted(), 1);
+    const QList<Harness::PrintedWord> words = h.printedWords();
+    const int rows = w.Shown.Week_Rows;
+    QList<QRectF> boxes;
+    for (const Harness::PrintedWord& word : words) {
+        const QRectF box = onPrintScale(word);
+        const QByteArray what = QStringLiteral("%1 at %2,%3 to %4,%5")
+                                    .arg(word.text)
+                                    .arg(box.left())
+                                    .arg(box.top())
+                                    .arg(box.right())
+                                    .arg(box.bottom())
+                                    .toUtf8();
+        for (const QRectF& other : boxes) QVERIFY2(!box.intersects(other), what);
+        boxes << box;
+        if (box.bottom() < 100) {
+            QVERIFY2(box.left() >= 0 && box.top() >= 0 && box.bottom() <= 98, what);
+            continue;
+        }
+        const int row = static_cast<int>((box.center().y() - 100) / 80);
+        const int col = static_cast<int>((box.center().x() - 125) / 125);
+        QVERIFY2(row >= 0 && row <= rows + 1 && col >= 0 && col <= 6, what);
+        const QRectF place = row == 0 ? QRectF(125, 100, 875, 80) : QRectF(125 + 125 * col, 100 + 80 * row, 125, 80);
+        QVERIFY2(place.adjusted(2, 2, -2, -2).contains(box), what);
+    }
+    // Every text is there, read from the page in the order of the drawing.
+    QStringList read;
+    for (const Harness::PrintedWord& word : words) read << word.text;
+    const QString page = read.join(QLatin1Char(' '));
+    for (const QString& text : wholeTexts(w)) {
+        QString cut = text;
+        while (!cut.isEmpty() && !page.contains(cut)) cut.chop(1);
+        QVERIFY2(cut == text || (longWords && text == LongWednesday && page.contains(cut + QStringLiteral("\u2026"))),
+                 qPrintable(text + QStringLiteral(" reads ") + cut));
+    }
+    if (longWords) savePrintedPage(h, w, QStringLiteral("calendar-display-long-words"));
+}
+
+void TestFrmCal::printedGridHasEveryLine_data() { gridIsClosedInsideTheVisibleArea_data(); }
+
+// The printed page as a picture: across the top of each row the lines between the columns
+// (only the box's sides in the title row), and down each column, beside its texts, the lines
+// between the rows, each whole and in its place, and no others.
+void TestFrmCal::printedGridHasEveryLine() {
+    QFETCH(QDate, today);
+    QFETCH(int, rows);
+    Harness h;
+    frmCal& w = openDisplay(h, today);
+    QCOMPARE(w.Shown.Week_Rows, rows);
+    Harness::click(w.cmdPrint);
+    const QString picture = QFileInfo(h.pdfPath()).absolutePath() + QStringLiteral("/grid");
+    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                               {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"),
+                                QStringLiteral("100"), QStringLiteral("-aa"), QStringLiteral("no"),
+                                QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"),
+                                h.pdfPath(), picture}),
+             0);
+    const QImage page(picture + QStringLiteral(".png"));
+    QCOMPARE(page.size(), QSize(1100, 850));
+    // The page scale's 1100 by 850 units stand between quarter-inch margins (25 pixels).
+    const double margin = 25;
+    const double unitsPerPixelX = 1100 / (page.width() - 2 * margin);
+    const double unitsPerPixelY = 850 / (page.height() - 2 * margin);
+    const auto toX = [&](double units) { return qRound(units / unitsPerPixelX + margin); };
+    const auto toY = [&](double units) { return qRound(units / unitsPerPixelY + margin); };
+    const auto shift = [](QList<double> values, double by) {
+        for (double& v : values) v -= by;
+        return values;
+    };
+    const double bottom = 100 + 80 * (rows + 2);
+
+    for (int row = 0; row <= rows + 1; ++row) {
+        QList<double> expected{125, 1000};
+        if (row > 0) {
+            expected.clear();
+            for (int i = 0; i <= 7; ++i) expected << 125 + 125 * i;
+        }
+        const QList<double> found =
+            shift(linesAcross(page, toY(100 + 80 * row + 8), unitsPerPixelX), margin * unitsPerPixelX);
+        QVERIFY2(sameLines(found, expected, unitsPerPixelX),
+                 qPrintable(QStringLiteral("row %1: %2").arg(row).arg(listed(found))));
+    }
+    for (int col = 0; col <= 6; ++col) {
+        const int x = toX(125 + 125 * col + 8);
+        // Above the title's letters, then from below them to the foot of the page.
+        QList<double> found = linesDown(page, x, toY(90), toY(106), unitsPerPixelY);
+        found << linesDown(page, x, toY(174), page.height() - 1, unitsPerPixelY);
+        found = shift(found, margin * unitsPerPixelY);
+        QList<double> expected;
+        for (int i = 0; i <= rows + 2; ++i) expected << 100 + 80 * i;
+        QCOMPARE(expected.last(), bottom);
+        QVERIFY2(sameLines(found, expected, unitsPerPixelY),
+                 qPrintable(QStringLiteral("column %1: %2").arg(col).arg(listed(found))));
     }
 }
 
