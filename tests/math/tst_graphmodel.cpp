@@ -537,6 +537,9 @@ void TestGraphModel::everyTextHasARoomOfItsOwn() {
         if (t.left < 0 || t.right() > 1100 || t.bottom() < 0 || t.top > 850)
             faults << QStringLiteral("outside the picture: ") + describe(t);
         if (t.size < 0.75 * size - 1e-9) faults << QStringLiteral("too small: ") + describe(t);
+        // Cut short only as the last resort, at the least size.
+        if (t.text.contains(QChar(0x2026)) && t.size > 0.75 * size + 1e-9)
+            faults << QStringLiteral("cut short before drawn smaller: ") + describe(t);
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
             const bool oneTitle =
                 t.kind == graphs::TextKind::VerticalTitle && texts[j].kind == graphs::TextKind::VerticalTitle;

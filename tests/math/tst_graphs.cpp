@@ -958,21 +958,22 @@ void TestGraphs::printedTextsStandClear_data() {
     QTest::addColumn<QList<float>>("values");
     QTest::addColumn<QString>("longLabel");   // in place of the second pet
     QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("cut");  // whether a text has to be cut short even at the least size
     const QString title =
         QStringLiteral("Pets Kept by the Children of Room 12 at Hillside Primary School, Counted in the Spring of 2024");
     const QString forty = QStringLiteral("Number of Visitors to the Park Each Year");
     const QList<float> hundredths{-.001f, -.002f, -.003f, -.001f, 0, -.002f, -.003f, 0, 0, -.001f, 0, -.01f};
     QTest::newRow("everything at once") << 0 << QStringList{title, title, forty} << QStringList{"-.01", "0", "3"}
-                                        << hundredths << title << 0;
+                                        << hundredths << title << 0 << false;
     QTest::newRow("exponent labels, twelve long names")
-        << 1 << QStringList{"Visitors", "Pets", "Visitors"} << QStringList{"0", "100000000", "3"}
+        << 1 << QStringList{"Visitors", "Pets", "Visitors"} << QStringList{"-100000000", "100000000", "3"}
         << QList<float>{1e7f, 2e7f, 3e7f, 4e7f, 5e7f, 6e7f, 7e7f, 8e7f, 9e7f, 1e8f, 2e7f, 3e7f} << "Hamsters and Gerbils"
-        << 0;
+        << 0 << false;
     QTest::newRow("a long pie legend") << 2 << QStringList{title, "", ""} << QStringList{"0", "10", "10"}
-                                       << QList<float>{3, 5, 2, 4, 1, 2, 3, 6, 7, 8, 1, 2} << title << 1;
+                                       << QList<float>{3, 5, 2, 4, 1, 2, 3, 6, 7, 8, 1, 2} << title << 1 << true;
     QTest::newRow("a pie legend of long values")
         << 2 << QStringList{"Savings", "", ""} << QStringList{"0", "10", "10"}
-        << QList<float>{1234567.8f, .00333333f, 2e9f, 5, 6, 7, 8, 9, 10, 11, 12, 13} << title << 0;
+        << QList<float>{1234567.8f, .00333333f, 2e9f, 5, 6, 7, 8, 9, 10, 11, 12, 13} << title << 0 << true;
 }
 
 void TestGraphs::printedTextsStandClear() {
@@ -982,6 +983,7 @@ void TestGraphs::printedTextsStandClear() {
     QFETCH(QList<float>, values);
     QFETCH(QString, longLabel);
     QFETCH(int, percent);
+    QFETCH(bool, cut);
     QStringList labels{"Golden Retrievers", "", "Budgerigars", "Guinea Pigs", "Bearded Dragons", "Tortoises",
                        "Lop-eared Rabbits", "Canaries", "Goldfish", "Cats and Kittens", "Ferrets", "Chinchillas"};
     labels[1] = longLabel;
@@ -1038,6 +1040,7 @@ void TestGraphs::printedTextsStandClear() {
         const Harness::PrintedWord& word = words[i];
         printed << word.text;
         if (!isAllowed(word.text)) faults << QStringLiteral("no text has \"%1\"").arg(word.text);
+        if (!cut && word.text.contains(QChar(0x2026))) faults << QStringLiteral("cut short: \"%1\"").arg(word.text);
         if (!printable.contains(word.box)) faults << QStringLiteral("\"%1\" off the printable area").arg(word.text);
         for (qsizetype j = i + 1; j < words.size(); ++j)
             if (word.box.adjusted(0.3, 0.3, -0.3, -0.3).intersects(words[j].box.adjusted(0.3, 0.3, -0.3, -0.3)))
