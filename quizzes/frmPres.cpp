@@ -122,9 +122,13 @@ void frmPres::Build_Items() {
     for (int i = 0; i < 5; ++i)
         *items[i] =
             plat::newControl<plat::Label>(this, hiddenLine(QStringLiteral("Arial"), 15.75), 120, tops[i], 4815, 375);
-    for (int i = 0; i < PresFacts; ++i)
+    for (int i = 0; i < PresFacts; ++i) {
         lblFact[i] = plat::newControl<plat::Label>(this, hiddenLine(QStringLiteral("Times New Roman"), 15.75), 120,
                                                    3360 + 360 * i, 4815, 375);
+        // A fact naming a man of a long name ("His Vice President was George H. W. Bush") is a
+        // little wider than its line: it is drawn in a little smaller letters, whole.
+        lblFact[i]->setShrinkToFit(true);
+    }
 
     Shape1 = frameShape(this, 5280, 120, 1935, 2535);
     Shape1->setVisible(false);

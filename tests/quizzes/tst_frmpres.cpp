@@ -64,6 +64,18 @@ bool fits(const plat::Label* label) {
     return QFontMetrics(label->font()).horizontalAdvance(label->Caption()) <= label->width();
 }
 
+// A fact's letters go no smaller than this where a long one is drawn smaller to show whole, a
+// little below the line's 15.75 points.
+constexpr double FactLeastPoints = 13.5;
+
+// Whether a label that shrinks its letters to fit shows its caption whole, in letters no
+// smaller than least.
+bool showsWhole(const plat::Label* label, double least) {
+    const QList<plat::Label::ShownLine> lines = label->shownLines();
+    return lines.size() == 1 && lines.first().text == label->Caption() && lines.first().font.pointSizeF() >= least &&
+           lines.first().box.width() <= label->width();
+}
+
 // What the window shows where an image control stands, in the window's own pixels.
 QImage shownIn(frmPres& w, const plat::Image* box) {
     const QImage window = w.grab().toImage();
@@ -170,7 +182,7 @@ void TestFrmPres::reviewPagesRoundTheFile() {
     QCOMPARE(w.lblPlace->Caption(), QStringLiteral("New York City, New York"));
     QCOMPARE(w.lblTerm->Caption(), QStringLiteral("January 2025 - Now"));
     QCOMPARE(w.lblParty->Caption(), QStringLiteral("Republican Party"));
-    QCOMPARE(w.lblFact[3]->Caption(), QStringLiteral("Vice President: JD Vance"));
+    QCOMPARE(w.lblFact[3]->Caption(), QStringLiteral("His Vice President was JD Vance"));
     QVERIFY(!w.imgPres->Picture().isNull());
     Harness::click(w.cmdNext);
     QCOMPARE(w.Quiz.Pres_Num, 1);
@@ -444,9 +456,11 @@ void TestFrmPres::everyRecordFitsItsLabels() {
     for (int r = 1; r <= w.Content.Count; ++r) {
         w.Quiz.Pres_Num = r;
         w.Show_President();
-        for (const plat::Label* l : {w.lblName, w.lblNumber, w.lblDate, w.lblPlace, w.lblTerm, w.lblParty, w.lblFact[0],
-                                     w.lblFact[1], w.lblFact[2], w.lblFact[3]})
+        for (const plat::Label* l : {w.lblName, w.lblNumber, w.lblDate, w.lblPlace, w.lblTerm, w.lblParty})
             QVERIFY2(fits(l), qPrintable(QStringLiteral("record %1: %2").arg(r).arg(l->Caption())));
+        for (const auto& [i, fact] : w.lblFact)
+            QVERIFY2(showsWhole(fact, FactLeastPoints),
+                     qPrintable(QStringLiteral("record %1: %2").arg(r).arg(fact->Caption())));
         for (auto& [j, who] : w.lblWho) {
             who->setCaption(w.Content.Name_Text(r));
             w.lblWTerm[j]->setCaption(w.Content.Short_Term(r));

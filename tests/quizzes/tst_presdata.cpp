@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +78,10 @@ const Known Presidents[] = {
     {"Donald J. Trump", "06141946", "New York", "01202025", "Republican", "JD Vance"},
 };
 
+// How a fact names a president's vice president: about the man asked, so that it never reads
+// as a caption for the vice president when he is one of the names offered.
+const QString VicePresidentFact = QStringLiteral("His Vice President was ");
+
 QDate dateOf(const QString& digits) {
     return QDate(digits.right(4).toInt(), digits.left(2).toInt(), digits.mid(2, 2).toInt());
 }
@@ -99,6 +104,7 @@ private slots:
     void contentMatchesTheTableKeptByHand();
     void contentHoldsTogether();
     void eachFactFitsOneManOnly();
+    void factsNamingAnotherManAreAboutTheManAsked();
     void clueFitsAnotherMan_data();
     void clueFitsAnotherMan();
     void factFitsWhereverTheOtherManHasIt();
@@ -254,7 +260,7 @@ void TestPresData::contentMatchesTheTableKeptByHand() {
         QVERIFY2(data.field(r, 7) == QLatin1String(known.party), qPrintable(where));
         QString named;
         for (int f = 8; f <= 11; ++f) {
-            if (data.field(r, f).startsWith(QStringLiteral("Vice President: "))) named = data.field(r, f).mid(16);
+            if (data.field(r, f).startsWith(VicePresidentFact)) named = data.field(r, f).mid(VicePresidentFact.size());
         }
         QVERIFY2(named == QLatin1String(known.vicePresident), qPrintable(where + QStringLiteral(": ") + named));
     }
@@ -283,7 +289,7 @@ void TestPresData::contentHoldsTogether() {
 }
 
 // A fact is a clue to one man: the same words on two different men would fit both. Only the
-// "Vice President: " lines may repeat (a vice president served under two presidents).
+// vice president lines may repeat (a vice president served under two presidents).
 void TestPresData::eachFactFitsOneManOnly() {
     const PresData& data = realData();
     QHash<QString, QString> manOfFact;
@@ -291,7 +297,7 @@ void TestPresData::eachFactFitsOneManOnly() {
     for (int r = 1; r <= data.Count; ++r) {
         for (int f = 8; f <= PresFields; ++f) {
             const QString& fact = data.field(r, f);
-            if (fact.startsWith(QStringLiteral("Vice President: "))) continue;
+            if (fact.startsWith(VicePresidentFact)) continue;
             const QString man = manOfFact.value(fact, data.Name_Text(r));
             if (man != data.Name_Text(r))
                 shared << fact + QStringLiteral(": ") + man + QStringLiteral(", ") + data.Name_Text(r);
@@ -299,6 +305,39 @@ void TestPresData::eachFactFitsOneManOnly() {
         }
     }
     QCOMPARE(shared, QStringList());
+}
+
+// A fact that names another president tells what the man asked was or did ("His Vice President
+// was Millard Fillmore", "Was Secretary of State for Polk", "Took office when Taylor died"):
+// written as a label ("Vice President: Millard Fillmore", "Father of John Quincy Adams") it
+// reads as a caption for the other man, who may be one of the four names offered beside it.
+void TestPresData::factsNamingAnotherManAreAboutTheManAsked() {
+    const PresData& data = realData();
+    static const QStringList verbs{"Took", "Came", "Won", "Led", "Gave", "Wrote",
+                                   "Made", "Sent", "Ran", "Chose", "Became"};
+    const auto aboutHim = [](const QString& fact) {
+        const QString first = fact.section(QLatin1Char(' '), 0, 0);
+        return first == QLatin1String("His") || first == QLatin1String("Was") || first.endsWith(QLatin1String("ed")) ||
+               verbs.contains(first);
+    };
+    QStringList captions;
+    int naming = 0;
+    for (int r = 1; r <= data.Count; ++r) {
+        for (int f = 8; f <= PresFields; ++f) {
+            const QString& fact = data.field(r, f);
+            for (int other = 1; other <= data.Count; ++other) {
+                if (data.Same_Person(r, other)) continue;
+                const QString named = QRegularExpression::escape(data.field(other, 2));
+                const QRegularExpression lastName(QStringLiteral("\\b%1\\b").arg(named));
+                if (!fact.contains(data.Name_Text(other)) && !fact.contains(lastName)) continue;
+                ++naming;
+                if (!aboutHim(fact)) captions << QStringLiteral("%1: %2").arg(data.Name_Text(r), fact);
+                break;
+            }
+        }
+    }
+    QVERIFY2(naming >= 20, qPrintable(QString::number(naming)));  // the check reads the names it looks for
+    QCOMPARE(captions, QStringList());
 }
 
 // Which clues about one record are true of another man: the ones a question must not show first
