@@ -8,6 +8,7 @@
 #include "Routines.h"
 #include "RuntimeError.h"
 #include "TypedAnswer.h"
+#include "WGeoQuiz.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -171,15 +172,41 @@ const QHash<QString, QStringList>& Geo_Other_Names() {
     return names;
 }
 
+const QVector<QStringList>& Geo_Other_Countries() {
+    static const QVector<QStringList> countries = [] {
+        QVector<QStringList> rows;
+        for (const QString& line : Geo_Table_Lines(QStringLiteral("othercountries.txt")))
+            rows << line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        return rows;
+    }();
+    return countries;
+}
+
 QStringList Geo_Answers(const GeoFile& data, int nameField, int capitalField) {
     QStringList answers;
     for (int i = 1; i <= data.Count; ++i) {
-        for (const int field : {nameField, capitalField}) {
+        for (const int field : {nameField, capitalField, capitalField + 1, capitalField + 2, capitalField + 3}) {
             const QString& answer = data.field(i, field);
             answers << answer << Geo_Other_Names().value(answer);
         }
     }
     return answers;
+}
+
+QStringList Geo_Place_Names(const QString& folder) {
+    QStringList names;
+    const auto addFile = [&](const QString& file, const GeoFileLayout& layout, int nameField) {
+        try {
+            names << Geo_Answers(loadGeoFile(folder + file, layout), nameField, nameField + 1);
+        } catch (const plat::RuntimeError&) {
+        }
+    };
+    addFile(QStringLiteral("usgeo.dat"), UsGeoLayout(), 2);
+    addFile(QStringLiteral("wgeo.dat"), WorldGeoLayout(), 1);
+    for (const QStringList& country : Geo_Other_Countries()) {
+        for (const QString& name : country) names << name << Geo_Other_Names().value(name);
+    }
+    return names;
 }
 
 bool Typed_Right(const QString& text, const QString& expected, const QStringList& answers) {

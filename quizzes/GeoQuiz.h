@@ -98,9 +98,21 @@ QStringList Geo_Table_Lines(const QString& name);
 // quizzes, with the source of each): the name as the content files write it, then its others.
 const QHash<QString, QStringList>& Geo_Other_Names();
 
-// What a typed name is judged against: every name and capital of a content file and the
-// other names of those that have them.
+// The countries of the world that World Geography does not ask about (othercountries.txt
+// beside the quizzes): each the country's name, then its capital or capitals.
+const QVector<QStringList>& Geo_Other_Countries();
+
+// The names of a content file a typed name is told apart from: every place's name, capital
+// and wrong capitals (the three fields after the capital), and the other names of those that
+// have them.
 QStringList Geo_Answers(const GeoFile& data, int nameField, int capitalField);
+
+// Every real place both geography quizzes know, so that a slip of the keys never turns one
+// into another ("Male" is not Mali, "Albania" not Albany): the names of both content files in
+// the folder (usgeo.dat and wgeo.dat, as Geo_Answers gives them) and every country of
+// Geo_Other_Countries with its capitals and other names. A content file that cannot be read
+// adds nothing; its own window refuses it as it opens.
+QStringList Geo_Place_Names(const QString& folder);
 
 // A typed answer is right when it names the expected place or capital, by the name the file
 // writes or by its other name, misspelt or not, and not another of answers (TypedAnswer.h).

@@ -504,7 +504,7 @@ void GeoWindow::txtAnswer_KeyPress(int& keyAscii) {
 
 void GeoWindow::picMap_MouseDown(int, int, double x, double y) {
     if (Map_Active == 0) return;
-    const int place = Pressed_Place(x, y);
+    const int place = Map_Places.Place_At(x, y);
     if (place == 0 || (place == GeoOtherLand && Mode != GeoFind)) return;
     Map_Pressed(place);
 }
@@ -520,7 +520,11 @@ void GeoWindow::Map_Pressed(int place) {
     }
 }
 
-QStringList GeoWindow::Typed_Answers() const { return Geo_Answers(Places(), Name_Field, Capital_Field); }
+const QStringList& GeoWindow::Typed_Answers() const {
+    if (Known_Names.isEmpty())
+        Known_Names = Geo_Answers(Places(), Name_Field, Capital_Field) << Geo_Place_Names(AppFolder);
+    return Known_Names;
+}
 
 void GeoWindow::Judge_Typed() {
     const QString& expected =

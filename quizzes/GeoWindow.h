@@ -116,8 +116,9 @@ public:
     void lblanswer_Click(int index);
     void imgFlagGame_Click(int index);
     void txtAnswer_KeyPress(int& keyAscii);
-    // A press on the map (map units), in Review and Find: see Map_Pressed. The open sea
-    // answers nothing, and land of a place not in the quiz nothing in Review.
+    // A press on the map (map units), in Review and Find: what the map's lookup says is there
+    // (see Map_Pressed). The open sea answers nothing, and land of a place not in the quiz
+    // nothing in Review.
     void picMap_MouseDown(int button, int shift, double x, double y);
     void cmdClue_Click();
     void cmdSee_Click();
@@ -203,12 +204,12 @@ protected:
     virtual double Big_Flag_Left() const = 0;
     // The flag picture of a place.
     virtual QString Flag_File(int record) const = 0;
-    // Every answer a typed name is told apart from: the names and capitals of the places.
-    virtual QStringList Typed_Answers() const;
+    // Every name a typed name is told apart from: the names, capitals and wrong capitals of
+    // the places, and every other place the geography quizzes know (Geo_Place_Names), read the
+    // first time a typed name is judged.
+    const QStringList& Typed_Answers() const;
     // Whether a typed answer judged wrong counts as a typed try.
     virtual bool Typed_Try() const { return true; }
-    // What a press on the map at (x, y) answers in the running mode (GeoLookup::Place_At).
-    virtual int Pressed_Place(double x, double y) const { return Map_Places.Place_At(x, y); }
     // A place pressed (or GeoOtherLand): Review shows the place; Find judges it as a typed
     // name, so that land of a place not in the quiz is a wrong try.
     virtual void Map_Pressed(int place);
@@ -221,4 +222,6 @@ private:
     void Show_Answer();
     void Show_Names_On_Offer();
     void Enable_Answer_Type(bool enabled);
+
+    mutable QStringList Known_Names;  // Typed_Answers, once read
 };

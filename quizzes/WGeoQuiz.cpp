@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <cmath>
-
 const GeoFileLayout& WorldGeoLayout() {
     static const GeoFileLayout layout{WorldCountries,
                                       {5, 5, 2},
@@ -45,11 +43,6 @@ QString World_Region(const QString& item) {
     return names.at(n);
 }
 
-const QStringList& World_Other_Countries() {
-    static const QStringList names = Geo_Table_Lines(QStringLiteral("othercountries.txt"));
-    return names;
-}
-
 QString World_Flag_File(int record) {
     return QStringLiteral("flag%1.wmf").arg(record, 3, 10, QLatin1Char('0'));
 }
@@ -57,12 +50,4 @@ QString World_Flag_File(int record) {
 WorldMarker World_Marker(int x, int y) {
     constexpr int d = MarkerHalf;
     return {QLine(x - d, y + d, x + d, y - d), QLine(x - d, y - d, x + d, y + d), QLine(PointerStart, QPoint(x, y))};
-}
-
-int World_Pressed(double x, double y, int asked, const GeoFile& data, const GeoLookup& places) {
-    const int pressed = places.Place_At(x, y);
-    if (pressed != 0) return pressed;
-    const double dx = x - data.Map_X.at(asked);
-    const double dy = y - data.Map_Y.at(asked);
-    return std::sqrt(dx * dx + dy * dy) < FindTolerance ? asked : 0;
 }

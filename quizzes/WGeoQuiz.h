@@ -1,9 +1,8 @@
 #pragma once
 // World Geography's own pieces on top of the geography engine (GeoQuiz.h): the layout of
-// wgeo.dat, the region names, the flag file names, the marker that shows a country on the
-// world map, and the hit test of Find the Country with its tolerance around the country asked.
-// The file check, the map's lookup, the four choices, judging typed names and the wrong-try
-// rules are the engine's.
+// wgeo.dat, the region names, the flag file names and the marker that shows a country on the
+// world map. The file check, the map's lookup (what a press answers, in Find as in Review),
+// the four choices, judging typed names and the wrong-try rules are the engine's.
 
 #include "GeoQuiz.h"
 
@@ -21,8 +20,6 @@ constexpr int WorldClues = 8;
 constexpr int MarkerHalf = 88;
 // Where the pointer starts: on the top edge of the name label.
 constexpr QPoint PointerStart{4680, 4320};
-// A press in the open sea this close to the centre of the country asked counts as that country.
-constexpr double FindTolerance = 200;
 
 // The layout of wgeo.dat: 100 records of 12 values (5, 5, 2); name and capital required; the
 // centre in items 11 and 12, on the world map.
@@ -35,10 +32,6 @@ GeoQuiz World_Quiz();
 // empty text for 0 and for any number outside 1 to 13.
 QString World_Region(const QString& item);
 
-// The countries of the world not in the quiz (othercountries.txt): typed, each names another
-// country, never a misspelling of one in the quiz.
-const QStringList& World_Other_Countries();
-
 // The flag picture of a record: "flag001.wmf" for record 1 up to "flag100.wmf".
 QString World_Flag_File(int record);
 
@@ -49,8 +42,3 @@ struct WorldMarker {
     QLine Pointer;  // Line2: from PointerStart to (X, Y)
 };
 WorldMarker World_Marker(int x, int y);
-
-// What a press at (x, y) answers in Find the Country: what the lookup says (a country, its
-// coast, or GeoOtherLand for land of a country not in the quiz); in the open sea the country
-// asked when the press lies less than 200 units from its centre, else 0 (nothing).
-int World_Pressed(double x, double y, int asked, const GeoFile& data, const GeoLookup& places);

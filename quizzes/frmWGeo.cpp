@@ -156,11 +156,6 @@ void frmWGeo::Show_Country() {
     for (int item = 1; item <= WorldClues; ++item) Show_Clue(item);
 }
 
-int frmWGeo::Pressed_Place(double x, double y) const {
-    if (Mode == GeoFind) return World_Pressed(x, y, Quiz.State_Num, Country_Data, Map_Places);
-    return GeoWindow::Pressed_Place(x, y);
-}
-
 // ---------------------------------------------------------------- what this window does in the modes
 
 void frmWGeo::Mode_Starting() {
@@ -230,6 +225,3 @@ double frmWGeo::Big_Flag_Left() const {
 }
 
 QString frmWGeo::Flag_File(int record) const { return World_Flag_File(record); }
-
-// The other countries of the world too: a typed "Niger" is not Nigeria.
-QStringList frmWGeo::Typed_Answers() const { return GeoWindow::Typed_Answers() << World_Other_Countries(); }

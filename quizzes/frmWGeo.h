@@ -41,9 +41,6 @@ protected:
     void Show_Region() override;
     double Big_Flag_Left() const override;
     QString Flag_File(int record) const override;
-    QStringList Typed_Answers() const override;
-    // In Find the Country, with the tolerance around the country asked.
-    int Pressed_Place(double x, double y) const override;
 
 private:
     void Build_Map();

@@ -1,8 +1,9 @@
 // World Geography as a child uses it: Review Countries with the marker, a direction change at
 // the last question, where Find and Flags start, Country Capitals in both directions, Name the
-// Country's clues, Find the Country's presses (land of a country outside the quiz among them),
-// Country Flags, the marker and labels between questions, and each mode as its picture shows
-// it. What it does alike with US Geography is tested on both windows in tst_geowindows.cpp.
+// Country's clues, Find the Country's presses (land of a country outside the quiz, the open sea
+// and the parts of a country drawn apart among them), Country Flags, the marker and labels
+// between questions, and each mode as its picture shows it. What it does alike with US
+// Geography is tested on both windows in tst_geowindows.cpp.
 
 #include "GeoTestSupport.h"
 #include "WGeoQuiz.h"
@@ -29,6 +30,15 @@ int farCountry(const frmWGeo& w) {
     }
 }
 
+// World Geography at Find the Country, with the country of that name asked.
+frmWGeo& openAtFind(Harness& h, const QString& asked) {
+    frmWGeo& w = openWorld(h, 0, 0);
+    Harness::click(w.cmdChoice[GeoFind]);
+    w.Quiz.State_Num = placeNamed(w, World, asked);
+    w.lblName->setCaption(asked);
+    return w;
+}
+
 // The clue items out in Name the Country.
 int itemsOut(const frmWGeo& w) {
     int n = marked(w) ? 1 : 0;
@@ -53,6 +63,8 @@ private slots:
     void findPresses();
     void pressOnLandOfNoCountryOfTheQuiz_data();
     void pressOnLandOfNoCountryOfTheQuiz();
+    void pressesAnswerWhatTheMapShows_data();
+    void pressesAnswerWhatTheMapShows();
     void flags();
     void markerAndLabelsBetweenQuestions();
     void eachModeAsTheChildSeesIt();
@@ -257,12 +269,16 @@ void TestFrmWGeo::findPresses() {
     QVERIFY(!w.lblCapital->Visible() && !marked(w));
     QCOMPARE(w.Map_Active, 1);
 
-    // A press in the open sea (more than 4 pixels from every coast) near the centre of the
-    // country asked counts as it, even nearer another centre (the United Kingdom's); a right
-    // press marks the country and stills the map.
+    // A press in the open sea (more than 4 pixels from every coast) answers nothing, even near
+    // the centre of the country asked; a press on its land is right: it marks the country and
+    // stills the map.
     w.Quiz.State_Num = 60;  // the Netherlands, on the North Sea
     from = played(h);
     Harness::clickAt(w.picMap, QPoint(322, 66));
+    QVERIFY(soundsSince(h, from).isEmpty());
+    QCOMPARE(w.Quiz.Clue_Count, 1);
+    QVERIFY(!marked(w));
+    pressMap(w, 60);
     QCOMPARE(soundsSince(h, from), Right);
     QVERIFY(marked(w));
     QCOMPARE(markedAt(w), centre(w, 60));
@@ -278,8 +294,8 @@ void TestFrmWGeo::findPresses() {
     QVERIFY(soundsSince(h, from).isEmpty());
 }
 
-// Land of a country outside the quiz, next to the country asked (within its 200 units for
-// Slovenia and Bosnia and Herzegovina): a wrong try in Find the Country, nothing in Review.
+// Land of a country outside the quiz, next to the country asked: a wrong try in Find the
+// Country, nothing in Review.
 void TestFrmWGeo::pressOnLandOfNoCountryOfTheQuiz_data() {
     QTest::addColumn<QPointF>("at");
     QTest::addColumn<QString>("asked");
@@ -296,12 +312,9 @@ void TestFrmWGeo::pressOnLandOfNoCountryOfTheQuiz() {
     QFETCH(QString, asked);
     QFETCH(QString, shot);
     Harness h;
-    frmWGeo& w = openWorld(h, 0, 0);
-    Harness::click(w.cmdChoice[GeoFind]);
-    const int country = placeNamed(w, World, asked);
+    frmWGeo& w = openAtFind(h, asked);
+    const int country = w.Quiz.State_Num;
     QVERIFY(country != 0);
-    w.Quiz.State_Num = country;
-    w.lblName->setCaption(asked);
     Harness::clickAt(w.picMap, pixelOf(at));
     QCOMPARE(h.soundFiles(), Wrong);
     QCOMPARE(w.lblCapital->Caption(), World_Region(w.Country_Data.field(country, 6)));
@@ -323,6 +336,52 @@ void TestFrmWGeo::pressOnLandOfNoCountryOfTheQuiz() {
     QCOMPARE(markedAt(w), centre(w, country));
     QVERIFY(soundsSince(h, from).isEmpty());
     if (!shot.isEmpty()) Harness::screenshot(&w, QStringLiteral("wgeo_review_") + shot);
+}
+
+// A press answers what the map shows where it lands, in Find as in Review: the open sea is
+// nothing, also within 200 units of the centre of the country asked (Costa Rica's sea past the 4
+// pixels of its coast), and the parts of a country that the map's shapes draw apart from it
+// (Hong Kong and Macao, Åland) are their country.
+void TestFrmWGeo::pressesAnswerWhatTheMapShows_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("answers");  // the country the press answers; empty: nothing
+    QTest::newRow("sea just past Costa Rica's coast, 120 units from its centre") << QPoint(161, 166) << "Costa Rica" << "";
+    QTest::newRow("sea 163 units from Costa Rica's centre") << QPoint(164, 177) << "Costa Rica" << "";
+    QTest::newRow("sea 199 units from Costa Rica's centre") << QPoint(175, 179) << "Costa Rica" << "";
+    QTest::newRow("Hong Kong") << pixelOf(worldPoint(114.17, 22.32)) << "China" << "China";
+    QTest::newRow("Macao") << pixelOf(worldPoint(113.55, 22.17)) << "China" << "China";
+    QTest::newRow("Åland") << pixelOf(worldPoint(19.95, 60.2)) << "Finland" << "Finland";
+}
+
+void TestFrmWGeo::pressesAnswerWhatTheMapShows() {
+    QFETCH(QPoint, pixel);
+    QFETCH(QString, asked);
+    QFETCH(QString, answers);
+    Harness h;
+    frmWGeo& w = openAtFind(h, asked);
+    const int country = w.Quiz.State_Num;
+    QVERIFY(country != 0);
+    Harness::clickAt(w.picMap, pixel);
+    if (answers.isEmpty()) {
+        QVERIFY(h.soundFiles().isEmpty());
+        QCOMPARE(w.Quiz.Clue_Count, 1);
+        QVERIFY(!marked(w));
+    } else {
+        QCOMPARE(h.soundFiles(), Right);
+        QCOMPARE(w.Answer_Shown, 1);
+        QCOMPARE(markedAt(w), centre(w, country));
+    }
+
+    // Review, showing Algeria: the press shows the country it answers, or leaves Algeria.
+    Harness::click(w.cmdExit);
+    Harness::click(w.cmdChoice[GeoReview]);
+    w.Quiz.State_Num = 100;
+    Harness::click(w.cmdNext);
+    const int from = played(h);
+    Harness::clickAt(w.picMap, pixel);
+    QCOMPARE(w.lblName->Caption(), answers.isEmpty() ? QStringLiteral("Algeria") : answers);
+    QVERIFY(soundsSince(h, from).isEmpty());
 }
 
 void TestFrmWGeo::flags() {

@@ -473,6 +473,11 @@ void TestGeoWindows::typedCapitals_data() {
     QTest::newRow("US, Bismark for North Dakota") << US << "North Dakota" << "Bismark" << true << "";
     QTest::newRow("World, Washington D.C. for the United States")
         << World << "United States" << "Washington D.C." << true << "wgeo_typed_washington_dc";
+    // Every place both quizzes know is told apart, not only the quiz's own answers.
+    QTest::newRow("World, Kingstown for Jamaica") << World << "Jamaica" << "Kingstown" << false << "";
+    QTest::newRow("World, Cape Town for South Africa") << World << "South Africa" << "Cape Town" << true << "";
+    QTest::newRow("US, Albania for New York") << US << "New York" << "Albania" << false << "geo_typed_albania";
+    QTest::newRow("US, Colombia for South Carolina") << US << "South Carolina" << "Colombia" << false << "";
 }
 
 void TestGeoWindows::typedCapitals() {

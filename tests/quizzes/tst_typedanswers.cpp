@@ -1,8 +1,9 @@
 // Judging typed answers in every quiz that takes them, as a teacher would: World Geography's
 // countries and capitals, US Geography's states and capitals, the presidents' last names and
-// the Calendar's answers, each against the real content file of its quiz; a sweep of every
-// answer of every quiz misspelt by every slip of one key, and typed as every other answer; and
-// the folding and counting of letters the judging is built on.
+// the Calendar's answers, each against the real content files of its quiz and the other places
+// of the world; a sweep of every answer of every quiz misspelt by every slip of one key, and
+// typed as every other name the quiz knows; and the folding and counting of letters the
+// judging is built on.
 
 #include "CalQuiz.h"
 #include "GeoQuiz.h"
@@ -44,14 +45,16 @@ int presidentNamed(const QString& lastName) {
     return 0;
 }
 
-// Every answer a typed text of a quiz is judged against, as the quiz's window passes them.
+// Every name a typed text of a quiz is told apart from, as the quiz's window passes them.
+const QString ContentFolder = QStringLiteral(LUMBREL_SOURCE_DIR "/content/");
+
 const QStringList& worldAnswers() {
-    static const QStringList answers = Geo_Answers(worldData(), 1, 2) << World_Other_Countries();
+    static const QStringList answers = Geo_Answers(worldData(), 1, 2) << Geo_Place_Names(ContentFolder);
     return answers;
 }
 
 const QStringList& usAnswers() {
-    static const QStringList answers = Geo_Answers(usData(), 2, 3);
+    static const QStringList answers = Geo_Answers(usData(), 2, 3) << Geo_Place_Names(ContentFolder);
     return answers;
 }
 
@@ -91,9 +94,10 @@ bool judged(Quiz quiz, const QString& expected, const QString& typed) {
 
 // ---------------------------------------------------------------- the sweep of slips
 
-// A slip of one key while typing a name.
-enum SlipKind { Deletion, Insertion, Change, Swap, SlipKinds };
-const std::array<const char*, SlipKinds> SlipKindNames{"deletion", "insertion", "change", "swap"};
+// A slip while typing a name: of one key, or two letters swapped round the one between them.
+enum SlipKind { Deletion, Insertion, Change, Swap, Swap_Round, SlipKinds };
+const std::array<const char*, SlipKinds> SlipKindNames{"deletion", "insertion", "change", "swap",
+                                                       "swap round a letter"};
 
 // The letters beside a letter on the keyboard (the rows stagger to the right going down).
 QString keysBeside(QChar letter) {
@@ -118,9 +122,12 @@ QString keysBeside(QChar letter) {
 
 bool isPlainLetter(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); }
 
-// Every slip of one key in a folded name, by kind: a letter left out; a key beside a letter
-// struck before or after it, or the letter struck twice; a letter struck as a key beside it;
-// two different neighbouring letters swapped.
+// A name of this many letters or more forgives one slip; a shorter one is an abbreviation.
+constexpr int OneSlipFrom = 4;
+
+// Every slip in a folded name, by kind: a letter left out; a key beside a letter struck before
+// or after it, or the letter struck twice; a letter struck as a key beside it; two different
+// neighbouring letters swapped; two different letters swapped round the letter between them.
 std::array<QSet<QString>, SlipKinds> slipsOf(const QString& name) {
     std::array<QSet<QString>, SlipKinds> slips;
     for (qsizetype i = 0; i < name.size(); ++i) {
@@ -134,13 +141,17 @@ std::array<QSet<QString>, SlipKinds> slipsOf(const QString& name) {
         }
         if (i + 1 < name.size() && isPlainLetter(name.at(i + 1)) && name.at(i + 1) != letter)
             slips[Swap] << name.left(i) + name.at(i + 1) + letter + name.mid(i + 2);
+        if (i + 2 < name.size() && isPlainLetter(name.at(i + 1)) && isPlainLetter(name.at(i + 2)) &&
+            name.at(i + 2) != letter)
+            slips[Swap_Round] << name.left(i) + name.at(i + 2) + name.at(i + 1) + letter + name.mid(i + 3);
     }
     for (QSet<QString>& kind : slips) kind.remove(name);
     return slips;
 }
 
 // Whether b is a or one slip of a away, counted without the judge's table of distances: the
-// two agree but for one letter changed, left out, put in, or two neighbours swapped.
+// two agree but for one letter changed, left out, put in, two neighbours swapped or two letters
+// swapped round the one between them.
 bool withinOneSlip(QStringView a, QStringView b) {
     if (a == b) return true;
     if (std::abs(a.size() - b.size()) > 1) return false;
@@ -148,7 +159,10 @@ bool withinOneSlip(QStringView a, QStringView b) {
     while (i < a.size() && i < b.size() && a.at(i) == b.at(i)) ++i;
     if (a.size() == b.size()) {
         if (a.mid(i + 1) == b.mid(i + 1)) return true;
-        return i + 1 < a.size() && a.at(i) == b.at(i + 1) && a.at(i + 1) == b.at(i) && a.mid(i + 2) == b.mid(i + 2);
+        if (i + 1 < a.size() && a.at(i) == b.at(i + 1) && a.at(i + 1) == b.at(i) && a.mid(i + 2) == b.mid(i + 2))
+            return true;
+        return i + 2 < a.size() && a.at(i) == b.at(i + 2) && a.at(i + 2) == b.at(i) && a.at(i + 1) == b.at(i + 1) &&
+               a.mid(i + 3) == b.mid(i + 3);
     }
     const QStringView longer = a.size() > b.size() ? a : b;
     const QStringView shorter = a.size() > b.size() ? b : a;
@@ -283,6 +297,44 @@ void TestTypedAnswers::judging_data() {
     QTest::newRow("world: Icelend") << World << "Iceland" << "Icelend" << true;
     QTest::newRow("world: Ireland for Iceland") << World << "Iceland" << "Ireland" << false;
     QTest::newRow("world: Nigerai") << World << "Nigeria" << "Nigerai" << true;
+    // A slip that makes the name of another real place is that place: capitals of the
+    // countries the quiz does not ask about, wrong capitals, a Finnish city of Turkey's sound.
+    QTest::newRow("world: Male for Mali") << World << "Mali" << "Male" << false;
+    QTest::newRow("world: Manama for Panama") << World << "Panama" << "Manama" << false;
+    QTest::newRow("world: Colombo for Colombia") << World << "Colombia" << "Colombo" << false;
+    QTest::newRow("world: Kingstown for Kingston") << World << "Kingston" << "Kingstown" << false;
+    QTest::newRow("world: Turku for Türkiye") << World << "Türkiye" << "Turku" << false;
+    QTest::newRow("world: Columbia, a state capital, for Colombia") << World << "Colombia" << "Columbia" << false;
+    QTest::newRow("world: Luxembourg, a wrong capital, for Belgium") << World << "Brussels" << "Luxembourg" << false;
+    QTest::newRow("world: Willington, as near Wilmington") << World << "Wellington" << "Willington" << false;
+    // Names in current use: South Africa's three capitals, abbreviations, official names.
+    QTest::newRow("world: Cape Town") << World << "Pretoria" << "Cape Town" << true;
+    QTest::newRow("world: Bloemfontein") << World << "Pretoria" << "bloemfontein" << true;
+    QTest::newRow("world: Cape Town for Namibia") << World << "Windhoek" << "Cape Town" << false;
+    QTest::newRow("world: S. Korea") << World << "South Korea" << "S. Korea" << true;
+    QTest::newRow("world: N. Korea") << World << "North Korea" << "N. Korea" << true;
+    QTest::newRow("world: N. Korea for South Korea") << World << "South Korea" << "N. Korea" << false;
+    QTest::newRow("world: N. Macedonia") << World << "North Macedonia" << "N. Macedonia" << true;
+    QTest::newRow("world: DRC") << World << "DR Congo" << "DRC" << true;
+    QTest::newRow("world: Ulan Bator") << World << "Ulaanbaatar" << "Ulan Bator" << true;
+    QTest::newRow("world: District of Columbia") << World << "Washington, DC" << "District of Columbia" << true;
+    QTest::newRow("world: Republic of Korea") << World << "South Korea" << "Republic of Korea" << true;
+    QTest::newRow("world: Republic of Korea for North Korea") << World << "North Korea" << "Republic of Korea" << false;
+    QTest::newRow("world: DPRK") << World << "North Korea" << "DPRK" << true;
+    QTest::newRow("world: Russian Federation") << World << "Russia" << "Russian Federation" << true;
+    QTest::newRow("world: Britain") << World << "United Kingdom" << "Britain" << true;
+    QTest::newRow("world: Great Britain, the island") << World << "United Kingdom" << "Great Britain" << false;
+    QTest::newRow("world: Republic of Ireland") << World << "Ireland" << "Republic of Ireland" << true;
+    // One slip in a name of four or five letters.
+    QTest::newRow("world: Lybia") << World << "Libya" << "Lybia" << true;
+    QTest::newRow("world: Olso") << World << "Oslo" << "Olso" << true;
+    QTest::newRow("world: Kenys") << World << "Kenya" << "Kenys" << true;
+    QTest::newRow("world: Iraqq") << World << "Iraq" << "Iraqq" << true;
+    QTest::newRow("world: Irak, as near Iran") << World << "Iraq" << "Irak" << false;
+    QTest::newRow("world: Irab, as near Iran") << World << "Iraq" << "Irab" << false;
+    QTest::newRow("world: Limq") << World << "Lima" << "Limq" << true;
+    QTest::newRow("world: Mila, as near Lima as Mali") << World << "Mali" << "Mila" << false;
+    QTest::newRow("world: UL for the UK, as near the US") << World << "United Kingdom" << "UL" << false;
     QTest::newRow("world: empty") << World << "Paris" << "" << false;
     QTest::newRow("world: blanks only") << World << "Paris" << "   " << false;
 
@@ -314,6 +366,21 @@ void TestTypedAnswers::judging_data() {
     QTest::newRow("us: Indiana for Indianapolis") << Us << "Indianapolis" << "Indiana" << false;
     QTest::newRow("us: Oklahoma for Oklahoma City") << Us << "Oklahoma City" << "Oklahoma" << false;
     QTest::newRow("us: Denver for Dover") << Us << "Dover" << "Denver" << false;
+    QTest::newRow("us: St.Paul") << Us << "Saint Paul" << "St.Paul" << true;
+    QTest::newRow("us: Texsa") << Us << "Texas" << "Texsa" << true;
+    QTest::newRow("us: Idaoh") << Us << "Idaho" << "Idaoh" << true;
+    QTest::newRow("us: Idoha, as near Doha") << Us << "Idaho" << "Idoha" << false;
+    QTest::newRow("us: Ohoi") << Us << "Ohio" << "Ohoi" << true;
+    QTest::newRow("us: Albania for Albany") << Us << "Albany" << "Albania" << false;
+    QTest::newRow("us: Bouston, as near Houston") << Us << "Boston" << "Bouston" << false;
+    QTest::newRow("us: Colombia for Columbia") << Us << "Columbia" << "Colombia" << false;
+    QTest::newRow("us: Indian, as near India as Indiana") << Us << "Indiana" << "Indian" << false;
+    QTest::newRow("us: W. Virginia") << Us << "West Virginia" << "W. Virginia" << true;
+    QTest::newRow("us: W. Virginia for Virginia") << Us << "Virginia" << "W. Virginia" << false;
+    QTest::newRow("us: N. Dakota for South Dakota") << Us << "South Dakota" << "N. Dakota" << false;
+    QTest::newRow("us: N Carolina") << Us << "North Carolina" << "n carolina" << true;
+    QTest::newRow("us: Washington State") << Us << "Washington" << "Washington State" << true;
+    QTest::newRow("us: Hawai'i with the okina") << Us << "Hawaii" << "Hawai\u02BBi" << true;
 
     QTest::newRow("presidents: exact") << Presidents << "Lincoln" << "Lincoln" << true;
     QTest::newRow("presidents: small letters") << Presidents << "Lincoln" << "lincoln" << true;
@@ -376,10 +443,10 @@ void TestTypedAnswers::everySlipOfEveryAnswer_data() {
     QTest::newRow("calendar: months and days") << CalendarWords << 0;
 }
 
-// Every name right for an answer, misspelt by each slip of one key: right when the name has
-// six letters or more and no other answer of the quiz lies within one slip of the text; in a
-// shorter name right at most then (there the sound decides). The rates of each kind of slip
-// are written out.
+// Every name right for an answer, misspelt by each slip: right when the name has four letters or
+// more and no other name the quiz knows lies within one slip of the text; in a shorter name (an
+// abbreviation) right at most then, for there the sound decides. The rates of each kind of
+// slip are written out.
 void TestTypedAnswers::everySlipOfEveryAnswer() {
     QFETCH(Quiz, quiz);
     QFETCH(int, field);
@@ -392,7 +459,7 @@ void TestTypedAnswers::everySlipOfEveryAnswer() {
             if (!names.contains(other)) rivals << other;
         }
         for (const QString& name : names) {
-            const bool longName = plainLetters(name) >= 6;
+            const bool longName = plainLetters(name) >= OneSlipFrom;
             const std::array<QSet<QString>, SlipKinds> slips = slipsOf(name);
             for (int kind = 0; kind < SlipKinds; ++kind) {
                 for (const QString& slip : slips.at(kind)) {
@@ -412,10 +479,11 @@ void TestTypedAnswers::everySlipOfEveryAnswer() {
     }
     QStringList rates;
     for (int kind = 0; kind < SlipKinds; ++kind) {
-        rates << QStringLiteral("%1 %2 of %3 (six letters or more: %4 of %5)")
+        rates << QStringLiteral("%1 %2 of %3 (%4 letters or more: %5 of %6)")
                      .arg(QLatin1String(SlipKindNames.at(kind)))
                      .arg(accepted.at(kind))
                      .arg(tried.at(kind))
+                     .arg(OneSlipFrom)
                      .arg(longAccepted.at(kind))
                      .arg(longTried.at(kind));
     }
@@ -426,7 +494,7 @@ void TestTypedAnswers::everySlipOfEveryAnswer() {
 
 void TestTypedAnswers::everyOtherAnswerIsWrong_data() { everySlipOfEveryAnswer_data(); }
 
-// Typed as every other answer of the quiz, in its own spelling, an answer is wrong: no false
+// Typed as every other name the quiz knows, in its own spelling, an answer is wrong: no false
 // accept, also where the two have the same sound or lie one slip apart.
 void TestTypedAnswers::everyOtherAnswerIsWrong() {
     QFETCH(Quiz, quiz);
@@ -464,7 +532,18 @@ void TestTypedAnswers::folding_data() {
     QTest::newRow("The alone") << "The" << "the";
     QTest::newRow("The joined") << "Thebes" << "thebes";
     QTest::newRow("St at the end") << "Mount St" << "mount saint";
-    QTest::newRow("St. without a blank after it") << "St.Paul" << "stpaul";
+    QTest::newRow("St. without a blank after it") << "St.Paul" << "saint paul";
+    QTest::newRow("Mt.") << "Mt. Vernon" << "mount vernon";
+    QTest::newRow("Ft") << "ft wayne" << "fort wayne";
+    QTest::newRow("N. before a word") << "N. Korea" << "north korea";
+    QTest::newRow("S. without a blank") << "S.Korea" << "south korea";
+    QTest::newRow("W") << "W Virginia" << "west virginia";
+    QTest::newRow("N at the end stays a letter") << "Korea N" << "korea n";
+    QTest::newRow("letters with periods") << "U.S.A." << "usa";
+    QTest::newRow("letters with blanks") << "Washington D C" << "washington dc";
+    QTest::newRow("letters with periods and blanks") << "U. S." << "us";
+    QTest::newRow("the okina") << "Hawai\u02BBi" << "hawaii";
+    QTest::newRow("a number with a period") << "3.65" << "3 65";
     QTest::newRow("punctuation only") << " .,- " << "";
 }
 
@@ -482,11 +561,17 @@ void TestTypedAnswers::distance_data() {
     QTest::newRow("inserted") << "texsas" << "texas" << 2 << 1;
     QTest::newRow("deleted") << "texs" << "texas" << 2 << 1;
     QTest::newRow("changed") << "taxas" << "texas" << 2 << 1;
-    QTest::newRow("swapped neighbours") << "tesax" << "texas" << 2 << 2;
+    QTest::newRow("two pairs of neighbours swapped") << "etxsa" << "texas" << 2 << 2;
     QTest::newRow("one swap") << "etxas" << "texas" << 2 << 1;
     QTest::newRow("past the limit") << "prague" << "paris" << 2 << 3;
     QTest::newRow("lengths too far apart") << QString(5000, QLatin1Char('w')) << "washington" << 2 << 3;
     QTest::newRow("empty") << "" << "oslo" << 5 << 4;
+    QTest::newRow("swapped round a letter") << "lybia" << "libya" << 2 << 1;
+    QTest::newRow("swapped round a letter in the middle") << "tesax" << "texas" << 2 << 1;
+    QTest::newRow("swapped round a letter at the end") << "idoha" << "idaho" << 2 << 1;
+    QTest::newRow("swapped round a letter, another changed") << "lybie" << "libya" << 2 << 2;
+    QTest::newRow("round a different letter: two changes") << "lybxa" << "libya" << 2 << 2;
+    QTest::newRow("swapped round a letter, past the limit") << "cba" << "abc" << 0 << 1;
 }
 
 void TestTypedAnswers::distance() {

@@ -1,7 +1,6 @@
 // World Geography without its window: wgeo.dat (the real file and broken ones), the region
-// names, the flag file names, the marker, the hit test of Find with its tolerance, the four
-// country choices under counted draws, the wrong-try rules of eight clue items, and the first
-// questions of each mode for a fixed seed.
+// names, the flag file names, the marker, the four country choices under counted draws, the
+// wrong-try rules of eight clue items, and the first questions of each mode for a fixed seed.
 
 #include "Rnd.h"
 #include "Routines.h"
@@ -13,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cmath>
 
 Q_DECLARE_METATYPE(GeoStep)
 
@@ -51,16 +49,6 @@ QString names(const GeoQuiz& q) {
     return list.join(QStringLiteral(" / "));
 }
 
-// A file of three countries, the rest far off the map: centres (1000, 1000), (1300, 1000)
-// and (1000, 3000).
-GeoFile threeCountries() {
-    GeoFile d;
-    d.Count = 3;
-    d.Map_X = {0, 1000, 1300, 1000};
-    d.Map_Y = {0, 1000, 1000, 3000};
-    return d;
-}
-
 }  // namespace
 
 class TestWGeoQuiz : public QObject {
@@ -73,8 +61,6 @@ private slots:
     void regions();
     void flagFiles();
     void marker();
-    void findPress_data();
-    void findPress();
     void pickCountriesDraws();
     void wrongTries_data();
     void wrongTries();
@@ -188,37 +174,6 @@ void TestWGeoQuiz::marker() {
     QCOMPARE(m.Cross0, QLine(4912, 1288, 5088, 1112));
     QCOMPARE(m.Cross1, QLine(4912, 1112, 5088, 1288));
     QCOMPARE(m.Pointer, QLine(4680, 4320, 5000, 1200));
-}
-
-// Presses near the three countries' centres, on a map whose lookup holds the same value
-// everywhere: the open sea, a country's land or coast, or land of no country of the quiz.
-void TestWGeoQuiz::findPress_data() {
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<int>("asked");
-    QTest::addColumn<int>("under");  // what the lookup holds under the press
-    QTest::addColumn<int>("pressed");
-    QTest::newRow("sea, on the centre asked") << 1000.0 << 1000.0 << 1 << 0 << 1;
-    QTest::newRow("sea, 199 from the one asked, nearer another") << 1199.0 << 1000.0 << 1 << 0 << 1;
-    QTest::newRow("sea, 200 from the one asked: nothing") << 1200.0 << 1000.0 << 1 << 0 << 0;
-    QTest::newRow("sea, 199 up from the one asked") << 1000.0 << 2801.0 << 3 << 0 << 3;
-    QTest::newRow("sea, near another centre: nothing") << 1300.0 << 1100.0 << 3 << 0 << 0;
-    QTest::newRow("sea, 1000 from every centre: nothing") << 1000.0 << 4000.0 << 1 << 0 << 0;
-    QTest::newRow("another country's land 100 from the one asked") << 1100.0 << 1000.0 << 1 << 2 << 2;
-    QTest::newRow("land of no country of the quiz 100 from the one asked")
-        << 1100.0 << 1000.0 << 1 << GeoOtherLand << GeoOtherLand;
-    QTest::newRow("the coast of the one asked, far from its centre") << 4000.0 << 4000.0 << 1 << 1 << 1;
-}
-
-void TestWGeoQuiz::findPress() {
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(int, asked);
-    QFETCH(int, under);
-    QFETCH(int, pressed);
-    GeoLookup places{QImage(WorldMapWidth / LookupUnits, WorldMapHeight / LookupUnits, QImage::Format_Grayscale8)};
-    places.Places.fill(uchar(under));
-    QCOMPARE(World_Pressed(x, y, asked, threeCountries(), places), pressed);
 }
 
 void TestWGeoQuiz::pickCountriesDraws() {

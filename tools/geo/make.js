@@ -155,15 +155,28 @@ for (const row of countries) {
 }
 
 // The other countries World Geography tells apart from its own (quizzes/othercountries.txt):
-// the member states of the United Nations not in the table. Names may differ in form only.
+// the member states of the United Nations not in the table, and Vatican City, each with its
+// capital or capitals. Names may differ in form only. Each capital is checked against both
+// packages; the file's head says why its few differences stand.
 {
     const listed = fs.readFileSync(path.join(root, "quizzes", "othercountries.txt"), "utf8").split(/\r?\n/)
-        .filter((line) => line !== "" && !line.startsWith("#"));
+        .filter((line) => line !== "" && !line.startsWith("#")).map((line) => line.split("\t"));
     const ours = new Set(countries.map((row) => row.alpha2.toUpperCase()));
-    const others = unCountries.filter((c) => c.unMember && !ours.has(c.cca2));
+    const others = unCountries.filter((c) => (c.unMember || c.cca2 === "VA") && !ours.has(c.cca2));
+    const named = (c) => listed.find(([name]) => name === c.name.common || c.altSpellings.includes(name));
     for (const c of others) {
-        if (!listed.includes(c.name.common) && !listed.some((name) => c.altSpellings.includes(name)))
+        const row = named(c);
+        if (!row) {
             console.log(`not in othercountries.txt: ${c.name.common}`);
+            continue;
+        }
+        if (row.length < 2) problem(`othercountries.txt: ${row[0]} has no capital`);
+        const flagEntry = flagCountries.find((f) => f.code === c.cca2.toLowerCase());
+        const sources = [...c.capital, ...(flagEntry ? flagEntry.capital.split(", ") : [])].map(plain);
+        for (const capital of row.slice(1)) {
+            if (!sources.includes(plain(capital)))
+                console.log(`othercountries.txt: ${row[0]}'s capital ${capital} is in neither package (${sources.join(", ")})`);
+        }
     }
     if (listed.length > others.length) problem(`othercountries.txt lists ${listed.length} of ${others.length}`);
 }
@@ -465,6 +478,14 @@ const worldTopology = JSON.parse(fs.readFileSync(path.join(modules, "world-atlas
 }
 const worldFeatures = topojson.feature(worldTopology, worldTopology.objects.countries).features
     .filter((f) => f.id !== "010");  // Antarctica lies below the map
+// Parts of a country of the quiz that the shapes draw apart from it: China's two special
+// administrative regions, Hong Kong and Macao, and Finland's Åland Islands. They are their
+// country's land, so a press on them answers it. Territories that are no part of their
+// country's own land (Greenland, the overseas territories) stay land of no country of the quiz.
+const partsOfCountries = { "344": "156", "446": "156", "248": "246" };
+for (const [part, whole] of Object.entries(partsOfCountries)) {
+    if (!worldFeatures.some((f) => f.id === part)) problem(`no shape ${part}, a part of ${whole}`);
+}
 
 const countryCentres = new Map();
 for (const c of countries) {
@@ -808,8 +829,12 @@ if (problems.length === 0) {
         "usplaces.png");
     const worldPlaces = countries.map((c, i) =>
         ({ record: i + 1, feature: worldFeatures.find((f) => f.id === c.iso), centre: rounded2(countryCentres.get(c.iso)) }));
+    for (const [part, whole] of Object.entries(partsOfCountries)) {
+        const record = countries.findIndex((c) => c.iso === whole) + 1;
+        if (record > 0) worldPlaces.push({ record, feature: worldFeatures.find((f) => f.id === part), centre: null });
+    }
     const quizIsos = new Set(countries.map((c) => c.iso));
-    const otherLand = worldFeatures.filter((f) => !quizIsos.has(f.id));
+    const otherLand = worldFeatures.filter((f) => !quizIsos.has(f.id) && !(f.id in partsOfCountries));
     writeLookup(lookupPixels(worldProj, WORLD_STEP, worldPlaces, otherLand, WORLD_W / TWIPS, WORLD_H / TWIPS),
         WORLD_W / TWIPS, WORLD_H / TWIPS, "wplaces.png");
 
