@@ -453,14 +453,22 @@ void TestFrmPres::everyRecordFitsItsLabels() {
     Harness h;
     frmPres& w = openPres(h);
     Harness::click(w.cmdChoice[1]);
+    double smallestFact = 100;
+    int smallestFactRecord = 1;
     for (int r = 1; r <= w.Content.Count; ++r) {
         w.Quiz.Pres_Num = r;
         w.Show_President();
         for (const plat::Label* l : {w.lblName, w.lblNumber, w.lblDate, w.lblPlace, w.lblTerm, w.lblParty})
             QVERIFY2(fits(l), qPrintable(QStringLiteral("record %1: %2").arg(r).arg(l->Caption())));
-        for (const auto& [i, fact] : w.lblFact)
+        for (const auto& [i, fact] : w.lblFact) {
             QVERIFY2(showsWhole(fact, FactLeastPoints),
                      qPrintable(QStringLiteral("record %1: %2").arg(r).arg(fact->Caption())));
+            const double points = fact->shownLines().first().font.pointSizeF();
+            if (points < smallestFact) {
+                smallestFact = points;
+                smallestFactRecord = r;
+            }
+        }
         for (auto& [j, who] : w.lblWho) {
             who->setCaption(w.Content.Name_Text(r));
             w.lblWTerm[j]->setCaption(w.Content.Short_Term(r));
@@ -468,6 +476,10 @@ void TestFrmPres::everyRecordFitsItsLabels() {
             QVERIFY2(fits(who) && fits(w.lblWTerm[j]) && fits(w.lblanswer[j]), qPrintable(w.Content.Name_Text(r)));
         }
     }
+    // The record whose fact is drawn smallest, for people to look at.
+    w.Quiz.Pres_Num = smallestFactRecord;
+    w.Show_President();
+    Harness::screenshot(&w, QStringLiteral("pres_review_smallest_fact"));
 }
 
 void TestFrmPres::helpStopExitAndCloseBox() {
