@@ -20,7 +20,23 @@ public:
 
     void Form_Load() override;
     void cmdOK_Click();
+
+    // Shows the winners' names in the first places, in the order given, laid out over the blue
+    // box: a lone winner centred in large letters; two to four side by side in two columns
+    // where their names read as large so, else one under the other. Where a name would not
+    // show whole even in the smallest letters a label draws, the dialog widens (up to the
+    // screen's width) to make room. The places not used are hidden.
+    void Show_Winners(const QStringList& names);
+
+private:
+    void Set_Width(double clientWidth);
+    QRect Names_Area() const;
+    void Make_Room_For(const QStringList& names);
 };
+
+// The second line as the number of finishers words it: "These player(s) ..." reads "This
+// player ..." when one player finished; any other line stands as given.
+QString Results_Line(const QString& line, int finishers);
 
 // Fills the results dialog with the title, the two lines and the names of the players whose
 // flag (index 1 to n) is not 0, in player order, and shows it modally.

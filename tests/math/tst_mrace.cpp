@@ -115,6 +115,7 @@ private slots:
     void emptyBoxAnswersAZeroSubtraction();
     void seededRoundGivesTheSameProblems();
     void everyoneWhoFinishesInTheRoundIsListed();
+    void aNameTheNamesPanelShowsWholeShowsWholeInTheResults();
     void stopKeepsTheCarsAndNewGameClearsTheTrack();
     void stopDuringAShownAnswerLeavesTheNextGameTypable();
     void optionsAreUsedByTheNextGame();
@@ -438,6 +439,43 @@ void TestMRace::everyoneWhoFinishesInTheRoundIsListed() {
     QVERIFY(race.picCar[2]->Left() >= 960 && race.picCar[2]->Left() < 1050);
     QCOMPARE(race.picCar[3]->Left(), 7440.0);
     Harness::screenshot(&race, QStringLiteral("mrace-finished"));
+}
+
+// The widest place a names panel gives a name is the whole panel of a one-player race: the
+// longest name of the widest letter it shows whole there shows whole in the results too, in
+// letters no smaller.
+void TestMRace::aNameTheNamesPanelShowsWholeShowsWholeInTheResults() {
+    Harness h;
+    setPlayers({{QStringLiteral("Ann"), 1, 5, 1}});
+    frmMRace& race = openRace();
+    QString longest;
+    for (QString name(32, QLatin1Char('W'));; name += QLatin1Char('W')) {
+        race.lblNames->setCaption(QStringLiteral("1-") + name);
+        if (!Harness::linesNotShownWhole(race.lblNames).isEmpty()) break;
+        longest = name;
+    }
+    QVERIFY(longest.size() > 40);
+    MRace_Name[1] = longest;
+    Harness::click(race.cmdNew);
+    QCOMPARE(race.lblNames->Caption(), QStringLiteral("1-") + longest);
+    QCOMPARE(Harness::linesNotShownWhole(race.lblNames), QStringList());
+    const double panelPoints = race.lblNames->shownLines().front().font.pointSizeF();
+    for (int turn = 1; turn < 8; ++turn) answerRightAfter(race, 0);
+    QStringList faults;
+    double resultsPoints = 0;
+    h.onNextModal([&](plat::Form& form) {
+        auto& results = static_cast<frmResults&>(form);
+        faults = Harness::linesNotShownWhole(results.lblWin[0]);
+        const plat::Label::ShownLine line = results.lblWin[0]->shownLines().front();
+        if (line.text != longest) faults << QStringLiteral("shown as ") + line.text;
+        resultsPoints = line.font.pointSizeF();
+        Harness::screenshot(&results, QStringLiteral("mrace-results-longest-name"));
+        Harness::click(results.cmdOK);
+    });
+    answerRightAfter(race, 0);
+    QCOMPARE(race.Rounds.Progress[1], 80);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(resultsPoints >= panelPoints, qPrintable(QStringLiteral("%1 pt in the results, %2 pt in the panel").arg(resultsPoints).arg(panelPoints)));
 }
 
 void TestMRace::stopKeepsTheCarsAndNewGameClearsTheTrack() {
