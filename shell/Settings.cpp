@@ -36,10 +36,12 @@ QString playerName(int i) { return QStringLiteral("Player %1").arg(i); }
 // A value read from the file, kept when it lies in [low, high], else the new-file value.
 int inRange(int value, int low, int high, int fallback) { return value >= low && value <= high ? value : fallback; }
 
-// A name read from the file, kept unless it holds a control character (which no name box
-// takes and a label would show as a box), else the new-file name.
+// A name read from the file, kept as a name box would hold it, else the new-file name: one
+// holding a control character (which no name box takes and a label would show as a box) or
+// longer than a name box holds (the box would cut it, and OK would store the cut name).
 QString usableName(const QString& name, int player) {
-    return plat::holdsControlCharacter(name) ? playerName(player) : Storable_Name(name);
+    if (plat::holdsControlCharacter(name) || name.size() > plat::LongestBoxText) return playerName(player);
+    return Storable_Name(name);
 }
 
 void clampToRanges() {

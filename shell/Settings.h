@@ -55,8 +55,11 @@ extern QString Ball_Word;
 QString Settings_File_Name();
 
 // Reads the whole settings file. Values outside the ranges the activities' own controls
-// produce (a file changed by hand) fall back to the values of a new file. Throws
-// plat::RuntimeError when the file is missing or ends before all fields were read.
+// produce (a file changed by hand), and names no name box could hold, fall back to the values
+// of a new file; so every value read shows in its control as it is, and a file the program
+// wrote is written again as the same bytes. Throws plat::RuntimeError when the file is
+// missing, ends before all fields were read, or holds a number field that is no number or
+// lies beyond a 16-bit Integer.
 void Read_Settings(const QString& path);
 
 // Writes the whole settings file (through a temporary file renamed over the old one).

@@ -128,6 +128,8 @@ private slots:
     void exitAndCloseBoxReturnToTheMenu_data();
     void exitAndCloseBoxReturnToTheMenu();
     void choicesReachTheSettingsFile();
+    void everySavedChoiceOpensSelectedAndIsSavedAgainUnchanged_data();
+    void everySavedChoiceOpensSelectedAndIsSavedAgainUnchanged();
     void helpOpensTheHigherMathTopic();
 };
 
@@ -805,6 +807,41 @@ void TestHMath::choicesReachTheSettingsFile() {
     Harness::click(menu->cmdExit);
     const QList<QByteArray> lines = h.readFile(QStringLiteral("lumb52.ini")).split('\n');
     QCOMPARE(lines[1], QByteArray("1,0,7\r"));
+}
+
+// Every saved type, size and factor, read from the settings file as the program starts: the
+// window opens with its option selected, and the file written when it is left is the same
+// bytes.
+void TestHMath::everySavedChoiceOpensSelectedAndIsSavedAgainUnchanged_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("factor");
+    for (int factor = -1; factor <= 12; ++factor) {
+        const int type = (factor + 1) % 2;
+        const int size = (factor + 2) / 2 % 2;
+        QTest::addRow("type %d size %d factor %d", type, size, factor) << type << size << factor;
+    }
+}
+
+void TestHMath::everySavedChoiceOpensSelectedAndIsSavedAgainUnchanged() {
+    QFETCH(int, type);
+    QFETCH(int, size);
+    QFETCH(int, factor);
+    Harness h;
+    setChoices(type, size, factor);
+    const QString file = h.file(Settings_File_Name());
+    Write_Settings(file);
+    const QByteArray saved = h.readFile(Settings_File_Name());
+    Default_Settings();
+    Read_Settings(file);
+    frmHMath& hm = openHMath();
+    QVERIFY(hm.optType[type]->Value());
+    QVERIFY(hm.optSize[size]->Value());
+    QVERIFY(hm.optFactor[factor + 1]->Value());
+    Harness::click(hm.cmdExit);
+    QVERIFY(!plat::Forms::isLoaded<frmHMath>());
+    Write_Settings(file);
+    QCOMPARE(h.readFile(Settings_File_Name()), saved);
 }
 
 void TestHMath::helpOpensTheHigherMathTopic() {

@@ -1,6 +1,7 @@
 // The Math Race options dialog, opened from the race's Options button as a child does.
 
 #include "Controls.h"
+#include "Files.h"
 #include "Harness.h"
 #include "Settings.h"
 #include "frmMRace.h"
@@ -61,6 +62,8 @@ private slots:
     void aNameLeftByTheCloseBoxIsKept();
     void aTypedNameComesBackFromTheSettingsFile_data();
     void aTypedNameComesBackFromTheSettingsFile();
+    void everySavedChoiceShowsAsSavedAndIsSavedAgainUnchanged_data();
+    void everySavedChoiceShowsAsSavedAndIsSavedAgainUnchanged();
     void helpOverTheDialogCanBeScrolledAndClosed();
 };
 
@@ -220,6 +223,72 @@ void TestOptMRace::aTypedNameComesBackFromTheSettingsFile() {
     Default_Settings();
     Read_Settings(h.file(Settings_File_Name()));
     QCOMPARE(MRace_Name[1], name);
+}
+
+// Every control the dialog fills from a saved choice, over the whole range of the choice: the
+// settings file is read as the program starts, the dialog shows each player's choices as they
+// are (a name whole, within its box's limit; the biggest number in its label and on its scroll
+// bar), OK stores them, and the file written at the end is the same bytes.
+void TestOptMRace::everySavedChoiceShowsAsSavedAndIsSavedAgainUnchanged_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("player");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("biggest");
+    QTest::addColumn<int>("clock");
+    for (int players = 1; players <= 4; ++players) QTest::addRow("%d players", players) << players << 1 << "Ann" << 1 << 5 << 1;
+    for (int type = 1; type <= 5; ++type) QTest::addRow("type %d", type) << 4 << (type - 1) % 4 + 1 << "Ann" << type << 5 << 1;
+    for (int biggest : {5, 6, 99, 100, 499, 500})
+        QTest::addRow("biggest number %d", biggest) << 4 << biggest % 4 + 1 << "Ann" << 1 << biggest << 1;
+    for (int clock = 1; clock <= 3; ++clock) QTest::addRow("clock %d", clock) << 4 << clock + 1 << "Ann" << 1 << 5 << clock;
+    QTest::newRow("an empty name") << 2 << 2 << "" << 1 << 5 << 1;
+    QTest::newRow("blanks around a name") << 2 << 1 << "  Ana Maria  " << 1 << 5 << 1;
+    QTest::newRow("a comma and an apostrophe") << 2 << 2 << "O'Neil, Jr." << 1 << 5 << 1;
+    QTest::newRow("letters of the code page") << 3 << 3 << QStringLiteral("Zoë €uro Œ") << 1 << 5 << 1;
+    QTest::newRow("a tab") << 2 << 1 << "Ann\tBen" << 1 << 5 << 1;
+    QTest::newRow("as long as a name box holds") << 4 << 4 << QString(plat::LongestBoxText, QLatin1Char('W')) << 1 << 5 << 1;
+}
+
+void TestOptMRace::everySavedChoiceShowsAsSavedAndIsSavedAgainUnchanged() {
+    QFETCH(int, players);
+    QFETCH(int, player);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(int, biggest);
+    QFETCH(int, clock);
+    Harness h;
+    Default_Settings();
+    MRace_Players = players;
+    MRace_Name[player] = name;
+    MRace_Type[player] = type;
+    MRace_Max[player] = biggest;
+    MRace_Clock[player] = clock;
+    const QString file = h.file(Settings_File_Name());
+    Write_Settings(file);
+    const QByteArray saved = h.readFile(Settings_File_Name());
+    Default_Settings();
+    Read_Settings(file);
+    QCOMPARE(MRace_Name[player], name);
+    withOptions(h, [&](optMRace& options) {
+        QVERIFY(options.optPlayers[players - 1]->Value());
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(options.Frame2[i - 1]->Visible(), i <= players);
+            const plat::TextBox* box = options.txtName[i - 1];
+            QCOMPARE(box->Text(), MRace_Name[i]);
+            QVERIFY(box->Text().size() <= (box->MaxLength() > 0 ? box->MaxLength() : plat::LongestBoxText));
+            QVERIFY(options.optType[5 * (i - 1) + MRace_Type[i] - 1]->Value());
+            QCOMPARE(options.hsbMax[i - 1]->Value(), MRace_Max[i]);
+            QCOMPARE(options.lblMax[i - 1]->Caption(), QString::number(MRace_Max[i]));
+            QVERIFY(options.optClock[3 * (i - 1) + MRace_Clock[i] - 1]->Value());
+        }
+        Harness::click(options.cmdOK);
+    });
+    QCOMPARE(MRace_Name[player], name);
+    QCOMPARE(MRace_Type[player], type);
+    QCOMPARE(MRace_Max[player], biggest);
+    QCOMPARE(MRace_Clock[player], clock);
+    Write_Settings(file);
+    QCOMPARE(h.readFile(Settings_File_Name()), saved);
 }
 
 QTEST_MAIN(TestOptMRace)
