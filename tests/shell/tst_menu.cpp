@@ -51,6 +51,7 @@ class TestMenu : public QObject {
 private slots:
     void initTestCase() { registerStandIns(); }
     void looksAsDesigned();
+    void everyCaptionStandsWholeOnItsButton();
     void builtButtonsOpenTheirWindowAndLeavingShowsTheMenu();
     void secondVisitLoadsTheWindowAfresh();
     void cardButtonFollowsCardGame_data();
@@ -80,6 +81,20 @@ void TestMenu::looksAsDesigned() {
     QVERIFY(menu->cmdChoice[13]->isEnabled());
     QVERIFY(!menu->cmdChoice[9]->isEnabled());
     Harness::screenshot(menu, QStringLiteral("menu"));
+}
+
+// Each button's caption stands whole inside its bevel, in the letters it is drawn in.
+void TestMenu::everyCaptionStandsWholeOnItsButton() {
+    Harness h;
+    frmMenu* menu = h.startProgram();
+    QVERIFY(menu);
+    QList<plat::CommandButton*> buttons{menu->cmdHelp};
+    for (const auto& [index, button] : menu->cmdChoice) buttons << button;
+    for (plat::CommandButton* button : buttons) {
+        const QString shown = QString(button->Caption()).replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        const int width = button->fontMetrics().horizontalAdvance(shown);
+        QVERIFY2(width <= button->width() - 6, qPrintable(QStringLiteral("\"%1\" is %2 px wide on a button of %3").arg(shown).arg(width).arg(button->width())));
+    }
 }
 
 void TestMenu::builtButtonsOpenTheirWindowAndLeavingShowsTheMenu() {
