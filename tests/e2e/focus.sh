@@ -13,10 +13,10 @@ require_commands xvfb-run xdotool import convert md5sum xprop xwininfo $window_m
 on_own_display 1600x1200 "$@"
 program=$1 built=$2 shots=$3
 mkdir -p "$shots"
-wm_pid=""
 if [ -n "$window_manager" ]; then
   "$window_manager" >/dev/null 2>&1 &
   wm_pid=$!
+  at_exit 'kill "$wm_pid" 2>/dev/null'
   # The window manager has taken the screen once it names itself on the root window.
   for _ in $(seq 1 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -26,7 +26,6 @@ fi
 shot_name() { echo "$shots/e2e-focus${window_manager:+-$window_manager}-$1.png"; }
 make_program_folder "$program" "$built"
 pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # A click at a point of a window's inner area, given in twips (15 to a pixel); it returns
 # once the program has handled it.

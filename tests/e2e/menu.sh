@@ -11,7 +11,6 @@ on_own_display 1024x768 "$@"
 program=$1 built=$2 content=$3 shots=$4
 mkdir -p "$shots"
 make_program_folder "$program" "$built"
-trap 'rm -rf "$work"' EXIT
 
 # 1. A settings file with its fields spread over the lines differently; the program reads it,
 #    and Exit writes it back in its own form, 18 lines.

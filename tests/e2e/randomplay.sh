@@ -19,7 +19,6 @@ make_program_folder "$program" "$built"
 
 "$work/lumbrel" 2>"$errors" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # A failure here also keeps the screen, the program's last words and the seed.
 fail() {

@@ -4,6 +4,20 @@
 # time, so a slow build (the sanitizer's) only waits longer. The scripts set pid to the running
 # program's process id.
 
+# What a script leaves behind (its folders, the programs it started) is put away when it ends,
+# however it ends: at its last line, on a failure, an error under set -e, or Ctrl+C or a kill.
+# Each thing is named with at_exit as soon as it exists; they are put away last first.
+exit_commands=()
+at_exit() { exit_commands=("$1" "${exit_commands[@]}"); }
+run_exit_commands() {
+  local command
+  for command in "${exit_commands[@]}"; do eval "$command" || true; done
+}
+trap run_exit_commands EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
 # Fails at once, naming each one, when a command the script needs is not installed.
 # scripts/install-deps.sh installs them all.
 require_commands() {
@@ -20,16 +34,22 @@ require_commands() {
 # Runs the calling script again under an X server of its own, of the given screen size. The
 # server runs with -noreset: one that resets when its last client leaves can refuse the next
 # start of the program for a moment.
+# Under that server, the program's runtime folder is one of the script's own where none is
+# given, made there (not before the server starts: exec leaves no one to remove it).
 on_own_display() {
   local screen=$1
   shift
   if [ -z "${LUMBREL_E2E_DISPLAY:-}" ]; then
     LUMBREL_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" bash "$0" "$@"
   fi
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    at_exit 'rm -rf "$XDG_RUNTIME_DIR"'
+  fi
 }
 
 export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 # No session bus: with none named, the program's first control makes Qt's accessibility bridge
 # look for one through the bus library, and in the sanitizer build under load that search has
 # now and then left the main thread waiting with the menu unmade. An address that leads nowhere
@@ -43,14 +63,27 @@ fail() {
   exit 1
 }
 
-# A fresh program folder with the program in it, in work; the program's error output goes to
-# errors. The caller removes the folder at its end.
+# A fresh program folder with the program in it, in work, removed when the script ends; the
+# program's error output goes to errors.
 make_program_folder() {
   local program=$1 built=$2
   work=$(mktemp -d)
+  at_exit 'rm -rf "$work"'
+  # The program, if it still runs, ends before its folder goes.
+  at_exit stop_program
   cp -r "$built"/. "$work"/
   cp "$program" "$work/lumbrel"
   errors="$work/stderr.txt"
+}
+
+# Ends the program the script started last, if it still runs, and waits (up to 5 s) for it.
+stop_program() {
+  [ -n "${pid:-}" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
 }
 
 # In the sanitizer build, memory the program has lost when it ends is reported as well.
