@@ -28,6 +28,12 @@ QString reportCount(int n, const QString& one, const QString& many) {
     return plat::Counted(plat::Str(n), n, one, many);
 }
 
+// A line of deliveries in the sales report, with the pizzas they brought, which the money
+// beside it pays for: " 2 On-Time Deliveries (3 Pizzas)".
+QString deliveryCount(int deliveries, int pizzaCount, const QString& one, const QString& many) {
+    return reportCount(deliveries, one, many) + QStringLiteral(" (") + pizzas(pizzaCount) + QStringLiteral(")");
+}
+
 }  // namespace
 
 PizzaEvening::PizzaEvening(PizzaView& view) : view_(view) {}
@@ -431,10 +437,12 @@ void PizzaEvening::Deliver(int n) {
 PizzaEvening::Sales PizzaEvening::Sales_Report() const {
     Sales s;
     s.End = QStringLiteral("End - ") + Clock_Text;
-    // The lines count deliveries, as they say; the money beside them is paid by the pizza.
-    s.On_Time =
-        reportCount(On_Time_Deliveries, QStringLiteral(" On-Time Delivery"), QStringLiteral(" On-Time Deliveries"));
-    s.Late = reportCount(Late_Deliveries, QStringLiteral(" Late Delivery"), QStringLiteral(" Late Deliveries"));
+    // The lines count deliveries and the pizzas they brought; the money beside them is paid
+    // by the pizza.
+    s.On_Time = deliveryCount(On_Time_Deliveries, On_Time_Pizzas, QStringLiteral(" On-Time Delivery"),
+                              QStringLiteral(" On-Time Deliveries"));
+    s.Late = deliveryCount(Late_Deliveries, Late_Pizzas, QStringLiteral(" Late Delivery"),
+                           QStringLiteral(" Late Deliveries"));
     s.On_Time_Sales = plat::Format(10 * On_Time_Pizzas, Money);
     s.Late_Sales = plat::Format(5 * Late_Pizzas, Money);
     s.Total_Sales = plat::Format(Total_Sales, Money);

@@ -122,7 +122,7 @@ void frmPizza::Build_Panel() {
     lblSold = plat::newControl<plat::Label>(Frame2, Display, 120, 240, 1455, 495, QStringLiteral("$0"));
 
     imgPhone = plat::newStretchedPicture(this, 5760, 1440, 855, 1215, QStringLiteral("pizzaphone.svg"));
-    Label2 = plat::newControl<plat::Label>(this, 6600, 1080, 3495, 255, QStringLiteral(" Time  Location  Pizzas"));
+    Label2 = plat::newControl<plat::Label>(this, 6600, 1080, 2895, 255, QStringLiteral(" Time  Location  Pizzas"));
     Label2->setFont(ListFont, 9, true);
     Label2->setBackStyle(0);
     Label2->setForeColor(Yellow);
@@ -238,7 +238,9 @@ void frmPizza::Place_Car(int x, int y) {
     imgCarLocation->Move(block.left() + 1, block.top() + 1);
 }
 
-void frmPizza::picPizza_Paint() {
+void frmPizza::picPizza_Paint() { Draw_Orders(); }
+
+void frmPizza::Draw_Orders() {
     for (const QString& line : Evening.Orders) {
         const int x = PizzaEvening::Line_X(line);
         const int y = PizzaEvening::Line_Y(line);
@@ -286,7 +288,9 @@ void frmPizza::Show_Evening() {
 }
 
 // The list follows the evening's orders (lines are only added at the end or taken out, and
-// no two are alike), and the map shows their markers afresh when they change.
+// no two are alike), and the map shows their markers afresh when they change: cleared and
+// drawn again in one step, so the map never shows fewer markers than the list, not even
+// while a sound holds the window.
 void frmPizza::Show_Orders() {
     const QStringList& orders = Evening.Orders;
     if (orders == shownOrders_) return;
@@ -296,7 +300,8 @@ void frmPizza::Show_Orders() {
     for (int i = lstPizza->ListCount(); i < orders.size(); ++i) lstPizza->AddItem(orders[i]);
     lstPizza->Refresh();
     shownOrders_ = orders;
-    picPizza->Refresh();
+    picPizza->canvas().Cls();
+    Draw_Orders();
 }
 
 plat::Timer* frmPizza::timerOf(PizzaEvening::Timer timer) const {
@@ -315,6 +320,9 @@ void frmPizza::Set_Interval(PizzaEvening::Timer timer, int ms) { timerOf(timer)-
 
 void frmPizza::Play(PizzaEvening::Sound sound, bool wait) {
     const QString* const files[] = {&Phone_Wav, &Carbeep_Wav, &Ding_Wav, &Tada_Wav};
+    // The map's Paint cannot run while the sound holds the window: markers the car or the
+    // white square took with them as they moved are drawn again first.
+    if (wait) Draw_Orders();
     Play_Sound(*files[sound], wait ? SoundWait : SoundBackground);
 }
 

@@ -101,6 +101,8 @@ public:
     // The map's drawing: the marker of an order of n on block (x, y); the white square onto
     // a block; the car onto a block.
     void Draw_Order(int n, int x, int y);
+    // Every listed order's marker.
+    void Draw_Orders();
     void Blank_Block(int x, int y);
     void Place_Car(int x, int y);
     // The block's corners in the map's twips, read from the streets around it.

@@ -3,7 +3,9 @@
 // Restart on the clock, Stop with the sales report, Exit and the close box.
 
 #include "Clock.h"
+#include "Format.h"
 #include "Harness.h"
+#include "PizzaTestSupport.h"
 #include "Rnd.h"
 #include "ScriptedDraws.h"
 #include "SpinClicks.h"
@@ -12,6 +14,9 @@
 #include "frmSales.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTest>
 
 void Register_Business_Windows();
@@ -139,6 +144,34 @@ int firstInk(const QImage& window, const plat::Label* label) {
     }
     return -1;
 }
+
+// Looks at the map as each sound that holds the window starts: the markers shown must be the
+// listed orders' (the car's own block left out while the car stands on it). Counts the
+// sounds looked at by file and keeps the first few differences, with a picture of each.
+struct MarkersWatch {
+    MarkersWatch(Harness& h, frmPizza& pizza) {
+        plat::Clock::setWaitObserver([this, &h, &pizza](std::uint32_t) {
+            const QString sound = h.sounds.isEmpty() ? QString() : QFileInfo(h.sounds.last().file).fileName();
+            ++looked[sound];
+            QStringList listed = listedBlocks(pizza);
+            QStringList shown = markersShown(pizza);
+            if (pizza.imgCarLocation->isVisible()) {
+                const QString car = PizzaEvening::Location_Text(pizza.Evening.Car_X, pizza.Evening.Car_Y);
+                listed.removeAll(car);
+                shown.removeAll(car);
+            }
+            if (shown == listed || faults.size() >= 5) return;
+            faults << QStringLiteral("%1 at %2: shows %3, lists %4")
+                          .arg(sound, pizza.lblClock->Caption(), shown.join(' '), listed.join(' '));
+            Harness::screenshot(&pizza, QStringLiteral("pizza-during-%1").arg(faults.size()));
+        });
+    }
+    ~MarkersWatch() { plat::Clock::setWaitObserver({}); }
+    MarkersWatch(const MarkersWatch&) = delete;
+    MarkersWatch& operator=(const MarkersWatch&) = delete;
+    QMap<QString, int> looked;
+    QStringList faults;
+};
 
 // Stop with the report closed at once, then Exit.
 void stopAndLeave(Harness& h, frmPizza& pizza) {
@@ -273,6 +306,49 @@ private slots:
         stopAndLeave(h, pizza);
     }
 
+    // Orders of 1 to 5 pizzas on the map's four corners and its middle: each count is drawn
+    // inside its own block, and no yellow of a count reaches past it.
+    void aMarkersCountStaysInsideItsBlock() {
+        Harness h;
+        frmPizza& pizza = openPizza();
+        // The pizza place on (5,5); a call each minute, the first at once.
+        const std::pair<int, int> blocks[5] = {{1, 20}, {20, 20}, {1, 1}, {20, 1}, {10, 10}};
+        const int pizzas[5] = {0, 30, 50, 70, 85};
+        Script draws({pick(3, 18), pick(3, 18), 0.0f}, 0.99f);
+        for (int i = 0; i < 5; ++i)
+            draws.add({pick(blocks[i].first - 1, 20), pick(blocks[i].second - 1, 20), pick(pizzas[i], 100), 0.0f});
+        Harness::click(pizza.cmdNew);
+        while (pizza.lstPizza->ListCount() < 5) Harness::advance(125);
+        Harness::settle();
+        const QImage map = pizza.picPizza->grab().toImage();
+        const QPoint origin = pizza.picPizza->clientOrigin();
+        QList<QRect> inBlocks;
+        for (auto [x, y] : blocks) {
+            const QRectF block = pizza.Block_Rect(x, y);
+            inBlocks << QRect(QPoint(plat::toPixels(block.left()), plat::toPixels(block.top())),
+                              QPoint(plat::toPixels(block.right()), plat::toPixels(block.bottom())))
+                            .translated(origin);
+        }
+        QList<int> yellowIn(5, 0);
+        int yellowOutside = 0;
+        for (int py = 0; py < map.height(); ++py) {
+            for (int px = 0; px < map.width(); ++px) {
+                // The count's letters, their soft edges over the marker's blue included.
+                const QColor c = map.pixelColor(px, py);
+                if (c.red() < 100 || c.green() < 100 || c.blue() > 150) continue;
+                const auto in = std::find_if(inBlocks.begin(), inBlocks.end(), [&](const QRect& r) { return r.contains(px, py); });
+                if (in == inBlocks.end())
+                    ++yellowOutside;
+                else
+                    ++yellowIn[static_cast<int>(in - inBlocks.begin())];
+            }
+        }
+        QCOMPARE(yellowOutside, 0);
+        for (int i = 0; i < 5; ++i) QVERIFY2(yellowIn[i] > 10, qPrintable(QString::number(i + 1)));
+        Harness::screenshot(&pizza, QStringLiteral("pizza-counts-in-their-blocks"));
+        stopAndLeave(h, pizza);
+    }
+
     // Every street and crossing shows: at load, with the white square in its first place; and
     // later with the pizza place's mark on its block and the white square on the block of an
     // order that ran out.
@@ -291,6 +367,48 @@ private slots:
         QCOMPARE(pizza.lblHome->Left(), pizza.Block_Rect(10, 10).left());
         QCOMPARE(hiddenCrossings(pizza), QStringList());
         Harness::screenshot(&pizza, QStringLiteral("pizza-streets"));
+        stopAndLeave(h, pizza);
+    }
+
+    // While a sound holds the window (the phone's ring, the car's beep on arrival, the oven's
+    // ding) the map shows a marker on every listed order's block but the car's own, which the
+    // car covers: the golden evening's first two hours, looked at as each sound starts.
+    void theMapKeepsItsMarkersWhileASoundHoldsTheWindow() {
+        Harness h;
+        frmPizza& pizza = openPizza();
+        plat::RndReset(2026);
+        MarkersWatch watch(h, pizza);
+        Harness::click(pizza.cmdNew);
+        while (pizza.lblClock->Caption() != QStringLiteral("8:00")) {
+            Harness::advance(125);
+            scriptedChild(pizza);
+        }
+        QVERIFY2(watch.faults.isEmpty(), qPrintable(watch.faults.join('\n')));
+        for (const char* sound : {"phone.wav", "carbeep.wav", "ding.wav"})
+            QVERIFY2(watch.looked.value(QString::fromLatin1(sound)) >= 5, sound);
+        stopAndLeave(h, pizza);
+    }
+
+    // The car drives over an order's block to the next one: while it beeps on arrival, the
+    // block it just left shows its marker again.
+    void theBlockTheCarLeftShowsItsMarkerWhileTheCarBeeps() {
+        Harness h;
+        frmPizza& pizza = openPizza();
+        // The pizza place on (10,10); calls from (11,10) at once and (12,10) a minute later.
+        Script draws({pick(8, 18), pick(8, 18), 0.0f, pick(10, 20), pick(9, 20), pick(0, 100), 0.0f, pick(11, 20),
+                      pick(9, 20), pick(0, 100), 0.99f},
+                     0.99f);
+        Harness::click(pizza.cmdNew);
+        while (pizza.lstPizza->ListCount() < 2) Harness::advance(125);
+        Harness::click(pizza.cmdLoad);
+        spinUp(pizza.spnX);
+        spinUp(pizza.spnX);
+        MarkersWatch watch(h, pizza);
+        Harness::click(pizza.cmdGo);
+        while (!pizza.cmdGo->isEnabled()) Harness::advance(125);
+        QCOMPARE(watch.looked.value(QStringLiteral("carbeep.wav")), 1);
+        QVERIFY2(watch.faults.isEmpty(), qPrintable(watch.faults.join('\n')));
+        QCOMPARE(pizza.lblCar->Caption(), QStringLiteral("Car at (12,10)\r\nDelivered 1 Pizza\r\nOn-Time Delivery"));
         stopAndLeave(h, pizza);
     }
 
@@ -375,7 +493,7 @@ private slots:
         });
         Harness::click(pizza.cmdExit);
         QCOMPARE(caption, QStringLiteral("Sales Results"));
-        QCOMPARE(report, (QStringList{"End - 6:00", " 0 On-Time Deliveries", "$0", " 0 Late Deliveries", "$0", "$0",
+        QCOMPARE(report, (QStringList{"End - 6:00", " 0 On-Time Deliveries (0 Pizzas)", "$0", " 0 Late Deliveries (0 Pizzas)", "$0", "$0",
                                       " 8 Pizzas Baked", "$24", " 0 Miles Driven", "$0", "$24", "-$24",
                                       "(no hourly profit)"}));
         QVERIFY(h.soundFiles().contains(QStringLiteral("tada.wav")));
@@ -421,6 +539,82 @@ private slots:
         Harness::click(pizza.cmdExit);
         QVERIFY(shown);
         QVERIFY(!shot.isNull());
+    }
+
+    // The report adds up as the child reads it: each line of deliveries names its deliveries
+    // and their pizzas, in the singular for one, and its money is the pizzas' price; each cost
+    // is its count's; the totals are the sums of the lines above them, the profit their
+    // difference and the hourly profit the profit over the hours of the evening.
+    void theReportAddsUp_data() {
+        QTest::addColumn<int>("onTimeDeliveries");
+        QTest::addColumn<int>("onTimePizzas");
+        QTest::addColumn<int>("lateDeliveries");
+        QTest::addColumn<int>("latePizzas");
+        QTest::addColumn<int>("baked");
+        QTest::addColumn<int>("miles");
+        QTest::addColumn<int>("hour");
+        QTest::newRow("orders of several pizzas") << 2 << 3 << 1 << 4 << 16 << 35 << 7;
+        QTest::newRow("one of each") << 1 << 1 << 1 << 1 << 9 << 1 << 6;
+        QTest::newRow("nothing delivered") << 0 << 0 << 0 << 0 << 8 << 0 << 6;
+        QTest::newRow("half a dollar of miles") << 9 << 20 << 3 << 6 << 40 << 25 << 11;
+        QTest::newRow("the most an evening can do") << 45 << 224 << 0 << 0 << 224 << 2000 << 11;
+    }
+    void theReportAddsUp() {
+        QFETCH(int, onTimeDeliveries);
+        QFETCH(int, onTimePizzas);
+        QFETCH(int, lateDeliveries);
+        QFETCH(int, latePizzas);
+        QFETCH(int, baked);
+        QFETCH(int, miles);
+        QFETCH(int, hour);
+        Harness h;
+        frmPizza& pizza = openPizza();
+        Harness::click(pizza.cmdNew);
+        setReportCounts(pizza.Evening, hour, 0, onTimeDeliveries, onTimePizzas, lateDeliveries, latePizzas, baked, miles);
+        QStringList sums;
+        h.onNextModal([&](plat::Form& form) {
+            auto& s = dynamic_cast<frmSales&>(form);
+            const auto dollars = [](const plat::Label* label) {
+                return static_cast<int>(plat::Val(label->Caption().remove('$').remove(',')));
+            };
+            // "<count> <word or words> (<pizzas> Pizza(s))": the deliveries and the pizzas.
+            const auto deliveries = [](const plat::Label* line, const QString& kind) {
+                static const QRegularExpression form(
+                    QStringLiteral("^ (\\d+) (.+) (Delivery|Deliveries) \\((\\d+) (Pizza|Pizzas)\\)$"));
+                const QRegularExpressionMatch m = form.match(line->Caption());
+                if (!m.hasMatch() || m.captured(2) != kind) return QStringLiteral("unread: ") + line->Caption();
+                const int count = m.captured(1).toInt();
+                const int pies = m.captured(4).toInt();
+                QStringList wrong;
+                if ((count == 1) != (m.captured(3) == QStringLiteral("Delivery"))) wrong << QStringLiteral("deliveries");
+                if ((pies == 1) != (m.captured(5) == QStringLiteral("Pizza"))) wrong << QStringLiteral("pizzas");
+                if (pies < count || pies > 5 * count) wrong << QStringLiteral("pizzas for the deliveries");
+                return wrong.isEmpty() ? QString() : line->Caption() + QStringLiteral(": ") + wrong.join(", ");
+            };
+            const auto counted = [](const plat::Label* line) { return static_cast<int>(plat::Val(line->Caption())); };
+            const auto pizzasOf = [](const plat::Label* line) {
+                return static_cast<int>(plat::Val(line->Caption().section('(', 1)));
+            };
+            QStringList wrong{deliveries(s.lblOnTime, QStringLiteral("On-Time")),
+                              deliveries(s.lblLate, QStringLiteral("Late"))};
+            if (dollars(s.lblOnTimeSales) != 10 * pizzasOf(s.lblOnTime)) wrong << QStringLiteral("on-time sales");
+            if (dollars(s.lblLateSales) != 5 * pizzasOf(s.lblLate)) wrong << QStringLiteral("late sales");
+            if (dollars(s.lblSales) != dollars(s.lblOnTimeSales) + dollars(s.lblLateSales)) wrong << QStringLiteral("total sales");
+            if (dollars(s.lblBakedSales) != 3 * counted(s.lblBaked)) wrong << QStringLiteral("baking");
+            if (dollars(s.lblMileage) != plat::RoundHalfEven(counted(s.lblMiles) / 10.0)) wrong << QStringLiteral("mileage");
+            if (dollars(s.lblCosts) != dollars(s.lblBakedSales) + dollars(s.lblMileage)) wrong << QStringLiteral("costs");
+            if (dollars(s.lblProfit) != dollars(s.lblSales) - dollars(s.lblCosts)) wrong << QStringLiteral("profit");
+            if (s.lblHour->Visible() != (hour > 6)) wrong << QStringLiteral("hourly shown");
+            if (hour > 6 && dollars(s.lblHour) != plat::RoundHalfEven(dollars(s.lblProfit) / (hour - 6.0)))
+                wrong << QStringLiteral("hourly profit");
+            wrong.removeAll(QString());
+            sums = wrong;
+            QCOMPARE(pizzasOf(s.lblOnTime), onTimePizzas);
+            QCOMPARE(counted(s.lblLate), lateDeliveries);
+            Harness::click(s.cmdReturn);
+        });
+        Harness::click(pizza.cmdExit);
+        QVERIFY2(sums.isEmpty(), qPrintable(sums.join('\n')));
     }
 
     // The close box during an evening: the report first, then the menu.

@@ -3,6 +3,7 @@
 // and the sales report, each with scripted draws and the ticks called one by one.
 
 #include "PizzaEvening.h"
+#include "PizzaTestSupport.h"
 #include "ScriptedDraws.h"
 
 #include <QtTest>
@@ -478,12 +479,12 @@ private slots:
         QCOMPARE(f.e.Car_Pizzas, 0);
         const PizzaEvening::Sales s = f.e.Sales_Report();
         QCOMPARE((QStringList{s.On_Time, s.On_Time_Sales, s.Late, s.Late_Sales, s.Total_Sales}),
-                 (QStringList{" 1 On-Time Delivery", "$20", " 1 Late Delivery", "$15", "$35"}));
+                 (QStringList{" 1 On-Time Delivery (2 Pizzas)", "$20", " 1 Late Delivery (3 Pizzas)", "$15", "$35"}));
         // A new evening counts afresh.
         f.e.Stop();
         f.start(5, 5);
         const PizzaEvening::Sales fresh = f.e.Sales_Report();
-        QCOMPARE((QStringList{fresh.On_Time, fresh.Late}), (QStringList{" 0 On-Time Deliveries", " 0 Late Deliveries"}));
+        QCOMPARE((QStringList{fresh.On_Time, fresh.Late}), (QStringList{" 0 On-Time Deliveries (0 Pizzas)", " 0 Late Deliveries (0 Pizzas)"}));
     }
 
     // Two orders stamped with one minute: the later one delivered takes its own line, and the
@@ -603,27 +604,27 @@ private slots:
         QTest::addColumn<int>("miles");
         QTest::addColumn<QStringList>("report");
         QTest::newRow("to 11:00") << 11 << 0 << 20 << 6 << 9 << 3 << 40 << 153
-                                  << QStringList{"End - 11:00", " 9 On-Time Deliveries", "$200", " 3 Late Deliveries",
+                                  << QStringList{"End - 11:00", " 9 On-Time Deliveries (20 Pizzas)", "$200", " 3 Late Deliveries (6 Pizzas)",
                                                  "$30", "$230", " 40 Pizzas Baked", "$120", " 153 Miles Driven",
                                                  "$15", "$135", "$95", "$19"};
         QTest::newRow("stopped at 6:45") << 6 << 45 << 2 << 0 << 1 << 0 << 8 << 20
-                                         << QStringList{"End - 6:45", " 1 On-Time Delivery", "$20", " 0 Late Deliveries",
+                                         << QStringList{"End - 6:45", " 1 On-Time Delivery (2 Pizzas)", "$20", " 0 Late Deliveries (0 Pizzas)",
                                                         "$0", "$20", " 8 Pizzas Baked", "$24", " 20 Miles Driven", "$2",
                                                         "$26", "-$6", "(hidden)"};
         QTest::newRow("stopped at 7:30") << 7 << 30 << 10 << 1 << 4 << 1 << 16 << 40
-                                         << QStringList{"End - 7:30", " 4 On-Time Deliveries", "$100", " 1 Late Delivery",
+                                         << QStringList{"End - 7:30", " 4 On-Time Deliveries (10 Pizzas)", "$100", " 1 Late Delivery (1 Pizza)",
                                                         "$5", "$105", " 16 Pizzas Baked", "$48", " 40 Miles Driven", "$4",
                                                         "$52", "$53", "$35"};
         QTest::newRow("stopped at once") << 6 << 0 << 0 << 0 << 0 << 0 << 8 << 0
-                                         << QStringList{"End - 6:00", " 0 On-Time Deliveries", "$0", " 0 Late Deliveries",
+                                         << QStringList{"End - 6:00", " 0 On-Time Deliveries (0 Pizzas)", "$0", " 0 Late Deliveries (0 Pizzas)",
                                                         "$0", "$0", " 8 Pizzas Baked", "$24", " 0 Miles Driven", "$0",
                                                         "$24", "-$24", "(hidden)"};
         QTest::newRow("over $999") << 11 << 0 << 150 << 0 << 50 << 0 << 150 << 25
-                                   << QStringList{"End - 11:00", " 50 On-Time Deliveries", "$1,500", " 0 Late Deliveries",
+                                   << QStringList{"End - 11:00", " 50 On-Time Deliveries (150 Pizzas)", "$1,500", " 0 Late Deliveries (0 Pizzas)",
                                                   "$0", "$1,500", " 150 Pizzas Baked", "$450", " 25 Miles Driven", "$2",
                                                   "$452", "$1,048", "$210"};
         QTest::newRow("1 on time, 15 miles") << 8 << 0 << 1 << 0 << 1 << 0 << 8 << 15
-                                             << QStringList{"End - 8:00", " 1 On-Time Delivery", "$10", " 0 Late Deliveries",
+                                             << QStringList{"End - 8:00", " 1 On-Time Delivery (1 Pizza)", "$10", " 0 Late Deliveries (0 Pizzas)",
                                                             "$0", "$10", " 8 Pizzas Baked", "$24", " 15 Miles Driven", "$2",
                                                             "$26", "-$16", "-$8"};
     }
@@ -633,13 +634,13 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QStringList>("counts");
         QTest::newRow("0") << 0
-                           << QStringList{" 0 On-Time Deliveries", " 0 Late Deliveries", " 0 Pizzas Baked",
+                           << QStringList{" 0 On-Time Deliveries (0 Pizzas)", " 0 Late Deliveries (0 Pizzas)", " 0 Pizzas Baked",
                                           " 0 Miles Driven"};
         QTest::newRow("1") << 1
-                           << QStringList{" 1 On-Time Delivery", " 1 Late Delivery", " 1 Pizza Baked",
+                           << QStringList{" 1 On-Time Delivery (1 Pizza)", " 1 Late Delivery (3 Pizzas)", " 1 Pizza Baked",
                                           " 1 Mile Driven"};
         QTest::newRow("2") << 2
-                           << QStringList{" 2 On-Time Deliveries", " 2 Late Deliveries", " 2 Pizzas Baked",
+                           << QStringList{" 2 On-Time Deliveries (2 Pizzas)", " 2 Late Deliveries (6 Pizzas)", " 2 Pizzas Baked",
                                           " 2 Miles Driven"};
     }
     void salesReportCountsTakeTheSingularForOne() {
@@ -648,8 +649,10 @@ private slots:
         FakeView view;
         PizzaEvening e(view);
         e.On_Time_Deliveries = e.Late_Deliveries = e.Pizzas_Baked = e.Miles = n;
-        // Deliveries of several pizzas each: the lines still count the deliveries.
-        e.On_Time_Pizzas = e.Late_Pizzas = 3 * n;
+        // One pizza a delivery on time and three a late one: each line counts its deliveries
+        // and their pizzas.
+        e.On_Time_Pizzas = n;
+        e.Late_Pizzas = 3 * n;
         const PizzaEvening::Sales s = e.Sales_Report();
         QCOMPARE((QStringList{s.On_Time, s.Late, s.Baked, s.Miles}), counts);
     }
@@ -667,16 +670,7 @@ private slots:
         QFETCH(QStringList, report);
         FakeView view;
         PizzaEvening e(view);
-        e.Clock_Hour = hour;
-        e.Clock_Minute = minute;
-        e.Clock_Text = QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0'));
-        e.On_Time_Pizzas = onTime;
-        e.Late_Pizzas = late;
-        e.On_Time_Deliveries = onTimeDeliveries;
-        e.Late_Deliveries = lateDeliveries;
-        e.Total_Sales = 10 * onTime + 5 * late;
-        e.Pizzas_Baked = baked;
-        e.Miles = miles;
+        setReportCounts(e, hour, minute, onTimeDeliveries, onTime, lateDeliveries, late, baked, miles);
         const PizzaEvening::Sales s = e.Sales_Report();
         const QStringList shown{s.End,   s.On_Time,      s.On_Time_Sales, s.Late,        s.Late_Sales,
                                 s.Total_Sales, s.Baked,  s.Baked_Cost,    s.Miles,       s.Mileage_Cost,
