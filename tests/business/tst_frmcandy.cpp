@@ -2,9 +2,11 @@
 // refused spin, the day's reveal with its sounds, the final messages, Stop at every stage,
 // Exit and the close box.
 
+#include "Format.h"
 #include "Harness.h"
 #include "MsgBox.h"
 #include "Printer.h"
+#include "Rnd.h"
 #include "Settings.h"
 #include "SpinClicks.h"
 #include "frmCandy.h"
@@ -41,6 +43,7 @@ void playDay(frmCandy& candy) {
 struct Word {
     QString text;
     QPointF centre;  // in the page scale of the map: 0 to 1100 across, 0 to 850 down
+    QRectF box;      // the letters' box, in the same scale
 };
 
 // The words of the printed page with their centres (pdftotext -bbox), taken back to the map's
@@ -53,10 +56,12 @@ QList<Word> printedWords(const QString& pdf) {
     static const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<Word> words;
+    const auto toMap = [](double x, double y) { return QPointF((x - 18) * 1100 / 756, (y - 18) * 850 / 576); };
     for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
-        const double x = (m.captured(1).toDouble() + m.captured(3).toDouble()) / 2;
-        const double y = (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2;
-        words.append({m.captured(5), QPointF((x - 18) * 1100 / 756, (y - 18) * 850 / 576)});
+        const QPointF topLeft = toMap(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight = toMap(m.captured(3).toDouble(), m.captured(4).toDouble());
+        const QRectF box(topLeft, bottomRight);
+        words.append({m.captured(5), box.center(), box});
     }
     return words;
 }
@@ -305,6 +310,62 @@ private slots:
         QVERIFY(menu->Visible());
     }
 
+    // The results add up as the child reads them: each day's count of a class is the sum of
+    // the numbers revealed on the blocks, its drive count the sum of its days, and the final
+    // map's numbers and message the drive counts; a block's houses left never grow.
+    void theResultsAddUp() {
+        Harness h;
+        frmCandy& candy = openCandy();
+        plat::RndReset(57);
+        Candy_Level = 3;
+        Harness::click(candy.cmdAssign);
+        QStringList wrong;
+        const auto check = [&wrong](const QString& what, int shown, int sum) {
+            if (shown != sum) wrong << QStringLiteral("%1: %2, adds up to %3").arg(what).arg(shown).arg(sum);
+        };
+        const auto shown = [](const plat::Label* label) {
+            return label->isVisible() ? static_cast<int>(plat::Val(label->Caption())) : 0;
+        };
+        int drive[2] = {0, 0};
+        int housesBefore[20];
+        for (int b = 0; b < 20; ++b) housesBefore[b] = shown(candy.lblHouse[b]);
+        for (int day = 1; day <= CandyDrive::Days; ++day) {
+            for (int team = 0; team < 8; ++team) spinUp(candy.spnTeam[(3 * day + 7 * team) % 20]);
+            Harness::click(candy.cmdDone);
+            int blocks[2] = {0, 0};
+            for (int b = 0; b < 20; ++b) {
+                blocks[0] += shown(candy.lblYou[b]);
+                blocks[1] += shown(candy.lblOther[b]);
+                const int houses = shown(candy.lblHouse[b]);
+                if (houses > housesBefore[b]) wrong << QStringLiteral("day %1 block %2: houses left grew").arg(day).arg(b);
+                housesBefore[b] = houses;
+            }
+            for (int c = 0; c < 2; ++c) {
+                const QString name = QStringLiteral("day %1 class %2 ").arg(day).arg(c + 1);
+                check(name + QStringLiteral("day"), shown(candy.lblDaily[c]), blocks[c]);
+                drive[c] += shown(candy.lblDaily[c]);
+                check(name + QStringLiteral("drive"), shown(candy.lblTotal[c]), drive[c]);
+            }
+            Harness::click(candy.cmdOK);
+        }
+        QVERIFY(candy.fraFinal->Visible());
+        int map[2] = {0, 0};
+        for (int b = 0; b < 20; ++b) {
+            map[0] += shown(candy.lblYou[b]);
+            map[1] += shown(candy.lblOther[b]);
+        }
+        static const QRegularExpression sold(QStringLiteral("sold (\\d+) candy bar"));
+        QList<int> told;
+        for (const QRegularExpressionMatch& m : sold.globalMatch(candy.lblFinal->Caption())) told << m.captured(1).toInt();
+        QCOMPARE(told.size(), 2);
+        for (int c = 0; c < 2; ++c) {
+            check(QStringLiteral("final map class %1").arg(c + 1), map[c], drive[c]);
+            check(QStringLiteral("final message class %1").arg(c + 1), told[c], drive[c]);
+        }
+        QVERIFY2(drive[0] > 0 && drive[1] > 0, "both classes sell");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
     void theMapPrintsOnOneLandscapePage() {
         Harness h;
         frmCandy& candy = openCandy();
@@ -347,6 +408,43 @@ private slots:
         // Kept beside the test program, to be looked at.
         QFile::remove(QStringLiteral("candy-map.pdf"));
         QFile::copy(h.pdfPath(), QStringLiteral("candy-map.pdf"));
+    }
+
+    // The map at its widest figures, every block's houses all left and 6 bars sold at every
+    // door by each class: each text stands inside its block's cell, clear of the house picture
+    // and of every other text, and the heading above the grid, inside the page.
+    void theWidestMapPrintsInsideItsCells() {
+        Harness h;
+        frmCandy& candy = openCandy();
+        for (int b = 0; b < 20; ++b)
+            candy.Drive.Total_Sold[You][b] = candy.Drive.Total_Sold[Other][b] = 6 * CandyDrive::Houses[b];
+        Harness::click(candy.cmdPrint);
+        const QList<Word> words = printedWords(h.pdfPath());
+        QStringList wrong;
+        int inCells = 0;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const Word& w = words[i];
+            for (qsizetype j = i + 1; j < words.size(); ++j) {
+                if (w.box.intersects(words[j].box)) wrong << w.text + QStringLiteral(" on ") + words[j].text;
+            }
+            if (!QRectF(0, 0, 1100, 850).contains(w.box)) wrong << w.text + QStringLiteral(" off the page");
+            if (w.centre.y() < 190) {
+                if (w.box.bottom() > 188) wrong << w.text + QStringLiteral(" of the heading on the grid");
+                continue;
+            }
+            const int column = static_cast<int>((w.centre.x() - 100) / 180);
+            const int row = static_cast<int>((w.centre.y() - 190) / 140);
+            const QRectF cell(100 + 180 * column, 190 + 140 * row, 180, 140);
+            const QRectF house(cell.left(), cell.top() + 35, 90, 105);
+            if (!cell.adjusted(2, 2, -2, -2).contains(w.box)) wrong << w.text + QStringLiteral(" past its cell");
+            if (w.box.intersects(house)) wrong << w.text + QStringLiteral(" on the house");
+            ++inCells;
+        }
+        QCOMPARE(inCells, 20 * 5);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+        // Kept beside the test program, to be looked at.
+        QFile::remove(QStringLiteral("candy-map-widest.pdf"));
+        QFile::copy(h.pdfPath(), QStringLiteral("candy-map-widest.pdf"));
     }
 
     void withNoPrinterOneMessage() {

@@ -3,6 +3,7 @@
 // the reports with their titles and colours, Stop, Exit and the close box.
 
 #include "Clock.h"
+#include "Format.h"
 #include "Harness.h"
 #include "LemonTestSupport.h"
 #include "Rnd.h"
@@ -76,6 +77,8 @@ private slots:
     void lossesShowRedAndBreakEvenWhite();
     void reportTitlesCountTheWeeks();
     void theEighthSaturdayEndsWithTheFinalReport();
+    void everyReportAddsUp_data();
+    void everyReportAddsUp();
     void exitAndCloseBoxReturnToTheMenu_data();
     void exitAndCloseBoxReturnToTheMenu();
 };
@@ -457,6 +460,79 @@ void TestLemonWindow::theEighthSaturdayEndsWithTheFinalReport() {
     // A new game leaves the game stopped until the next Start Selling: Exit leaves.
     Harness::click(lemon.cmdExit);
     QVERIFY(!plat::Forms::isLoaded<frmLemon>());
+}
+
+// The money a label shows, in cents: "$1.05", a loss "($3.25)".
+int cents(const plat::Label* label) {
+    QString text = label->Caption();
+    const bool loss = text.startsWith('(');
+    text.remove('(').remove(')').remove('$');
+    return (loss ? -1 : 1) * plat::RoundHalfEven(plat::Val(text) * 100);
+}
+
+// The figures add up as the child reads them, week by week: the receipt's total is the sum of
+// its rows; the cups sold at the price are the receipts, the receipts less the bill the week's
+// profit, the Friday's balance less the bill plus the receipts the new balance, the balance
+// less the debt the total profit; the last report and the summary after Stop share the total
+// profit over the weeks played. The child buys more each week, sells at a higher price, and
+// stops after the given week (8: plays to the final report).
+void TestLemonWindow::everyReportAddsUp_data() {
+    QTest::addColumn<int>("weeks");
+    QTest::newRow("stopped after three weeks") << 3;
+    QTest::newRow("eight weeks") << 8;
+}
+
+void TestLemonWindow::everyReportAddsUp() {
+    QFETCH(int, weeks);
+    Harness h;
+    frmLemon& lemon = openLemon();
+    plat::RndReset(57);
+    QStringList wrong;
+    const auto check = [&wrong](int week, const QString& what, int shown, int sum) {
+        if (shown != sum) wrong << QStringLiteral("week %1 %2: %3, adds up to %4").arg(week).arg(what).arg(shown).arg(sum);
+    };
+    for (int week = 1; week <= weeks; ++week) {
+        const int friday = cents(lemon.lblBalance);
+        for (int i = 0; i < week; ++i) {
+            spinUp(lemon.spnBuy[LemonGame::Sugar_Row]);
+            spinUp(lemon.spnBuy[LemonGame::Lemon_Row]);
+            spinUp(lemon.spnBuy[LemonGame::Lemon_Row]);
+        }
+        spinUp(lemon.spnBuy[LemonGame::Box_Row]);
+        const int bill = cents(lemon.lblCost[3]);
+        check(week, QStringLiteral("receipt"), bill,
+              cents(lemon.lblCost[0]) + cents(lemon.lblCost[1]) + cents(lemon.lblCost[2]));
+        doneShopping(lemon, LemonGame::Clear);
+        for (int i = 0; i < week; ++i) spinUp(lemon.spnCup);
+        Harness::click(lemon.cmdStart);
+        Harness::click(lemon.cmdSalesOK);
+        if (week == LemonGame::Weeks) break;
+        QVERIFY(lemon.fraSales->Visible());
+        const auto rpt = [&lemon](int i) { return cents(lemon.lblRpt[i]); };
+        check(week, QStringLiteral("grocery bill"), rpt(3), bill);
+        check(week, QStringLiteral("receipts"), rpt(2), static_cast<int>(plat::Val(lemon.lblRpt[0]->Caption())) * rpt(1));
+        check(week, QStringLiteral("week's profit"), rpt(4), rpt(2) - rpt(3));
+        check(week, QStringLiteral("bank balance"), rpt(5), friday - rpt(3) + rpt(2));
+        check(week, QStringLiteral("total profit"), rpt(7), rpt(5) - rpt(6));
+        Harness::click(lemon.cmdSalesNext);
+        check(week, QStringLiteral("next Friday's balance"), cents(lemon.lblBalance), rpt(5));
+    }
+    const auto shared = [weeks](int total) { return plat::RoundHalfEven(total / static_cast<double>(weeks)); };
+    if (weeks == LemonGame::Weeks) {
+        QVERIFY(lemon.fraFinal->Visible());
+        const auto rpt = [&lemon](int i) { return cents(lemon.lblRpt[i]); };
+        check(weeks, QStringLiteral("receipts"), rpt(13), static_cast<int>(plat::Val(lemon.lblRpt[11]->Caption())) * rpt(12));
+        check(weeks, QStringLiteral("week's profit"), rpt(15), rpt(13) - rpt(14));
+        check(weeks, QStringLiteral("total profit"), rpt(22), rpt(20) - rpt(21));
+        check(weeks, QStringLiteral("weekly profit"), rpt(23), shared(rpt(22)));
+    } else {
+        Harness::click(lemon.cmdExit);
+        QVERIFY(lemon.fraQuit->Visible());
+        const auto rpt = [&lemon](int i) { return cents(lemon.lblRpt[i]); };
+        check(weeks, QStringLiteral("total profit"), rpt(18), rpt(16) - rpt(17));
+        check(weeks, QStringLiteral("weekly profit"), rpt(19), shared(rpt(18)));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 
 void TestLemonWindow::exitAndCloseBoxReturnToTheMenu_data() {

@@ -4,6 +4,7 @@
 
 #include "Harness.h"
 #include "LemonTestSupport.h"
+#include "OpenWindow.h"
 #include "SpinClicks.h"
 #include "frmCandy.h"
 #include "frmLemon.h"
@@ -14,14 +15,6 @@
 void Register_Business_Windows();
 
 namespace {
-
-template <class Window>
-Window& open() {
-    auto& window = plat::Forms::get<Window>();
-    window.Show();
-    Harness::settle();
-    return window;
-}
 
 // The Friday store of one row (0 sugar, 1 lemons, 2 cups) holding n, as the row shows it
 // after a purchase taken back.
