@@ -15,10 +15,13 @@ struct Text {
     QRect box;  // in the window's pixels
 };
 
+// The window's labels (its own, not the labels Qt makes inside other controls) that show a
+// caption.
 inline QList<const plat::Label*> visibleLabels(const QWidget* window) {
     QList<const plat::Label*> labels;
-    for (const plat::Label* label : window->findChildren<plat::Label*>()) {
-        if (label->isVisibleTo(window) && !label->Caption().isEmpty()) labels << label;
+    for (const QLabel* child : window->findChildren<QLabel*>()) {
+        const auto* label = dynamic_cast<const plat::Label*>(child);
+        if (label && label->isVisibleTo(window) && !label->Caption().isEmpty()) labels << label;
     }
     return labels;
 }
