@@ -7,6 +7,7 @@
 #include "Harness.h"
 #include "LemonTestSupport.h"
 #include "Rnd.h"
+#include "SpinClicks.h"
 #include "frmLemon.h"
 #include "frmMenu.h"
 
@@ -22,10 +23,6 @@ frmLemon& openLemon() {
     Harness::settle();
     return lemon;
 }
-
-// A click on the upper or lower arrow of a spin button.
-void spinUp(plat::SpinButton* spin) { Harness::clickAt(spin, QPoint(spin->width() / 2, spin->height() / 4)); }
-void spinDown(plat::SpinButton* spin) { Harness::clickAt(spin, QPoint(spin->width() / 2, spin->height() * 3 / 4)); }
 
 // Done Shopping on a Saturday of the given weather.
 void doneShopping(frmLemon& lemon, int weatherCode) {
