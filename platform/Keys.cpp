@@ -1,6 +1,9 @@
 #include "Keys.h"
 
+#include "TextBox.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +12,12 @@
 
 namespace plat {
 namespace {
+
+// The character the Delete key types.
+constexpr char16_t DeleteCharacter = 127;
+
+// Keys go to the control with the keyboard, or to the window when none has it.
+bool textBoxHasKeyboard() { return dynamic_cast<TextBox*>(controlOf(QApplication::focusWidget())) != nullptr; }
 
 QWidget* deepestFocusProxy(QWidget* widget) {
     while (widget && widget->focusProxy()) widget = widget->focusProxy();
@@ -138,7 +147,8 @@ int keyAsciiOf(const QKeyEvent& event) {
     const QString text = event.text();
     if (text.isEmpty()) return -1;
     const char16_t c = text.at(0).unicode();
-    if (c < 32) return -1;
+    if (c == DeleteCharacter) return textBoxHasKeyboard() ? -1 : DeleteCharacter;
+    if (QChar::category(c) == QChar::Other_Control) return -1;
     if (c < 256) return c;
     return -1;
 }

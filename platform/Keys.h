@@ -34,8 +34,13 @@ constexpr int F1 = 112;
 
 // The key code of a key event (letters as upper-case codes, digits as '0'..'9').
 int keyCodeOf(const QKeyEvent& event);
-// The character code of a key press (8 Backspace, 13 Enter, 27 Escape, the Windows-1252 code
-// of a typed character), or -1 when the key types no character.
+// The character code a key press gives the KeyPress handlers of the control that has the
+// keyboard (8 Backspace, 13 Enter, 27 Escape, the Windows-1252 code of a typed character), or
+// -1 when the key types no character there. In a text box Delete is an edit, like the arrows,
+// Home, End and the keys with Ctrl: it changes the text without passing KeyPress, so a box that
+// filters its characters still deletes. Elsewhere (Keyboarding's drill display, a window's own
+// keys) Delete gives 127, which a drill judges as a wrong key. Backspace stays character 8
+// everywhere: the boxes' filters let it pass, and a game that reads keys counts it.
 int keyAsciiOf(const QKeyEvent& event);
 
 // The characters a key types into a text box: its whole text, when no character of it is a

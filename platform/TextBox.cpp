@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -14,9 +15,13 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace plat {
 namespace {
@@ -78,10 +83,54 @@ void TextBox::setText(const QString& text) {
 }
 
 void TextBox::textEdited() {
+    fitLetters();
     const QString now = Text();
     if (now == lastText_) return;
     lastText_ = now;
     fire(Change);
+}
+
+void TextBox::setShrinkToFit(bool on) {
+    shrinkToFit_ = on;
+    fitLetters();
+}
+
+QFont TextBox::shownFont() const { return edit_ ? edit_->font() : area_->font(); }
+
+// QLineEdit draws its text inside the style's contents rectangle, less its text margins and two
+// pixels either side, and scrolls it once the text and the cursor's pixel no longer fit.
+int TextBox::roomForText() const {
+    QStyleOptionFrame frame;
+    frame.initFrom(edit_);
+    frame.rect = edit_->rect();
+    frame.lineWidth = edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit_) : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QRect contents = edit_->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit_);
+    return contents.marginsRemoved(edit_->textMargins()).width() - 2 * 2 - 1;
+}
+
+void TextBox::fitLetters() {
+    if (!edit_) return;
+    QFont letters = font();
+    const QString text = edit_->text();
+    const int room = shrinkToFit_ ? roomForText() : 0;
+    const auto tooWide = [room, &text](const QFont& f) {
+        return std::ceil(QFontMetricsF(f).horizontalAdvance(text)) + 1 > room;
+    };
+    while (shrinkToFit_ && letters.pointSizeF() > SmallestFittedPoints && tooWide(letters))
+        letters.setPointSizeF(std::max(SmallestFittedPoints, letters.pointSizeF() - 0.25));
+    if (edit_->font() != letters) edit_->setFont(letters);
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitLetters();
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitLetters();
 }
 
 void TextBox::setMaxLength(int length) {
@@ -264,10 +313,14 @@ void TextBox::finishEntering() {
     }
 }
 
-void TextBox::typeThroughKeyPress(const QString& text) { enterThroughKeyPress(text, false); }
+void TextBox::typeThroughKeyPress(const QString& text) { enterThroughKeyPress(text, Way::Typed); }
 
-void TextBox::enterThroughKeyPress(const QString& text, bool pasted) {
-    if (pasted && locked_) return;
+void TextBox::enterThroughKeyPress(const QString& text, Way way) {
+    if (way != Way::Typed && locked_) return;
+    if (way == Way::Pasted && typedOnly_) {
+        if (!text.isEmpty()) Sound::beep();
+        return;
+    }
     QString entered = text;
     entered.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     entered.replace(QLatin1Char('\n'), QLatin1Char('\r'));
@@ -322,7 +375,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
         const QString composed = input->commitString();
         QInputMethodEvent preview(input->preeditString(), input->attributes());
         QCoreApplication::sendEvent(watched, &preview);
-        pasteThroughKeyPress(composed);
+        enterThroughKeyPress(composed, Way::Composed);
         return true;
     }
     case QEvent::MouseButtonPress:
@@ -338,9 +391,20 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        // A box that takes typed keys only shows no place to drop.
+        if (!typedOnly_) break;
+        static_cast<QDropEvent*>(event)->ignore();
+        return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         if (!drop->mimeData()->hasText()) break;
+        if (typedOnly_) {
+            drop->ignore();
+            pasteThroughKeyPress(drop->mimeData()->text());
+            return true;
+        }
         const QPoint at = drop->position().toPoint();
         if (edit_) edit_->setCursorPosition(edit_->cursorPositionAt(at));
         else area_->setTextCursor(area_->cursorForPosition(at));
@@ -375,8 +439,8 @@ void TextBox::showContextMenu(const QPoint& at) {
         }
         add(QStringLiteral("&Copy"), QKeySequence::Copy, selected, [box] { box->copy(); });
         if (!locked_) {
-            // Paste goes through KeyPress like Ctrl+V.
-            add(QStringLiteral("&Paste"), QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
+            // Paste goes through KeyPress like Ctrl+V; a box for typed keys only has none.
+            add(QStringLiteral("&Paste"), QKeySequence::Paste, !typedOnly_ && !QGuiApplication::clipboard()->text().isEmpty(),
                 [this] { pasteThroughKeyPress(QGuiApplication::clipboard()->text()); });
             add(QStringLiteral("Delete"), QKeySequence::UnknownKey, selected, [this] { setSelText(QString()); });
         }

@@ -44,18 +44,40 @@ public:
     // of a file ends at a double quote): set on every box whose text is written to a file.
     bool Windows1252Only() const { return only1252_; }
     void setWindows1252Only(bool on) { only1252_ = on; }
+    // Takes only what keys type (an input method's composed letters too): text pasted with
+    // Ctrl+V, Shift+Insert, the middle button or the box's menu, or dropped, goes nowhere, with
+    // a beep. Keyboarding's Timed Drill counts typed characters so.
+    bool TypedOnly() const { return typedOnly_; }
+    void setTypedOnly(bool on) { typedOnly_ = on; }
+    // A box of one line set to shrink to fit draws a text too wide for it in smaller letters,
+    // down to SmallestFittedPoints, so that the whole text shows rather than scrolling (a word
+    // of fifteen W's in Space Race's word boxes); a text that fits keeps the box's font.
+    void setShrinkToFit(bool on);
+    static constexpr double SmallestFittedPoints = 6;
+    // The letters the box draws its text in now.
+    QFont shownFont() const;
 
 protected:
     // Pasted, dropped and composed text, and the keys of the code-page rule, pass here first.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void textEdited();
+    // The letters of a box that shrinks to fit: the box's font, or smaller where the text
+    // would not fit.
+    void fitLetters();
+    // The width in pixels a line of text may take without the box scrolling it.
+    int roomForText() const;
+    // How a text comes into the box.
+    enum class Way { Typed, Composed, Pasted };
     // Every way text comes into the box ends here: each character goes through KeyPress as if
-    // typed. The characters refused beep once for the whole text. Pasted text (pasted, dropped
-    // or composed) goes nowhere in a locked box; typed keys still reach KeyPress there.
-    void enterThroughKeyPress(const QString& text, bool pasted);
-    void pasteThroughKeyPress(const QString& text) { enterThroughKeyPress(text, true); }
+    // typed. The characters refused beep once for the whole text. Composed and pasted text
+    // (pasted, dropped) goes nowhere in a locked box, pasted text nowhere in a box that takes
+    // typed keys only; typed keys still reach KeyPress in a locked box.
+    void enterThroughKeyPress(const QString& text, Way way);
+    void pasteThroughKeyPress(const QString& text) { enterThroughKeyPress(text, Way::Pasted); }
     void beginEntering();
     void enterCharacter(int key);
     void finishEntering();
@@ -84,6 +106,8 @@ private:
     int maxLength_ = 0;
     bool locked_ = false;
     bool only1252_ = false;
+    bool typedOnly_ = false;
+    bool shrinkToFit_ = false;
 };
 
 }  // namespace plat

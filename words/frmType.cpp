@@ -196,6 +196,8 @@ void frmType::Build_Display() {
     txtTime->Move(3000, 3600, 6255, 2535);
     txtTime->setFont(DisplayFont, DisplayPoints);
     txtTime->setVisible(false);
+    // A timed run counts what the child types: a paste or a drop would be scored as typing.
+    txtTime->setTypedOnly(true);
     txtTime->KeyPress = [this](int& keyAscii) { txtTime_KeyPress(keyAscii); };
 
     fraSpeed =

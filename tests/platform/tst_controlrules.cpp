@@ -41,6 +41,7 @@ public:
     plat::CommandButton* cmdHit;
     plat::Panel3D* pnlGas;
     plat::Button3D* cmdPrint;
+    plat::PictureBox* picDrill;
 
     frmRules() {
         setClientSize(8000, 6000);
@@ -78,6 +79,9 @@ public:
         pnlGas->setFont(QStringLiteral("Arial"), 12, true);
 
         cmdPrint = plat::newControl<plat::Button3D>(this, 5800, 2400, 735, 735);
+        // A drill display: it judges every character a key gives, as Keyboarding's does.
+        picDrill = plat::newControl<plat::PictureBox>(this, 5800, 3400, 1500, 800);
+        picDrill->KeyPress = [this](int& key) { log << QStringLiteral("drill %1").arg(key); };
     }
 
     plat::CommandButton* button(int top, const QString& caption) {
@@ -183,6 +187,17 @@ void typeUnicode(QWidget* widget, const QString& text) {
     }
 }
 
+// A key as the X window system sends it: Delete types character 127 there (QTest sends it
+// without a character); every other key as QTest sends it.
+void pressAsOnX11(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (key == Qt::Key_Delete) {
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(QChar(127)), modifiers);
+        Harness::settle();
+    } else {
+        Harness::pressKey(widget, key, modifiers);
+    }
+}
+
 // Whether any pixel of the area is (nearly) black.
 bool hasDarkPixel(const QImage& image, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -221,6 +236,11 @@ private slots:
     void everyKeyThatTypesGoesThroughKeyPress();
     void everyWayOfPastingGoesThroughKeyPress_data();
     void everyWayOfPastingGoesThroughKeyPress();
+    void editingKeysEditTheBoxWithoutPassingKeyPress_data();
+    void editingKeysEditTheBoxWithoutPassingKeyPress();
+    void deleteIsAKeyOutsideATextBox();
+    void boxThatShrinksToFitShowsTheWholeText_data();
+    void boxThatShrinksToFitShowsTheWholeText();
     void multiLineTextEndsLinesWithCrLf();
     void multiLineTextTakesItsAlignment_data();
     void multiLineTextTakesItsAlignment();
@@ -504,6 +524,153 @@ void TestControlRules::everyWayOfPastingGoesThroughKeyPress() {
     }
     QCOMPARE(target->Text(), expected);
     QCOMPARE(h.beeps(), beeps);
+}
+
+// The editing keys change a box's text or selection as the box itself does it: none of them is
+// a character for the box's KeyPress, which would drop it (and beep) as it drops a letter in a
+// box for digits. Backspace alone passes KeyPress, as character 8, which filters let through.
+void TestControlRules::editingKeysEditTheBoxWithoutPassingKeyPress_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("from");    // the selection before the key
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("text");  // after the key
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QStringList>("keyPress");  // what KeyPress saw
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    const int ctrl = Qt::ControlModifier;
+    const QStringList nothing;
+    const QStringList backspace{QStringLiteral("key 8")};
+    // The digits box holds "12345" with the cursor after "12".
+    QTest::newRow("Delete") << "answer" << int(Qt::Key_Delete) << none << 2 << 0 << "1245" << 2 << 0 << nothing;
+    QTest::newRow("Delete on the keypad") << "answer" << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << 2 << 0
+                                          << "1245" << 2 << 0 << nothing;
+    QTest::newRow("Delete over a selection") << "answer" << int(Qt::Key_Delete) << none << 1 << 3 << "15" << 1 << 0
+                                             << nothing;
+    QTest::newRow("Shift+Delete cuts") << "answer" << int(Qt::Key_Delete) << shift << 1 << 3 << "15" << 1 << 0 << nothing;
+    QTest::newRow("Ctrl+Delete") << "answer" << int(Qt::Key_Delete) << ctrl << 2 << 0 << "12" << 2 << 0 << nothing;
+    QTest::newRow("Backspace, character 8") << "answer" << int(Qt::Key_Backspace) << none << 2 << 0 << "1345" << 1 << 0
+                                            << backspace;
+    QTest::newRow("Backspace over a selection") << "answer" << int(Qt::Key_Backspace) << none << 1 << 3 << "15" << 1
+                                                << 0 << backspace;
+    QTest::newRow("Ctrl+Backspace") << "answer" << int(Qt::Key_Backspace) << ctrl << 2 << 0 << "345" << 0 << 0
+                                     << nothing;
+    QTest::newRow("Home") << "answer" << int(Qt::Key_Home) << none << 2 << 0 << "12345" << 0 << 0 << nothing;
+    QTest::newRow("End") << "answer" << int(Qt::Key_End) << none << 2 << 0 << "12345" << 5 << 0 << nothing;
+    QTest::newRow("Left") << "answer" << int(Qt::Key_Left) << none << 2 << 0 << "12345" << 1 << 0 << nothing;
+    QTest::newRow("Right") << "answer" << int(Qt::Key_Right) << none << 2 << 0 << "12345" << 3 << 0 << nothing;
+    QTest::newRow("Shift+Left") << "answer" << int(Qt::Key_Left) << shift << 2 << 0 << "12345" << 1 << 1 << nothing;
+    QTest::newRow("Shift+Right") << "answer" << int(Qt::Key_Right) << shift << 2 << 0 << "12345" << 2 << 1 << nothing;
+    QTest::newRow("Shift+Home") << "answer" << int(Qt::Key_Home) << shift << 2 << 0 << "12345" << 0 << 2 << nothing;
+    QTest::newRow("Shift+End") << "answer" << int(Qt::Key_End) << shift << 2 << 0 << "12345" << 2 << 3 << nothing;
+    QTest::newRow("Ctrl+A") << "answer" << int(Qt::Key_A) << ctrl << 2 << 0 << "12345" << 0 << 5 << nothing;
+    // A box of several lines holds "ab", a line break and "cd", the cursor after "a".
+    QTest::newRow("Delete, several lines") << "notes" << int(Qt::Key_Delete) << none << 1 << 0 << "a\r\ncd" << 1 << 0
+                                           << nothing;
+    QTest::newRow("Delete joins two lines") << "notes" << int(Qt::Key_Delete) << none << 2 << 0 << "abcd" << 2 << 0
+                                            << nothing;
+    QTest::newRow("Shift+Left, several lines") << "notes" << int(Qt::Key_Left) << shift << 1 << 0 << "ab\r\ncd" << 0
+                                               << 1 << nothing;
+}
+
+void TestControlRules::editingKeysEditTheBoxWithoutPassingKeyPress() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(QStringList, keyPress);
+    Harness h;
+    auto& rules = openRules();
+    plat::TextBox* target = boxNamed(rules, box);
+    target->setText(box == QLatin1String("notes") ? QStringLiteral("ab\r\ncd") : QStringLiteral("12345"));
+    target->SetFocus();
+    target->setSelStart(from);
+    target->setSelLength(length);
+    rules.log.clear();
+    pressAsOnX11(innerOf(target), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(target->Text(), text);
+    QCOMPARE(target->SelStart(), selStart);
+    QCOMPARE(target->SelLength(), selLength);
+    QCOMPARE(rules.log, keyPress);
+    QCOMPARE(h.beeps(), 0);
+    if (modifiers == Qt::ShiftModifier && key == Qt::Key_Delete)
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("234"));
+}
+
+// Outside a text box Delete has nothing to edit: a control that reads keys (Keyboarding's drill
+// display) sees it as character 127 and judges it as it judges any key; Backspace is 8 there too.
+void TestControlRules::deleteIsAKeyOutsideATextBox() {
+    Harness h;
+    auto& rules = openRules();
+    rules.picDrill->SetFocus();
+    Harness::settle();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(rules.picDrill));
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left}) pressAsOnX11(rules.picDrill, key);
+    QCOMPARE(rules.log, (QStringList{QStringLiteral("drill 127"), QStringLiteral("drill 8")}));
+}
+
+// A box of one line that shrinks to fit keeps its font for a text that fits and draws a wider
+// one smaller, so that the first letters do not scroll out of sight, however the text came in;
+// a text too wide even at the smallest letters scrolls as in any box.
+void TestControlRules::boxThatShrinksToFitShowsTheWholeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("whole");
+    const QString wide(15, QLatin1Char('W'));
+    QTest::newRow("a short word") << "CAT" << true << false << true;
+    QTest::newRow("fifteen W's typed") << wide << true << true << true;
+    QTest::newRow("fifteen W's set") << wide << false << true << true;
+    QTest::newRow("a long word that fits") << "CHARACTERISTICS" << true << false << true;
+    QTest::newRow("too wide for the smallest letters") << QString(60, QLatin1Char('W')) << false << true << false;
+}
+
+void TestControlRules::boxThatShrinksToFitShowsTheWholeText() {
+    QFETCH(QString, text);
+    QFETCH(bool, typed);
+    QFETCH(bool, smaller);
+    QFETCH(bool, whole);
+    Harness h;
+    auto& rules = openRules();
+    plat::TextBox* box = rules.txtName;
+    box->setFont(QStringLiteral("Arial"), 10, true);
+    box->setShrinkToFit(true);
+    auto* edit = static_cast<QLineEdit*>(innerOf(box));
+    box->SetFocus();
+    if (typed) {
+        Harness::typeText(edit, text);
+    } else {
+        box->setText(text);
+        edit->end(false);
+    }
+    Harness::settle();
+    QCOMPARE(box->Text(), text);
+    QCOMPARE(box->shownFont().pointSizeF() < 10, smaller);
+    QVERIFY(box->shownFont().pointSizeF() >= plat::TextBox::SmallestFittedPoints);
+    QCOMPARE(box->shownFont().family(), box->font().family());
+    QVERIFY(box->shownFont().bold());
+    // With the cursor after the last letter, the first still stands at the left edge.
+    const QPoint leftEdge(edit->contentsRect().left() + 4, edit->height() / 2);
+    QCOMPARE(edit->cursorPosition(), int(text.size()));
+    QCOMPARE(edit->cursorPositionAt(leftEdge) == 0, whole);
+    if (smaller) Harness::screenshot(box, QStringLiteral("box-shrinks-to-fit"));
+    // Back to a short word, the box's own letters again; a new font is the one it shrinks.
+    box->setText(QStringLiteral("CAT"));
+    QCOMPARE(box->shownFont().pointSizeF(), 10.0);
+    box->setFontSize(14);
+    QCOMPARE(box->shownFont().pointSizeF(), 14.0);
+    box->setText(text);
+    edit->end(false);
+    Harness::settle();
+    QVERIFY(box->shownFont().pointSizeF() <= 14);
+    QCOMPARE(edit->cursorPositionAt(leftEdge) == 0, whole);
 }
 
 void TestControlRules::multiLineTextEndsLinesWithCrLf() {

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDebug>
+#include <QLineEdit>
 #include <QTest>
 
 #include <cmath>
@@ -58,6 +59,28 @@ QString colourName(const QColor& colour) {
                                                {qRgb(255, 0, 255), "magenta"}, {qRgb(255, 255, 0), "yellow"}};
     const auto found = names.find(colour.rgb());
     return found == names.end() ? colour.name() : found->second;
+}
+
+// The word the next word-entry dialog shows once it is typed, and the letters it shows it in.
+struct Entered {
+    bool whole = false;
+    double points = 0;
+};
+
+// The next word-entry dialog gets this typed, then OK; what the box then showed is kept.
+void typeNextWordLooking(Harness& h, const QString& typed, Entered& entered) {
+    h.onNextModal([typed, &entered](plat::Form& form) {
+        auto& input = static_cast<frmInput&>(form);
+        Harness::settle();
+        auto* edit = static_cast<QLineEdit*>(input.txtWord->focusProxy());
+        Harness::typeText(edit, typed);
+        // With the cursor after the last letter, the first still stands at the left edge.
+        entered.whole = edit->cursorPositionAt(QPoint(edit->contentsRect().left() + 4, edit->height() / 2)) == 0;
+        entered.points = input.txtWord->shownFont().pointSizeF();
+        if (typed.startsWith(QLatin1Char('w'), Qt::CaseInsensitive))
+            Harness::screenshot(&input, QStringLiteral("ball-input-widest-word"));
+        Harness::click(input.cmdOK);
+    });
 }
 
 // Whether the caption stands whole on one line inside the label's border and margin.
@@ -289,8 +312,8 @@ void TestBall::stopShowsTheWordSilently() {
 }
 
 // Any word the entry dialog takes (up to fifteen of the widest letters) shows whole in the
-// word label, as stars while it is played and as itself at the end; a word that fits keeps
-// the label's own letters.
+// entry box as it is typed, and in the word label, as stars while it is played and as itself
+// at the end; a word that fits keeps the box's and the label's own letters.
 void TestBall::everyAcceptedWordShowsWhole_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("designSize");
@@ -305,7 +328,14 @@ void TestBall::everyAcceptedWordShowsWhole() {
     QFETCH(QString, word);
     QFETCH(bool, designSize);
     Harness h;
-    frmBall& ball = playTypedWord(h, word);
+    frmBall& ball = openBall(0);
+    Entered entered;
+    typeNextWordLooking(h, word.toLower(), entered);
+    Harness::click(ball.cmdOK);
+    // The entry box showed the whole word as it was typed, in letters still large.
+    QVERIFY(entered.whole);
+    QCOMPARE(entered.points == 18, designSize);
+    QVERIFY(entered.points >= 12);
     QCOMPARE(Ball_Word, word);
     QVERIFY(showsWhole(ball.lblWord));
     Harness::click(ball.cmdExit);

@@ -14,10 +14,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QFontMetrics>
 #include <QFile>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 void Register_Words_Windows();
 
@@ -58,6 +63,45 @@ QString lineText(const frmType& w) {
     return text;
 }
 
+// Delete as the X window system sends it: with character 127, which QTest leaves out.
+void pressDelete(QWidget* widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Delete, QString(QChar(127)), modifiers);
+    Harness::settle();
+}
+
+// The page of the Timed Drill's box, where a right-click, a press or a drop lands.
+QWidget* timedPage(const frmType& w) { return static_cast<QPlainTextEdit*>(w.txtTime->focusProxy())->viewport(); }
+
+// The box's own menu, as a right-click opens it, and its Paste chosen where it can be.
+void pasteFromMenu(const frmType& w) {
+    QWidget* page = timedPage(w);
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu, "no menu opened");
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLatin1String("&Paste"))) action->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, page->rect().center(), page->mapToGlobal(page->rect().center()));
+    QApplication::sendEvent(page, &event);
+    Harness::settle();
+    w.txtTime->window()->activateWindow();
+    w.txtTime->SetFocus();
+    Harness::settle();
+}
+
+// Text dragged from elsewhere over the box, and let go there.
+void drop(const frmType& w, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QWidget* page = timedPage(w);
+    QDragEnterEvent enter(page->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &enter);
+    QDropEvent letGo(QPointF(page->rect().center()), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &letGo);
+    Harness::settle();
+}
+
 QSet<int> litKeys(const frmType& w) {
     QSet<int> lit;
     for (int key = FirstKey; key <= LastKey; ++key)
@@ -93,6 +137,10 @@ private slots:
     void timedDrillBeforeOkChangesNothing();
     void timedDrillReportsTheSpeed();
     void timedDrillWithAnEmptyBoxLeavesTheMode();
+    void timedDrillCountsTypedKeysOnly_data();
+    void timedDrillCountsTypedKeysOnly();
+    void timedDrillEditsWithTheEditingKeys();
+    void deleteInADrillIsAWrongKey();
     void wordDrillTakesTheNumberRowAway();
     void theLastRowCannotBeUnchecked();
     void noRowInTheSettingsGivesTheHomeRow();
@@ -491,6 +539,7 @@ void TestFrmType::timedDrillBeforeOkChangesNothing() {
     Harness::typeText(box, QStringLiteral("abc"));
     Harness::pressKey(box, Qt::Key_Backspace);
     Harness::pressKey(box, Qt::Key_Delete);
+    pressDelete(box);
     Harness::pressKey(box, Qt::Key_Return);
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
     Harness::pressKey(box, Qt::Key_V, Qt::ControlModifier);
@@ -543,6 +592,99 @@ void TestFrmType::timedDrillWithAnEmptyBoxLeavesTheMode() {
     Harness::click(w.cmdStop[2]);
     QVERIFY(w.fraMenu->Visible() && !w.fraSpeed->Visible());
     QVERIFY(h.soundFiles().isEmpty());
+}
+
+// A timed run scores what the child types. Text pasted with Ctrl+V or Shift+Insert, from the
+// box's own menu or dropped on it goes nowhere: a paste beeps, the menu has no Paste and the
+// box takes no drop. Letters an input method composes are typed, and count.
+void TestFrmType::timedDrillCountsTypedKeysOnly_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("Ctrl+V") << "ctrl+v" << "abcde" << 1;
+    QTest::newRow("Shift+Insert") << "shift+insert" << "abcde" << 1;
+    QTest::newRow("the box's menu: no Paste") << "menu" << "abcde" << 0;
+    QTest::newRow("a drop: the box takes none") << "drop" << "abcde" << 0;
+    QTest::newRow("composed by an input method: typed") << "compose" << QString::fromUtf8("ab\u00e9cd") << 0;
+}
+
+void TestFrmType::timedDrillCountsTypedKeysOnly() {
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    Harness h;
+    frmType& w = openMode(h, TimedDrill);
+    Harness::click(w.cmdOK);
+    QWidget* box = w.txtTime->focusProxy();
+    type(w, QStringLiteral("ab"));
+    const QString pasted = QString(5000, QLatin1Char('x'));
+    QApplication::clipboard()->setText(pasted);
+    if (way == QLatin1String("ctrl+v")) {
+        Harness::pressKey(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == QLatin1String("shift+insert")) {
+        Harness::pressKey(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == QLatin1String("menu")) {
+        pasteFromMenu(w);
+    } else if (way == QLatin1String("drop")) {
+        drop(w, pasted);
+    } else {
+        QInputMethodEvent composed;
+        composed.setCommitString(QString::fromUtf8("\u00e9"));
+        QApplication::sendEvent(box, &composed);
+        Harness::settle();
+    }
+    QCOMPARE(QApplication::focusWidget(), box);
+    type(w, way == QLatin1String("compose") ? QStringLiteral("cd") : QStringLiteral("cde"));
+    QCOMPARE(w.txtTime->Text(), text);
+    QCOMPARE(h.beeps(), beeps);
+    // Five characters in a minute: one word.
+    Harness::advance(60750);
+    typeEnter(w);
+    QCOMPARE(w.lblSpeed->Caption(), QStringLiteral("1 word per minute"));
+}
+
+// While a run is timed the box edits as usual: Delete, Backspace, the arrows, Home, End and a
+// selection change the text, and none of them is counted as a character.
+void TestFrmType::timedDrillEditsWithTheEditingKeys() {
+    Harness h;
+    frmType& w = openMode(h, TimedDrill);
+    Harness::click(w.cmdOK);
+    QWidget* box = w.txtTime->focusProxy();
+    type(w, QStringLiteral("abcdefg"));
+    Harness::pressKey(box, Qt::Key_Home);
+    pressDelete(box);
+    Harness::pressKey(box, Qt::Key_End);
+    Harness::pressKey(box, Qt::Key_Backspace);
+    Harness::pressKey(box, Qt::Key_Left);
+    Harness::pressKey(box, Qt::Key_Left, Qt::ShiftModifier);
+    pressDelete(box);
+    QCOMPARE(w.txtTime->Text(), QStringLiteral("bcdf"));
+    Harness::pressKey(box, Qt::Key_Right);
+    type(w, QStringLiteral("x"));
+    QCOMPARE(w.txtTime->Text(), QStringLiteral("bcdfx"));
+    QCOMPARE(h.beeps(), 0);
+    Harness::advance(60750);
+    typeEnter(w);
+    QCOMPARE(w.lblSpeed->Caption(), QStringLiteral("1 word per minute"));
+}
+
+// A drill line cannot be taken back: Delete, like Backspace, is a press of a wrong key. It
+// counts as a miss and the cursor stays where it was.
+void TestFrmType::deleteInADrillIsAWrongKey() {
+    Harness h;
+    frmType& w = openMode(h, CharacterDrill);
+    Harness::click(w.cmdOK);
+    const QString line = lineText(w);
+    type(w, line.left(3));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.picDisplay));
+    pressDelete(w.picDisplay);
+    Harness::pressKey(w.picDisplay, Qt::Key_Backspace);
+    QCOMPARE(w.Miss_Count, 2);
+    QCOMPARE(w.Cursor_Pos, 3);
+    QCOMPARE(w.Display_Lines.last(), line.left(3));
+    type(w, line.mid(3));
+    typeEnter(w);
+    QCOMPARE(w.lblSpeed->Caption(), QStringLiteral("92% accuracy"));  // 22 right, 2 missed
 }
 
 void TestFrmType::wordDrillTakesTheNumberRowAway() {

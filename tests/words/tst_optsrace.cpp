@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 
@@ -55,6 +56,14 @@ QStringList boxes(optSRace& options) {
     return shown;
 }
 
+// Whether the whole text of a box of one line shows: with the cursor after the last letter,
+// the first still stands at the box's left edge.
+bool showsWhole(plat::TextBox* box) {
+    auto* edit = static_cast<QLineEdit*>(inner(box));
+    edit->end(false);
+    return edit->cursorPositionAt(QPoint(edit->contentsRect().left() + 4, edit->height() / 2)) == 0;
+}
+
 QStringList list() {
     QStringList words;
     for (int i = 1; i <= SRace_Count; ++i) words << SRace_Word[i];
@@ -75,6 +84,8 @@ private slots:
     void fewerPlayersHideFramesAndKeepTheirNames();
     void wordBoxesTakeCapitalsApostrophesAndHyphens();
     void pastedWordsPassTheKeyFilterAndLoseTheirBlanks();
+    void wordBoxesShowTheWholeWord_data();
+    void wordBoxesShowTheWholeWord();
     void enterMovesToTheNextBoxAndFromTwentyToOne();
     void okClosesUpTheListAndMarksItChanged();
     void boxTypedIntoIsCommittedWhenAltOPressesOk();
@@ -219,6 +230,41 @@ void TestOptSRace::pastedWordsPassTheKeyFilterAndLoseTheirBlanks() {
         Harness::click(options.cmdOK);
     });
     QCOMPARE(list(), QStringList({"MOON"}));
+}
+
+// Every word a box takes, fifteen of the widest letters too, shows whole in both columns,
+// typed or read from a list; a word that fits keeps the boxes' own letters.
+void TestOptSRace::wordBoxesShowTheWholeWord_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("designSize");
+    QTest::newRow("a short word") << "CAT" << true;
+    QTest::newRow("the design's word") << "VERYLONGWORD" << true;
+    QTest::newRow("fifteen letters of a real word") << "CHARACTERISTICS" << true;
+    QTest::newRow("fifteen W") << "WWWWWWWWWWWWWWW" << false;
+    QTest::newRow("fifteen M") << "MMMMMMMMMMMMMMM" << false;
+}
+
+void TestOptSRace::wordBoxesShowTheWholeWord() {
+    QFETCH(QString, word);
+    QFETCH(bool, designSize);
+    Harness h;
+    Default_Settings();
+    setList(QStringLiteral("WIDE"), QStringList(19, word), 1);
+    withOptions(h, [&](optSRace& options) {
+        typeInto(options.txtWord[20], word.toLower());
+        for (int i = 1; i <= 20; ++i) {
+            plat::TextBox* box = options.txtWord[i];
+            QCOMPARE(box->Text(), word);
+            QVERIFY2(showsWhole(box), qPrintable(QStringLiteral("box %1").arg(i)));
+            QCOMPARE(box->shownFont().pointSizeF() == 9.75, designSize);
+            QVERIFY(box->shownFont().pointSizeF() >= 7);
+        }
+        if (word.startsWith(QLatin1Char('W'))) Harness::screenshot(&options, QStringLiteral("optsrace-widest-words"));
+        // The next word fits in the boxes' own letters again.
+        options.txtWord[1]->setText(QStringLiteral("CAT"));
+        QCOMPARE(options.txtWord[1]->shownFont().pointSizeF(), 9.75);
+        Harness::click(options.cmdOK);
+    });
 }
 
 void TestOptSRace::enterMovesToTheNextBoxAndFromTwentyToOne() {
