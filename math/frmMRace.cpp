@@ -72,6 +72,9 @@ frmMRace::frmMRace() {
     Shape1->setBorderWidth(2);
 
     lblProblem = plat::newControl<plat::Label>(this, OnSign, 3000, 240, 2055, 495);
+    // The widest problems (" 500 - 500 =") are a little wider than the sign: drawn a little
+    // smaller, whole.
+    lblProblem->setShrinkToFit(true);
     txtAnswer = plat::newControl<plat::TextBox>(this, AnswerBox, 5160, 240, 972, 492);
     txtAnswer->setMaxLength(4);
     txtAnswer->KeyPress = [this](int& keyAscii) { txtAnswer_KeyPress(keyAscii); };

@@ -116,6 +116,8 @@ private slots:
     void seededRoundGivesTheSameProblems();
     void everyoneWhoFinishesInTheRoundIsListed();
     void aNameTheNamesPanelShowsWholeShowsWholeInTheResults();
+    void theWidestProblemsStandWholeOnTheSign_data();
+    void theWidestProblemsStandWholeOnTheSign();
     void stopKeepsTheCarsAndNewGameClearsTheTrack();
     void stopDuringAShownAnswerLeavesTheNextGameTypable();
     void optionsAreUsedByTheNextGame();
@@ -476,6 +478,32 @@ void TestMRace::aNameTheNamesPanelShowsWholeShowsWholeInTheResults() {
     QCOMPARE(race.Rounds.Progress[1], 80);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QVERIFY2(resultsPoints >= panelPoints, qPrintable(QStringLiteral("%1 pt in the results, %2 pt in the panel").arg(resultsPoints).arg(panelPoints)));
+}
+
+// The widest problem of each type a biggest number of 500 can give stands whole on the sign,
+// inside it and in letters no more than a little smaller than the sign's.
+void TestMRace::theWidestProblemsStandWholeOnTheSign_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("addition") << " 250 + 250 =";
+    QTest::newRow("subtraction") << " 500 - 500 =";
+    QTest::newRow("multiplication") << " 1 x 500 =";
+    QTest::newRow("division") << " 500 / 500 =";
+}
+
+void TestMRace::theWidestProblemsStandWholeOnTheSign() {
+    QFETCH(QString, problem);
+    Harness h;
+    setPlayers({{QStringLiteral("Ann"), 2, 500, 1}});
+    frmMRace& race = openRace();
+    Harness::click(race.cmdNew);
+    Harness::click(race.cmdOK);
+    race.lblProblem->setCaption(problem);
+    QCOMPARE(Harness::linesNotShownWhole(race.lblProblem), QStringList());
+    QVERIFY(race.lblProblem->shownLines().front().font.pointSizeF() >= 18);
+    // The sign's text stays clear of the answer box beside it.
+    const QRect text = race.lblProblem->shownLines().front().box.translated(race.lblProblem->pos());
+    QVERIFY(text.right() < race.txtAnswer->geometry().left());
+    if (problem.contains(QLatin1Char('-'))) Harness::screenshot(&race, QStringLiteral("mrace-widest-problem"));
 }
 
 void TestMRace::stopKeepsTheCarsAndNewGameClearsTheTrack() {
