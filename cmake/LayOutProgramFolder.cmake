@@ -10,7 +10,8 @@ foreach(entry ${entries})
 endforeach()
 
 # The picture list: the SHA-1 of every picture of content/, in the form sha1sum writes, so that
-# an activity can check the pictures its questions need are whole without drawing them all.
+# an activity can take the pictures its questions need as shipped without decoding them all; a
+# picture changed since is decoded whole instead.
 file(GLOB pictures RELATIVE ${CONTENT_DIR}
      ${CONTENT_DIR}/*.png ${CONTENT_DIR}/*.gif ${CONTENT_DIR}/*.svg ${CONTENT_DIR}/*.bmp ${CONTENT_DIR}/*.jpg)
 list(SORT pictures)
@@ -27,7 +28,8 @@ if(NOT EXISTS ${PROGRAM_DIR}/lumb52.ini)
   file(COPY ${CONTENT_DIR}/lumb52.ini DESTINATION ${PROGRAM_DIR})
 endif()
 
-# The help file: the contents page first, then every window's topic in folder order.
+# The help file: the contents page first, then every window's topic in folder order, and the
+# line that ends it, by which the help window tells a file cut short.
 file(GLOB topics ${SOURCE_DIR}/*/*.help.html)
 list(SORT topics)
 set(help "")
@@ -38,6 +40,7 @@ foreach(topic ${SOURCE_DIR}/shell/contents.help.html ${topics})
   file(READ ${topic} text)
   string(APPEND help "${text}\n")
 endforeach()
+string(APPEND help "<!-- help-end -->\n")
 file(WRITE ${PROGRAM_DIR}/lumbrel.hlp.new "${help}")
 file(COPY_FILE ${PROGRAM_DIR}/lumbrel.hlp.new ${PROGRAM_DIR}/lumbrel.hlp ONLY_IF_DIFFERENT)
 file(REMOVE ${PROGRAM_DIR}/lumbrel.hlp.new)

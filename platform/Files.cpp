@@ -12,6 +12,10 @@
 #include <cmath>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace plat {
 namespace {
 
@@ -102,6 +106,25 @@ QString fieldText(const QVariant& field) {
 
 }  // namespace
 
+bool openRegularFile(QFile& file, const QString& path) {
+    if (path.startsWith(QLatin1String(":/"))) {
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly);
+    }
+    // Opened without waiting, so that a pipe is seen for what it is before anything waits on
+    // it; a regular file then reads as usual.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0) return false;
+    struct stat info {};
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return false;
+    }
+    return true;
+}
+
 QString fromWin1252(const QByteArray& bytes) {
     QString text;
     text.reserve(bytes.size());
@@ -128,8 +151,8 @@ bool holdsControlCharacter(const QString& text) {
 
 SeqReader::SeqReader(const QString& path, qint64 byteLimit) : name_(messageFileName(path)), byteLimit_(byteLimit) {
     const QString resolved = resolvePath(path);
-    QFile file(resolved);
-    if (QFileInfo(resolved).isDir() || !file.open(QIODevice::ReadOnly)) failToOpen(name_, resolved);
+    QFile file;
+    if (!openRegularFile(file, resolved)) failToOpen(name_, resolved);
     QByteArray bytes = file.read(byteLimit + 1);
     cut_ = bytes.size() > byteLimit;
     if (cut_) bytes.truncate(byteLimit);
@@ -240,8 +263,8 @@ SeqWriter::SeqWriter(const QString& path, bool append) : name_(messageFileName(p
 
     QByteArray kept;
     if (append && QFileInfo::exists(target)) {
-        QFile old(target);
-        if (!old.open(QIODevice::ReadOnly)) failToOpen(name_, target);
+        QFile old;
+        if (!openRegularFile(old, target)) failToOpen(name_, target);
         kept = old.readAll();
     }
     file_ = std::make_unique<QSaveFile>(target);
@@ -286,8 +309,7 @@ void RecordFile::open(const QString& path, int recordLength) {
     name_ = messageFileName(path);
     recordLength_ = recordLength;
     const QString resolved = resolvePath(path);
-    file_.setFileName(resolved);
-    if (QFileInfo(resolved).isDir() || !file_.open(QIODevice::ReadOnly)) failToOpen(name_, resolved);
+    if (!openRegularFile(file_, resolved)) failToOpen(name_, resolved);
 }
 
 void RecordFile::close() { file_.close(); }

@@ -17,6 +17,12 @@
 
 namespace plat {
 
+// Opens a file for reading only when it is a regular file: never a folder, a named pipe or a
+// device, which a reader would wait on for ever (opening a pipe to read waits for a writer) or
+// read without end. A resource name (":/...") opens as it is. False when the name denotes no
+// regular file or it cannot be opened; the caller names the file in its own message.
+bool openRegularFile(QFile& file, const QString& path);
+
 // The longest text a text box holds (one without a MaxLength of its own): a reader of a file
 // written from boxes makes room for it.
 constexpr int LongestBoxText = 32767;

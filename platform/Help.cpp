@@ -1,6 +1,7 @@
 #include "Help.h"
 
 #include "App.h"
+#include "Files.h"
 #include "Form.h"
 #include "MessageText.h"
 #include "Paths.h"
@@ -61,11 +62,13 @@ public:
     void load(const QString& file) {
         file_ = file;
         problem_.clear();
+        damaged_ = false;
         try {
             topics_ = readHelpFile(file);
         } catch (const RuntimeError& error) {
             topics_.clear();
             problem_ = error.description();
+            damaged_ = error.number() == err::InputPastEnd;
         }
     }
 
@@ -75,7 +78,11 @@ public:
             browser_->setHtml(topic->html + backLink(key));
             return;
         }
-        if (topics_.isEmpty()) {
+        if (damaged_) {
+            setWindowTitle(windowTitleFor(QStringLiteral("Help is damaged")));
+            browser_->setHtml(QStringLiteral("<h1>Help is damaged</h1><p>%1 Please install the program again.</p>")
+                                  .arg(problem_.toHtmlEscaped()));
+        } else if (topics_.isEmpty()) {
             setWindowTitle(windowTitleFor(QStringLiteral("Help is missing")));
             const QString why = problem_.isEmpty() ? QString() : QStringLiteral("<p>%1.</p>").arg(problem_.toHtmlEscaped());
             browser_->setHtml(QStringLiteral("<h1>Help is missing</h1><p>The help file %1 cannot be read. "
@@ -116,6 +123,7 @@ private:
     QPointer<QWidget> workWindow_;
     QString file_;
     QString problem_;  // why the file gave no topics
+    bool damaged_ = false;  // the file was cut short
     QList<HelpTopic> topics_;
 };
 
@@ -161,14 +169,21 @@ void show(const QString& file, const QString& key) {
 
 QList<HelpTopic> readHelpFile(const QString& path) {
     const QString resolved = resolvePath(path);
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString name = messageFileName(path);
-        if (!file.exists()) throw RuntimeError(err::FileNotFound, QStringLiteral("File not found: %1").arg(name));
+    const QString name = messageFileName(path);
+    QFile file;
+    if (!openRegularFile(file, resolved)) {
+        if (!QFile::exists(resolved)) throw RuntimeError(err::FileNotFound, QStringLiteral("File not found: %1").arg(name));
         throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot open file %1").arg(name));
     }
     if (file.size() > HelpFileLimit) throw RuntimeError(err::FileTooLarge, fileTooLargeMessage(path, HelpFileLimit));
-    const QString text = QString::fromUtf8(file.read(HelpFileLimit));
+    QString text = QString::fromUtf8(file.read(HelpFileLimit));
+    // Cut short, the file would lose its last topics, and a topic asked for would seem never
+    // written.
+    static const QRegularExpression end(QStringLiteral("<!--\\s*help-end\\s*-->\\s*$"));
+    const QRegularExpressionMatch ending = end.match(text);
+    if (!ending.hasMatch())
+        throw RuntimeError(err::InputPastEnd, QStringLiteral("The help file %1 is damaged.").arg(name));
+    text.truncate(ending.capturedStart());
     static const QRegularExpression marker(
         QStringLiteral("<!--\\s*help-context:\\s*([A-Za-z0-9]{1,%1})\\s*-->").arg(HelpKeyLength));
     static const QRegularExpression heading(QStringLiteral("<h1>(.*?)</h1>"),

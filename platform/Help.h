@@ -44,10 +44,15 @@ constexpr int HelpKeyLength = 16;
 // times 32 KB, eight times the longest topic the program ships (4.2 KB).
 constexpr qint64 HelpFileLimit = 18 * 32 * 1024;
 
+// The line that ends a help file: a file without it at its end was cut short.
+constexpr auto HelpFileEnd = "<!-- help-end -->";
+
 // Reads a help file: each topic starts with a line "<!-- help-context: KEY -->", KEY being 1 to
 // HelpKeyLength letters or digits, and its first <h1> gives its title, as the text it shows;
-// a later topic with the key of an earlier one is left out. A missing file, or one larger than
-// HelpFileLimit, raises a RuntimeError whose description says so, naming the file alone.
+// a later topic with the key of an earlier one is left out; the file ends with HelpFileEnd. A
+// file that is missing, not a regular file or larger than HelpFileLimit raises a RuntimeError
+// whose description says so, naming the file alone; one that does not end with HelpFileEnd
+// raises err::InputPastEnd, "The help file lumbrel.hlp is damaged."
 QList<HelpTopic> readHelpFile(const QString& path);
 // The topic of a key, or nothing.
 const HelpTopic* findHelpTopic(const QList<HelpTopic>& topics, const QString& key);

@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include "Files.h"
 #include "MessageText.h"
 #include "Paths.h"
 #include "RuntimeError.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThread>
+#include <QtEndian>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -66,10 +68,10 @@ public:
     // The list of the folder; empty when it has none. RuntimeError 7 when it is larger than it
     // can be.
     explicit PictureList(const QString& folder) {
-        QFile file(folder + QLatin1Char('/') + QLatin1String(FileName));
-        if (!file.open(QIODevice::ReadOnly)) return;
+        QFile file;
+        if (!openRegularFile(file, folder + QLatin1Char('/') + QLatin1String(FileName))) return;
         const QByteArray bytes = file.read(ByteLimit + 1);
-        if (bytes.size() > ByteLimit) throw RuntimeError(err::FileTooLarge, fileTooLargeMessage(file.fileName(), ByteLimit));
+        if (bytes.size() > ByteLimit) throw RuntimeError(err::FileTooLarge, fileTooLargeMessage(QLatin1String(FileName), ByteLimit));
         for (const QByteArray& line : bytes.split('\n')) add(line.trimmed());
     }
 
@@ -132,8 +134,8 @@ QString existingPictureFile(const QString& name) {
 }
 
 QByteArray bytesOf(const QString& file) {
-    QFile bytes(file);
-    return bytes.open(QIODevice::ReadOnly) ? bytes.readAll() : QByteArray();
+    QFile bytes;
+    return openRegularFile(bytes, file) ? bytes.readAll() : QByteArray();
 }
 
 // The format the first bytes of a picture name, of those Qt reads; empty for any other.
@@ -161,19 +163,130 @@ QImage decodeRaster(const QByteArray& bytes) {
     return reader.read();
 }
 
-// Whether the file reads as a whole picture: the whole drawing parsed, or every pixel decoded
-// and, for a GIF, the file going on to its trailer, the byte that ends every GIF (the decoder
-// gives the rows a cut GIF lacks as black and reports no error).
+// --- Whether a picture is whole ---
+//
+// A decoder alone lets a cut picture through: it gives the rows a cut GIF or bitmap lacks as
+// black, and a JPEG's as grey, and reports no error. So the picture's own structure is read to
+// its end first, and then every pixel is decoded.
+
+quint32 le32At(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+quint16 le16At(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+
+// A PNG's chunks, each within the file, up to its closing IEND chunk.
+bool pngReachesItsEnd(const QByteArray& bytes) {
+    constexpr qsizetype Signature = 8;
+    constexpr qsizetype ChunkFrame = 12;  // length, type, CRC
+    qsizetype at = Signature;
+    while (bytes.size() - at >= ChunkFrame) {
+        const qsizetype length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (length > bytes.size() - at - ChunkFrame) return false;
+        const bool end = bytes.mid(at + 4, 4) == "IEND";
+        at += ChunkFrame + length;
+        if (end) return true;
+    }
+    return false;
+}
+
+// A GIF's blocks, each within the file, up to its trailer byte, with at least one image.
+bool gifReachesItsTrailer(const QByteArray& bytes) {
+    constexpr qsizetype ScreenDescriptorEnd = 13;
+    constexpr qsizetype ImageDescriptor = 9;
+    const auto byteAt = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+    const auto colourTable = [](unsigned char packed) -> qsizetype {
+        return (packed & 0x80) ? qsizetype(3) << ((packed & 7) + 1) : 0;
+    };
+    if (bytes.size() < ScreenDescriptorEnd) return false;
+    qsizetype at = ScreenDescriptorEnd + colourTable(byteAt(10));
+    // Data sub-blocks, each led by its length, up to an empty one.
+    const auto skipSubBlocks = [&] {
+        while (at < bytes.size()) {
+            const int length = byteAt(at++);
+            if (length == 0) return true;
+            at += length;
+        }
+        return false;
+    };
+    bool image = false;
+    while (at < bytes.size()) {
+        const unsigned char introducer = byteAt(at++);
+        if (introducer == ';') return image;
+        if (introducer == '!') {  // an extension: its label, then its sub-blocks
+            if (++at > bytes.size() || !skipSubBlocks()) return false;
+        } else if (introducer == ',') {  // an image: its descriptor, colours, code size, data
+            if (bytes.size() - at < ImageDescriptor) return false;
+            at += ImageDescriptor + colourTable(byteAt(at + ImageDescriptor - 1)) + 1;
+            if (at > bytes.size() || !skipSubBlocks()) return false;
+            image = true;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+// A JPEG's end-of-image marker, followed by nothing but the zeros some writers pad with.
+bool jpegReachesItsEnd(const QByteArray& bytes) {
+    qsizetype end = bytes.size();
+    while (end > 0 && bytes[end - 1] == '\0') --end;
+    return end >= 2 && bytes[end - 2] == '\xff' && bytes[end - 1] == '\xd9';
+}
+
+// A bitmap's pixel rows, as many as its header says, within the file: uncompressed rows by
+// their width, height and bits, compressed ones by the size the header gives them.
+bool bitmapHoldsItsRows(const QByteArray& bytes) {
+    constexpr qsizetype CoreHeaderEnd = 26;  // file header and the oldest, 12-byte, info header
+    constexpr qsizetype InfoHeaderEnd = 54;  // file header and a 40-byte info header or longer
+    if (bytes.size() < CoreHeaderEnd) return false;
+    const qint64 pixelsAt = le32At(bytes, 10);
+    qint64 width = 0;
+    qint64 height = 0;
+    int bits = 0;
+    quint32 compression = 0;
+    qint64 codedSize = 0;
+    if (le32At(bytes, 14) == 12) {
+        width = le16At(bytes, 18);
+        height = le16At(bytes, 20);
+        bits = le16At(bytes, 24);
+    } else {
+        if (bytes.size() < InfoHeaderEnd) return false;
+        width = static_cast<qint32>(le32At(bytes, 18));
+        height = std::abs(static_cast<qint64>(static_cast<qint32>(le32At(bytes, 22))));  // negative: top row first
+        bits = le16At(bytes, 28);
+        compression = le32At(bytes, 30);
+        codedSize = le32At(bytes, 34);
+    }
+    if (pixelsAt > bytes.size() || width <= 0 || height <= 0 || bits <= 0) return false;
+    const qint64 room = bytes.size() - pixelsAt;
+    constexpr quint32 Rgb = 0, BitFields = 3, AlphaBitFields = 6;
+    if (compression != Rgb && compression != BitFields && compression != AlphaBitFields) return codedSize <= room;
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;  // rows are padded to whole 32-bit words
+    return height <= room / rowBytes;
+}
+
+// Whether the picture's structure reaches its end within the file; of a format the program
+// knows no structure of, the decoder alone says.
+bool reachesItsEnd(const QByteArray& format, const QByteArray& bytes) {
+    if (format == "png") return pngReachesItsEnd(bytes);
+    if (format == "gif") return gifReachesItsTrailer(bytes);
+    if (format == "jpeg") return jpegReachesItsEnd(bytes);
+    if (format == "bmp") return bitmapHoldsItsRows(bytes);
+    return true;
+}
+
+// Whether the file reads as a whole picture: a drawing parsed to its end and of some size, or a
+// raster picture whose structure reaches its end within the file and whose every pixel decodes.
 bool decodesWhole(const QString& file) {
-    if (hasSuffix(file, QStringLiteral(".svg"))) return QSvgRenderer(file).isValid();
     const QByteArray bytes = bytesOf(file);
-    if (rasterFormat(bytes) == "gif" && !bytes.endsWith(';')) return false;
-    return !decodeRaster(bytes).isNull();
+    if (hasSuffix(file, QStringLiteral(".svg"))) {
+        const QSvgRenderer renderer(bytes);
+        return renderer.isValid() && !renderer.defaultSize().isEmpty();
+    }
+    return reachesItsEnd(rasterFormat(bytes), bytes) && !decodeRaster(bytes).isNull();
 }
 
 QByteArray sha1OfFile(const QString& file) {
-    QFile bytes(file);
-    if (!bytes.open(QIODevice::ReadOnly)) return {};
+    QFile bytes;
+    if (!openRegularFile(bytes, file)) return {};
     QCryptographicHash sha1(QCryptographicHash::Sha1);
     sha1.addData(&bytes);
     return sha1.result();
@@ -191,7 +304,7 @@ QImage draw(QSvgRenderer& renderer, QSize targetPixels) {
 }
 
 QImage renderDrawing(const QString& file, QSize targetPixels) {
-    QSvgRenderer renderer(file);
+    QSvgRenderer renderer(bytesOf(file));
     return draw(renderer, targetPixels);
 }
 
@@ -251,7 +364,7 @@ private:
             // Found without asking the application for its folder: it does not exist yet.
             const bool readable = hasSuffix(drawing.path, QStringLiteral(".svg")) &&
                                   (isResource(drawing.path) || QDir::isAbsolutePath(drawing.path));
-            read.push_back(readable ? std::make_unique<QSvgRenderer>(drawing.path) : nullptr);
+            read.push_back(readable ? std::make_unique<QSvgRenderer>(bytesOf(drawing.path)) : nullptr);
         }
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return drawingAllowed_ || abandoned_; });
@@ -306,9 +419,11 @@ void CheckPictures(const QStringList& paths) {
         auto list = lists.find(info.path());
         if (list == lists.end())
             list = lists.emplace(info.path(), isResource(file) ? PictureList() : PictureList(info.path())).first;
+        // The list is a fast path only: a picture changed since the build (a flag's new design,
+        // a picture saved again by an image tool) is as good as the one shipped when it is whole.
         const QByteArray listed = list->second.sha1Of(info.fileName());
-        const bool whole = listed.isEmpty() ? decodesWhole(file) : sha1OfFile(file) == listed;
-        if (!whole) failInvalid(file);
+        const bool asShipped = !listed.isEmpty() && sha1OfFile(file) == listed;
+        if (!asShipped && !decodesWhole(file)) failInvalid(file);
     }
 }
 

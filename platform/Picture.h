@@ -24,11 +24,14 @@ namespace plat {
 QImage LoadPicture(const QString& path, QSize targetPixels = {});
 
 // Whether each picture is there whole, without drawing it; throws as LoadPicture does for the
-// first that is missing or damaged. A picture the folder's picture list records ("pictures.sha1",
-// which the build writes into the program folder) must have the SHA-1 recorded there, which
-// reading its bytes once shows at a small part of the cost of drawing it; any other is decoded
-// whole. The list is read once for all the pictures of its folder, and one larger than it can be
-// is refused (RuntimeError 7).
+// first that is missing or damaged. A picture with the SHA-1 that the folder's picture list
+// ("pictures.sha1", which the build writes into the program folder) records for it is the one
+// shipped, which reading its bytes once shows at a small part of the cost of drawing it; any
+// other (changed since, or not listed) is decoded whole: its structure read to its end (a
+// GIF's trailer, a PNG's last chunk, a JPEG's end marker, a bitmap's rows, a drawing's closing
+// tag) and every pixel decoded at the size its header gives, and only a picture cut short or
+// undecodable is refused. The list is read once for all the pictures of its folder, and one
+// larger than it can be is refused (RuntimeError 7). Only regular files are read.
 void CheckPictures(const QStringList& paths);
 void CheckPicture(const QString& path);
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 #ifndef LUMBREL_AUDIO_MODULE_DIR
@@ -55,7 +56,10 @@ public:
         const QString name = QStringLiteral("lumbrel_audio.so");
         for (const QString& folder : {QCoreApplication::applicationDirPath(), QStringLiteral(LUMBREL_AUDIO_MODULE_DIR)}) {
             if (folder.isEmpty()) continue;
-            library_.setFileName(QDir(folder).filePath(name));
+            // Only a regular file: loading a pipe put in its place would wait for ever.
+            const QString path = QDir(folder).filePath(name);
+            if (!QFileInfo(path).isFile()) continue;
+            library_.setFileName(path);
             if (!library_.load()) continue;
             play_ = reinterpret_cast<audio::PlayFunction>(library_.resolve(audio::PlayEntry));
             stop_ = reinterpret_cast<audio::StopFunction>(library_.resolve(audio::StopEntry));

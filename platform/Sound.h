@@ -4,8 +4,9 @@
 // One sound plays at a time: a new play cuts the one before. A sound plays through the
 // default audio output; where there is none (or audio is switched off, as in tests) it is
 // silent but keeps its length, so isPlaying() and a waited play pace the same everywhere.
-// A sound's length is measured on the platform tick count. A file that is missing or not a
-// sound we can read plays nothing and reports nothing. Sound files are read only when played.
+// A sound's length is measured on the platform tick count. A file that is missing, not a
+// sound we can read, or longer than a sound may be (readWavFile) plays nothing, waits for
+// nothing and reports nothing. Sound files are read only when played.
 
 #include <QString>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "Wav.h"
 
+#include "Files.h"
 #include "MessageText.h"
 #include "Paths.h"
 
@@ -88,15 +89,21 @@ std::optional<WavSound> parseWav(const QByteArray& bytes, QString* error) {
 }
 
 std::optional<WavSound> readWavFile(const QString& path, QString* error) {
-    QFile file(resolvePath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString resolved = resolvePath(path);
+    QFile file;
+    if (!openRegularFile(file, resolved)) {
         const QString name = messageFileName(path);
-        return failure(error, file.exists() ? QStringLiteral("Cannot open file %1").arg(name) : QStringLiteral("File not found: %1").arg(name));
+        return failure(error, QFile::exists(resolved) ? QStringLiteral("Cannot open file %1").arg(name)
+                                                      : QStringLiteral("File not found: %1").arg(name));
     }
     if (file.size() > WavFileLimit) return failure(error, fileTooLargeMessage(path, WavFileLimit));
     QString why;
     std::optional<WavSound> sound = parseWav(file.read(WavFileLimit), &why);
     if (!sound) return failure(error, messageFileName(path) + QStringLiteral(": ") + why);
+    if (sound->durationMs() > WavLengthLimitMs)
+        return failure(error, QStringLiteral("File %1 is too long (more than %2 seconds)")
+                                  .arg(messageFileName(path))
+                                  .arg(WavLengthLimitMs / 1000));
     return sound;
 }
 

@@ -26,11 +26,16 @@ struct WavSound {
 // Reads a sound from the bytes of a wave file; on failure, no sound and *error says why.
 std::optional<WavSound> parseWav(const QByteArray& bytes, QString* error = nullptr);
 // The largest sound file read: the longest sound the program ships (Ballgood.wav, 101 KB, 2.3 s)
-// ten times over. A larger one is refused at once, unread, so no wait on a sound played to its
-// end lasts minutes.
+// ten times over. A larger one is refused at once, unread.
 constexpr qint64 WavFileLimit = 1024 * 1024;
+// The longest sound played, in milliseconds. Bytes alone do not bound a sound's length: a
+// whole sound just within WavFileLimit lasts 262 s at the slowest rate, and a sound played to
+// its end holds the window all that time. Ten seconds is four times the longest sound shipped
+// (2.3 s), room for a teacher's own cheer or tune, and still a wait a child bears.
+constexpr std::uint32_t WavLengthLimitMs = 10000;
 
-// Reads a wave file (the name found through resolvePath); a file over WavFileLimit is no sound.
+// Reads a wave file (the name found through resolvePath); a file that is not a regular file,
+// one over WavFileLimit and a sound longer than WavLengthLimitMs are no sound.
 std::optional<WavSound> readWavFile(const QString& path, QString* error = nullptr);
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include "GraphFile.h"
 #include "Help.h"
 #include "KeyData.h"
+#include "NamedPipe.h"
 #include "Picture.h"
 #include "PresData.h"
 #include "RuntimeError.h"
@@ -17,10 +18,13 @@
 #include "ThiefData.h"
 #include "WGeoQuiz.h"
 #include "Wav.h"
+#include "WaveHeader.h"
 
-#include <QDataStream>
+#include <QFileInfo>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -56,6 +60,10 @@ std::optional<QString> soundRefusal(const QString& path) {
     return why;
 }
 
+std::optional<QString> pictureRefusal(const QString& path, const QString& asked) {
+    return refusal([&] { plat::CheckPictures({QFileInfo(path).dir().filePath(asked)}); });
+}
+
 const QMap<QString, Reader>& readers() {
     static const QMap<QString, Reader> all{
         {QStringLiteral("uspres.dat"), [](const QString& p) { return refusal([&] { loadPresData(p); }); }},
@@ -70,6 +78,12 @@ const QMap<QString, Reader>& readers() {
         {QStringLiteral("spell.bil"), [](const QString& p) { return refusal([&] { SpellFile().open(p); }); }},
         {QStringLiteral("lumbrel.hlp"), [](const QString& p) { return refusal([&] { plat::readHelpFile(p); }); }},
         {QStringLiteral("uhoh.wav"), soundRefusal},
+        // Pictures as their activities meet them: checked as the window opens (US Geography asks
+        // for the metafiles "TXflag.wmf" and "TXmap.wmf"), or read to be shown.
+        {QStringLiteral("TXflag.png"), [](const QString& p) { return pictureRefusal(p, QStringLiteral("TXflag.wmf")); }},
+        {QStringLiteral("TXmap.svg"), [](const QString& p) { return pictureRefusal(p, QStringLiteral("TXmap.wmf")); }},
+        {QStringLiteral("presi002.gif"),
+         [](const QString& p) { return refusal([&] { plat::LoadPicture(p); }); }},
     };
     return all;
 }
@@ -96,21 +110,19 @@ void writeDamaged(const QString& path, const QString& name, const QString& damag
         QByteArray garbage(64 * 1024, '\0');
         for (char& byte : garbage) byte = static_cast<char>(random.bounded(256));
         out.write(garbage);
+    } else if (damage == QLatin1String("cut in half")) {
+        // The file as the build lays it out, its second half lost.
+        QFile built(QStringLiteral(LUMBREL_BUILT_PROGRAM "/") + name);
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        out.write(built.read(built.size() / 2));
     } else if (name.endsWith(QLatin1String(".wav"))) {
-        // A sound that is whole and right, only 50 MB long: twenty minutes of silence.
-        const quint32 dataBytes = 50 * 1024 * 1024 - 44;
-        QByteArray header;
-        QDataStream stream(&header, QIODevice::WriteOnly);
-        stream.setByteOrder(QDataStream::LittleEndian);
-        stream.writeRawData("RIFF", 4);
-        stream << quint32(36 + dataBytes);
-        stream.writeRawData("WAVEfmt ", 8);
-        stream << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100) << quint16(2) << quint16(16);
-        stream.writeRawData("data", 4);
-        stream << dataBytes;
-        out.write(header);
+        // A sound that is whole and right, only long: 50 MB, twenty minutes of silence; or just
+        // within the size limit at the slowest rate, 262 s of it.
+        const bool slow = damage == QLatin1String("262 s at 4 kHz");
+        const quint32 fileBytes = slow ? plat::WavFileLimit : 50 * 1024 * 1024;
+        out.write(slow ? waveHeader(4000, 8, fileBytes - 44) : waveHeader(22050, 16, fileBytes - 44));
         const QByteArray silence(1024 * 1024, '\0');
-        while (out.size() < 50 * 1024 * 1024) out.write(silence.left(50 * 1024 * 1024 - out.size()));
+        while (out.size() < fileBytes) out.write(silence.left(fileBytes - out.size()));
     } else {
         // The good file over and over: a reader of fixed counts takes its records from the
         // start, a reader that reads to the end stops at its limit.
@@ -120,11 +132,53 @@ void writeDamaged(const QString& path, const QString& name, const QString& damag
     }
 }
 
-// Damage done to a picture file: "none", "missing", "cut to 100 bytes", "cut in half", or "a
-// figure changed" (a digit from the middle of the file on made another: the file still reads).
+// A raster picture decoded and written again as PNG, as an image tool saves it: other bytes.
+void saveAgain(const QString& path, const QImage& image) {
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    QVERIFY(image.save(path, "PNG", 0));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.readAll() != before);
+}
+
+// A change made to a picture file, by a teacher or by damage: "none", "missing", "cut to 100
+// bytes", "cut in half", "cut by one byte", "cut before its closing tag" (a drawing), "a figure
+// changed" (a digit from the middle of the file on made another: the drawing still reads),
+// "saved again" (the same picture in other bytes), "saved again, then cut in half", "one pixel
+// changed", or "a new design" (another picture, of another size).
 void damagePicture(const QString& path, const QString& damage) {
     QFile picture(path);
-    if (damage == QLatin1String("missing")) {
+    const QImage image = damage.contains(QLatin1String("saved again")) || damage.contains(QLatin1String("pixel")) ||
+                                 damage.contains(QLatin1String("design"))
+                             ? QImage(path)
+                             : QImage();
+    if (damage == QLatin1String("saved again")) {
+        saveAgain(path, image);
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
+    } else if (damage == QLatin1String("saved again, then cut in half")) {
+        saveAgain(path, image);
+        QVERIFY(picture.resize(picture.size() / 2));
+    } else if (damage == QLatin1String("one pixel changed")) {
+        QImage changed = image.convertToFormat(QImage::Format_ARGB32);
+        changed.setPixelColor(changed.width() / 2, changed.height() / 2, QColor(1, 2, 3));
+        saveAgain(path, changed);
+    } else if (damage == QLatin1String("a new design")) {
+        QImage design(image.width() + 66, image.height() - 40, QImage::Format_RGB32);
+        design.fill(QColor(0, 40, 104));
+        for (int y = design.height() / 3; y < design.height() * 2 / 3; ++y)
+            for (int x = 0; x < design.width(); ++x) design.setPixelColor(x, y, Qt::white);
+        saveAgain(path, design);
+    } else if (damage == QLatin1String("cut by one byte")) {
+        QVERIFY(picture.resize(picture.size() - 1));
+    } else if (damage == QLatin1String("cut before its closing tag")) {
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        const qsizetype end = picture.readAll().lastIndexOf("</svg>");
+        picture.close();
+        QVERIFY(end > 0);
+        QVERIFY(picture.resize(end));
+    } else if (damage == QLatin1String("missing")) {
         QVERIFY(picture.remove());
     } else if (damage == QLatin1String("cut to 100 bytes")) {
         QVERIFY(picture.resize(100));
@@ -154,6 +208,8 @@ private slots:
     void controlCharacterInATextIsRefused();
     void picturesQuestionsShow_data();
     void picturesQuestionsShow();
+    void notARegularFileIsRefusedAtOnce_data();
+    void notARegularFileIsRefusedAtOnce();
 };
 
 void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage_data() {
@@ -203,10 +259,12 @@ void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage_data() {
     row("spell.bil", "garbage bytes", QStringLiteral("The word file spell.bil holds a control character in record 1."));
     row("spell.bil", "50 MB file", takes);
     row("lumbrel.hlp", "10 MB field", QStringLiteral("File lumbrel.hlp is too large (more than 589824 bytes)"));
-    row("lumbrel.hlp", "garbage bytes", takes);
+    row("lumbrel.hlp", "garbage bytes", QStringLiteral("The help file lumbrel.hlp is damaged."));
+    row("lumbrel.hlp", "cut in half", QStringLiteral("The help file lumbrel.hlp is damaged."));
     row("lumbrel.hlp", "50 MB file", QStringLiteral("File lumbrel.hlp is too large (more than 589824 bytes)"));
     row("uhoh.wav", "garbage bytes", QStringLiteral("uhoh.wav: not a RIFF/WAVE file"));
     row("uhoh.wav", "50 MB file", QStringLiteral("File uhoh.wav is too large (more than 1048576 bytes)"));
+    row("uhoh.wav", "262 s at 4 kHz", QStringLiteral("File uhoh.wav is too long (more than 10 seconds)"));
 }
 
 void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage() {
@@ -272,42 +330,56 @@ void TestBrokenFiles::controlCharacterInATextIsRefused() {
 }
 
 // The pictures questions show, in a program folder as the build lays it out, with the list of
-// their SHA-1s beside them: a damaged one is refused by the name of its file as its activity
-// opens (US Geography asks for "TXflag.wmf" and "TXmap.wmf", US Presidents for "presi002.gif").
-// Without the list each is decoded whole.
+// their SHA-1s beside them (US Geography asks for "TXflag.wmf" and "TXmap.wmf", US Presidents for
+// "presi002.gif"). A picture as shipped is taken by its SHA-1; a changed one is taken when it is
+// whole (a state's new flag, a picture saved again by an image tool), and refused by the name of
+// its file only when it is cut short or cannot be decoded, whether the decoder notices (a PNG cut
+// in half) or not (a GIF cut in half, a PNG or bitmap cut by a byte). Without the list each
+// picture is decoded whole.
 void TestBrokenFiles::picturesQuestionsShow_data() {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("list");  // the picture list: "as built", "missing" or a damage
-    QTest::addColumn<bool>("refused");
-    QTest::addColumn<QString>("message");  // the whole message of a refusal
+    QTest::addColumn<QString>("refusal");  // the whole message of a refusal; empty: taken
     const QString flag = QStringLiteral("TXflag.wmf");
     const QString map = QStringLiteral("TXmap.wmf");
     const QString portrait = QStringLiteral("presi002.gif");
+    const QString inset = QStringLiteral("akyellow.bmp");
     const QString asBuilt = QStringLiteral("as built");
     const QString noList = QStringLiteral("missing");
-    QTest::newRow("a flag whole") << flag << "TXflag.png" << "none" << asBuilt << false << QString();
-    QTest::newRow("a flag cut to 100 bytes") << flag << "TXflag.png" << "cut to 100 bytes" << asBuilt << true
-                                             << "Invalid picture: TXflag.png";
-    QTest::newRow("a portrait cut in half") << portrait << "presi002.gif" << "cut in half" << asBuilt << true
-                                            << "Invalid picture: presi002.gif";
-    QTest::newRow("a map with a figure changed") << map << "TXmap.svg" << "a figure changed" << asBuilt << true
-                                                 << "Invalid picture: TXmap.svg";
-    QTest::newRow("a map cut in half") << map << "TXmap.svg" << "cut in half" << asBuilt << true
-                                       << "Invalid picture: TXmap.svg";
-    QTest::newRow("a map missing") << map << "TXmap.svg" << "missing" << asBuilt << true << "File not found: TXmap.svg";
-    QTest::newRow("a world flag missing") << "flag050.wmf" << "flag050.png" << "missing" << asBuilt << true
-                                          << "File not found: flag050.png";
-    QTest::newRow("no list, a flag whole") << flag << "TXflag.png" << "none" << noList << false << QString();
-    QTest::newRow("no list, a flag cut to 100 bytes") << flag << "TXflag.png" << "cut to 100 bytes" << noList << true
-                                                      << "Invalid picture: TXflag.png";
-    QTest::newRow("no list, a portrait cut in half") << portrait << "presi002.gif" << "cut in half" << noList << true
-                                                     << "Invalid picture: presi002.gif";
-    QTest::newRow("list of garbage bytes, a portrait whole") << portrait << "presi002.gif" << "none"
-                                                             << "garbage bytes" << false << QString();
-    QTest::newRow("list of 10 MB") << portrait << "presi002.gif" << "none" << "10 MB field" << true
-                                   << "File pictures.sha1 is too large (more than 65536 bytes)";
+    const auto row = [](const char* name, const QString& asked, const char* file, const char* damage,
+                        const QString& list, const char* refusal) {
+        QTest::newRow(name) << asked << QString::fromLatin1(file) << QString::fromLatin1(damage) << list
+                            << QString::fromLatin1(refusal);
+    };
+    row("a flag as shipped", flag, "TXflag.png", "none", asBuilt, "");
+    row("a flag saved again by an image tool", flag, "TXflag.png", "saved again", asBuilt, "");
+    row("a flag with one pixel changed", flag, "TXflag.png", "one pixel changed", asBuilt, "");
+    row("a flag's new design, of another size", flag, "TXflag.png", "a new design", asBuilt, "");
+    row("a map with a figure changed", map, "TXmap.svg", "a figure changed", asBuilt, "");
+    row("a flag cut to 100 bytes", flag, "TXflag.png", "cut to 100 bytes", asBuilt, "Invalid picture: TXflag.png");
+    row("a flag cut by one byte", flag, "TXflag.png", "cut by one byte", asBuilt, "Invalid picture: TXflag.png");
+    row("a flag saved again, then cut in half", flag, "TXflag.png", "saved again, then cut in half", asBuilt,
+        "Invalid picture: TXflag.png");
+    row("a portrait cut in half", portrait, "presi002.gif", "cut in half", asBuilt, "Invalid picture: presi002.gif");
+    row("a portrait cut by one byte", portrait, "presi002.gif", "cut by one byte", asBuilt,
+        "Invalid picture: presi002.gif");
+    row("an inset cut by one byte", inset, "akyellow.bmp", "cut by one byte", asBuilt, "Invalid picture: akyellow.bmp");
+    row("a map cut in half", map, "TXmap.svg", "cut in half", asBuilt, "Invalid picture: TXmap.svg");
+    row("a map cut before its closing tag", map, "TXmap.svg", "cut before its closing tag", asBuilt,
+        "Invalid picture: TXmap.svg");
+    row("a map missing", map, "TXmap.svg", "missing", asBuilt, "File not found: TXmap.svg");
+    row("a world flag missing", QStringLiteral("flag050.wmf"), "flag050.png", "missing", asBuilt,
+        "File not found: flag050.png");
+    row("no list, a flag whole", flag, "TXflag.png", "none", noList, "");
+    row("no list, a flag cut to 100 bytes", flag, "TXflag.png", "cut to 100 bytes", noList,
+        "Invalid picture: TXflag.png");
+    row("no list, a portrait cut in half", portrait, "presi002.gif", "cut in half", noList,
+        "Invalid picture: presi002.gif");
+    row("list of garbage bytes, a portrait whole", portrait, "presi002.gif", "none", QStringLiteral("garbage bytes"), "");
+    row("list of 10 MB", portrait, "presi002.gif", "none", QStringLiteral("10 MB field"),
+        "File pictures.sha1 is too large (more than 65536 bytes)");
 }
 
 void TestBrokenFiles::picturesQuestionsShow() {
@@ -315,8 +387,7 @@ void TestBrokenFiles::picturesQuestionsShow() {
     QFETCH(QString, file);
     QFETCH(QString, damage);
     QFETCH(QString, list);
-    QFETCH(bool, refused);
-    QFETCH(QString, message);
+    QFETCH(QString, refusal);
     QTemporaryDir dir;
     const QString listName = QStringLiteral("pictures.sha1");
     for (const QString& name : {file, listName})
@@ -326,9 +397,51 @@ void TestBrokenFiles::picturesQuestionsShow() {
     if (list == QLatin1String("missing")) QVERIFY(QFile::remove(dir.filePath(listName)));
     else if (list != QLatin1String("as built")) writeDamaged(dir.filePath(listName), listName, list);
 
-    const std::optional<QString> refusedWith = refusal([&] { plat::CheckPictures({dir.filePath(asked)}); });
-    QCOMPARE(refusedWith.has_value(), refused);
-    if (refused) QCOMPARE(*refusedWith, message);
+    const std::optional<QString> refusedWith = ::refusal([&] { plat::CheckPictures({dir.filePath(asked)}); });
+    QCOMPARE(refusedWith.value_or(QString()), refusal);
+}
+
+// A named pipe or a folder in place of each kind of file the program reads: each reader refuses
+// it at once with its usual message for a file it cannot use, naming the file, where opening the
+// pipe to read would have waited for ever for a writer. A picture list that is no file is no list.
+void TestBrokenFiles::notARegularFileIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");  // empty: taken
+    for (const char* kind : {"a named pipe", "a folder"}) {
+        const auto row = [&](const QString& name, const QString& message) {
+            QTest::addRow("%s, %s", qPrintable(name), kind) << name << QString::fromLatin1(kind) << message;
+        };
+        for (const QString& name : readers().keys()) {
+            const bool picture = name.endsWith(QLatin1String(".png")) || name.endsWith(QLatin1String(".svg")) ||
+                                 name.endsWith(QLatin1String(".gif"));
+            row(name, (picture ? QStringLiteral("File not found: %1") : QStringLiteral("Cannot open file %1")).arg(name));
+        }
+        row(QStringLiteral("pictures.sha1"), QString());
+    }
+}
+
+void TestBrokenFiles::notARegularFileIsRefusedAtOnce() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    // A program folder's picture list beside each, and a whole flag to check beside a list that
+    // is no file.
+    const QString listName = QStringLiteral("pictures.sha1");
+    for (const QString& built : {listName, QStringLiteral("TXflag.png")}) {
+        if (built != name) QVERIFY(QFile::copy(QStringLiteral(LUMBREL_BUILT_PROGRAM "/") + built, dir.filePath(built)));
+    }
+    const QString path = dir.filePath(name);
+    if (kind == QLatin1String("a named pipe")) QVERIFY(PipeWatch::make(path));
+    else QVERIFY(QDir(dir.path()).mkdir(name));
+    const Reader read = name == listName ? readers()[QStringLiteral("TXflag.png")] : readers()[name];
+    const QString readPath = name == listName ? dir.filePath(QStringLiteral("TXflag.png")) : path;
+
+    const PipeWatch watch(path);
+    const std::optional<QString> said = read(readPath);
+    QVERIFY2(!watch.readerWasHeld(), "the reader waited on the pipe until the test let it go");
+    QCOMPARE(said.value_or(QString()), message);
 }
 
 QTEST_GUILESS_MAIN(TestBrokenFiles)

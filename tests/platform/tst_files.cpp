@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "Files.h"
 #include "MessageText.h"
+#include "NamedPipe.h"
 #include "RuntimeError.h"
 
 #include <QDir>
@@ -82,6 +83,8 @@ private slots:
     void writeIntoMissingFolderFails();
 
     void recordsByNumber();
+    void onlyRegularFilesAreOpened_data();
+    void onlyRegularFilesAreOpened();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -478,6 +481,46 @@ void TestFiles::recordsByNumber() {
     QCOMPARE(errorOf([&] { words.readRecord(4); }, &description), plat::err::InputPastEnd);
     QVERIFY(description.contains(QStringLiteral("spell.bil")));
     QCOMPARE(errorOf([&] { words.readRecord(0); }), plat::err::BadRecordNumber);
+}
+
+// A reader opens regular files only, at once: a named pipe (which a plain open would wait on
+// for a writer), a folder and a device (which reads without end) are refused, and so is a pipe
+// a writer appending to it would first read. The readers name the file in their own messages.
+void TestFiles::onlyRegularFilesAreOpened_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("a regular file") << "a regular file" << true;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("a named pipe") << "a named pipe" << false;
+    QTest::newRow("a folder") << "a folder" << false;
+    QTest::newRow("a device") << "a device" << false;
+}
+
+void TestFiles::onlyRegularFilesAreOpened() {
+    QFETCH(QString, kind);
+    QFETCH(bool, opened);
+    const QString name = kind == QLatin1String("a device") ? QStringLiteral("/dev/zero") : path("line.qgs");
+    if (kind == QLatin1String("a regular file")) writeBytes(name, "\"Rain\"\r\n");
+    if (kind == QLatin1String("a named pipe")) QVERIFY(PipeWatch::make(name));
+    if (kind == QLatin1String("a folder")) QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("line.qgs")));
+    const PipeWatch watch(name);
+
+    QFile file;
+    QCOMPARE(plat::openRegularFile(file, name), opened);
+    QCOMPARE(file.isOpen(), opened);
+    if (opened) QCOMPARE(file.readAll(), QByteArray("\"Rain\"\r\n"));
+    file.close();
+    const QString refusal = kind == QLatin1String("missing") ? QStringLiteral("File not found: line.qgs")
+                                                             : QStringLiteral("Cannot open file %1").arg(QFileInfo(name).fileName());
+    QString read;
+    errorOf([&] { read = plat::SeqReader(name, Roomy).readString(); }, &read);
+    QCOMPARE(read, opened ? QStringLiteral("Rain") : refusal);
+    if (kind != QLatin1String("a device")) {
+        QString appended;
+        errorOf([&] { plat::SeqWriter(name, true).printLine(QStringLiteral("Snow")); }, &appended);
+        QCOMPARE(appended, opened || kind == QLatin1String("missing") ? QString() : refusal);
+    }
+    QVERIFY2(!watch.readerWasHeld(), "a reader waited on the pipe until the test let it go");
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

@@ -4,8 +4,10 @@
 #include "Controls.h"
 #include "Harness.h"
 #include "Help.h"
+#include "NamedPipe.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
@@ -56,7 +58,8 @@ void TestHelp::titleNamesThePageShown() {
     h.writeFile(QStringLiteral("small.hlp"),
                 "<!-- help-context: contents -->\n<h1>Lumbrel Learning Help</h1><p>Pick a topic.</p>\n"
                 "<!-- help-context: 4 -->\n<h1>Math Race</h1><p>Race your car.</p>\n"
-                "<!-- help-context: 6 -->\n<h1>Graphs &amp; Charts <em>&quot;Pie&quot;</em></h1><p>Draw.</p>\n");
+                "<!-- help-context: 6 -->\n<h1>Graphs &amp; Charts <em>&quot;Pie&quot;</em></h1><p>Draw.</p>\n"
+                "<!-- help-end -->\n");
     const QString file = h.file(QStringLiteral("small.hlp"));
     auto shown = [] {
         QWidget* window = plat::Help::window();
@@ -85,27 +88,52 @@ void TestHelp::titleNamesThePageShown() {
 // From a modal dialog, help is a dialog belonging to that dialog, which a window manager keeps
 // in front of it; from the activity again, it is a window of its own. Either way Escape in it
 // closes it, and the window the child works in keeps the keyboard.
-// Help that cannot be read says so on its page, naming the file without its folders; a file
-// larger than the help reader's limit is refused at once, unread, with the reason.
+// Help that cannot be read says so on its page, naming the file without its folders: a file
+// larger than the help reader's limit is refused at once, unread, with the reason; a named pipe
+// or a folder in its place is no file, and is not waited on; a file cut short (its end line
+// lost, and with it the topics after the cut) is damaged, not a file that lacks the topic.
 void TestHelp::unreadableHelpFileIsNamedAlone_data() {
-    QTest::addColumn<qint64>("size");  // -1: no file
+    QTest::addColumn<QString>("file");  // "none", "a named pipe", "a folder", "cut short" or a size
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("page");
     const QString missing = QStringLiteral("Help is missing\nThe help file big.hlp cannot be read. Please install the program again.");
-    QTest::newRow("missing") << qint64(-1) << missing + QStringLiteral("\nFile not found: big.hlp.");
-    QTest::newRow("just within the limit, no topics") << plat::HelpFileLimit << missing;
-    QTest::newRow("too large") << plat::HelpFileLimit + 1
+    const QString missingTitle = QStringLiteral("Lumbrel Learning Help - Help is missing");
+    const QString damagedTitle = QStringLiteral("Lumbrel Learning Help - Help is damaged");
+    const QString damaged = QStringLiteral("Help is damaged\nThe help file big.hlp is damaged. Please install the program again.");
+    QTest::newRow("missing") << "none" << missingTitle << missing + QStringLiteral("\nFile not found: big.hlp.");
+    QTest::newRow("a named pipe") << "a named pipe" << missingTitle << missing + QStringLiteral("\nCannot open file big.hlp.");
+    QTest::newRow("a folder") << "a folder" << missingTitle << missing + QStringLiteral("\nCannot open file big.hlp.");
+    QTest::newRow("just within the limit, no topics") << QString::number(plat::HelpFileLimit) << missingTitle << missing;
+    QTest::newRow("too large") << QString::number(plat::HelpFileLimit + 1) << missingTitle
                                << missing + QStringLiteral("\nFile big.hlp is too large (more than %1 bytes).").arg(plat::HelpFileLimit);
+    QTest::newRow("the program's help cut short") << "cut short" << damagedTitle << damaged;
+    QTest::newRow("the program's help without its last byte") << "without its last byte" << damagedTitle << damaged;
 }
 
 void TestHelp::unreadableHelpFileIsNamedAlone() {
-    QFETCH(qint64, size);
+    QFETCH(QString, file);
+    QFETCH(QString, title);
     QFETCH(QString, page);
     Harness h;
-    if (size >= 0) h.writeFile(QStringLiteral("big.hlp"), QByteArray(size, 'x'));
-    plat::Help::showTopic(h.file(QStringLiteral("big.hlp")), 4);
+    const QString path = h.file(QStringLiteral("big.hlp"));
+    const QByteArray built = h.readFile(QStringLiteral("lumbrel.hlp"));
+    QVERIFY(built.contains("<!-- help-context: 16 -->"));
+    if (file == QLatin1String("a named pipe")) QVERIFY(PipeWatch::make(path));
+    else if (file == QLatin1String("a folder")) QVERIFY(QDir(h.folder()).mkdir(QStringLiteral("big.hlp")));
+    // Pizza Place's topic, near the end, is among those a cut loses.
+    else if (file == QLatin1String("cut short")) h.writeFile(QStringLiteral("big.hlp"), built.left(built.indexOf("<!-- help-context: 16 -->")));
+    else if (file == QLatin1String("without its last byte")) h.writeFile(QStringLiteral("big.hlp"), built.trimmed().chopped(1));
+    else if (file != QLatin1String("none")) {
+        const qint64 size = file.toLongLong();
+        const QByteArray end = plat::HelpFileEnd;
+        h.writeFile(QStringLiteral("big.hlp"), QByteArray(size - end.size(), 'x') + end);
+    }
+    const PipeWatch watch(path);
+    plat::Help::showTopic(path, 16);
+    QVERIFY2(!watch.readerWasHeld(), "the help window waited on the pipe until the test let it go");
     QWidget* window = plat::Help::window();
     QVERIFY(window && window->isVisible());
-    QCOMPARE(window->windowTitle(), QStringLiteral("Lumbrel Learning Help - Help is missing"));
+    QCOMPARE(window->windowTitle(), title);
     QCOMPARE(window->findChild<QTextBrowser*>()->toPlainText(), page);
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -28,15 +29,47 @@ QByteArray drawing(const QColor& colour) {
         .toUtf8();
 }
 
-// A 4 by 3 PNG of one colour.
-QByteArray pngOf(const QColor& colour) {
-    QImage image(4, 3, QImage::Format_RGB32);
+// A 4 by 3 picture of one colour in the format.
+QByteArray pictureOf(const QColor& colour, const char* format = "PNG", QSize size = QSize(4, 3)) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray pngOf(const QColor& colour) { return pictureOf(colour); }
+
+// The committed content folder, beside this test's own folder.
+const QString Content = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../content/");
+
+QByteArray shippedPicture(const QString& name) {
+    QFile file(Content + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The same bitmap stored top row first, as some writers store it: a negative height.
+QByteArray topRowFirst(QByteArray bitmap) {
+    const qint32 height = -qFromLittleEndian<qint32>(bitmap.constData() + 22);
+    qToLittleEndian(height, bitmap.data() + 22);
+    return bitmap;
+}
+
+// A GIF with a graphic control extension (a delay and a clear colour) after its colour table.
+QByteArray withExtension(const QByteArray& gif) {
+    const auto packed = static_cast<unsigned char>(gif[10]);
+    const qsizetype colourTable = (packed & 0x80) ? 3 << ((packed & 7) + 1) : 0;
+    const qsizetype blocks = 13 + colourTable;
+    return gif.left(blocks) + QByteArray::fromHex("21f90401000000" "00") + gif.mid(blocks);
+}
+
+// A byte of a PNG's pixels changed: its chunk's check sum no longer matches.
+QByteArray pixelsChanged(QByteArray png) {
+    const qsizetype pixels = png.indexOf("IDAT") + 6;
+    png[pixels] = static_cast<char>(png[pixels] ^ 0x55);
+    return png;
 }
 
 bool near(const QColor& a, const QColor& b) {
@@ -146,34 +179,59 @@ private slots:
         }
     }
 
-    // Pictures beside a picture list, as the build lays out the program folder: a listed one is
-    // whole when its bytes have the SHA-1 the list records, so a picture changed after the list
-    // was made is refused even where it still decodes, and a missing one is named as the list
-    // names it; one the list leaves out is decoded whole, a GIF to its last byte.
+    // Pictures beside a picture list, as the build lays out the program folder: a listed one with
+    // the SHA-1 the list records is taken as shipped, and a missing one is named as the list
+    // names it. Any other picture, changed since the list was made or left out of it, is decoded
+    // whole: taken when every pixel decodes and its structure reaches its end within the file,
+    // refused when it is cut short, even where the decoder lets the cut through.
     void checkedWhole_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("file");  // a file written for the test; empty: none
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("refusal");  // empty: the picture is taken
-        QTest::newRow("listed, whole") << "Seal.wmf" << "" << "";
-        QTest::newRow("listed, asked in another case") << "SEAL.WMF" << "" << "";
-        QTest::newRow("listed, painted over after the list was made") << "Seal.wmf" << "seal.png painted blue"
-                                                                     << "Invalid picture: seal.png";
-        QTest::newRow("listed drawing, its colour changed") << "Map.wmf" << "map.svg drawn blue"
-                                                            << "Invalid picture: map.svg";
-        QTest::newRow("listed GIF, its last byte lost") << "mark.gif" << "mark.gif cut by a byte"
-                                                        << "Invalid picture: mark.gif";
-        QTest::newRow("listed metafile missing") << "Stamp.wmf" << "" << "File not found: stamp.png";
-        QTest::newRow("metafile neither listed nor there") << "other.wmf" << "" << "File not found: other.svg";
-        QTest::newRow("not listed, whole") << "Loose.gif" << "" << "";
-        QTest::newRow("not listed, a GIF without its last byte") << "loose.gif" << "loose.gif cut by a byte"
-                                                                 << "Invalid picture: loose.gif";
-        QTest::newRow("a list larger than any the build writes")
-            << "Seal.wmf" << "list of 70 KB" << "File pictures.sha1 is too large (more than 65536 bytes)";
+        const QByteArray gif = shippedPicture(QStringLiteral("presi002.gif"));
+        const QByteArray bitmap = pictureOf(Red, "BMP", QSize(33, 20));
+        const QByteArray jpeg = pictureOf(Red, "JPG", QSize(40, 30));
+        const QByteArray png = pictureOf(Blue, "PNG", QSize(40, 30));
+        QVERIFY(!gif.isEmpty());
+        const auto row = [](const char* what, const char* name, const char* file, const QByteArray& bytes,
+                            const char* refusal) {
+            QTest::newRow(what) << QString::fromLatin1(name) << QString::fromLatin1(file) << bytes
+                                << QString::fromLatin1(refusal);
+        };
+        row("listed, whole", "Seal.wmf", "", {}, "");
+        row("listed, asked in another case", "SEAL.WMF", "", {}, "");
+        row("listed, painted over after the list was made", "Seal.wmf", "seal.png", pngOf(Blue), "");
+        row("listed drawing, its colour changed", "Map.wmf", "map.svg", drawing(Blue), "");
+        row("listed GIF, its last byte lost", "mark.gif", "mark.gif", RedGif.chopped(1), "Invalid picture: mark.gif");
+        row("listed drawing, cut before its end", "Map.wmf", "map.svg", drawing(Blue).chopped(7),
+            "Invalid picture: map.svg");
+        row("listed metafile missing", "Stamp.wmf", "", {}, "File not found: stamp.png");
+        row("metafile neither listed nor there", "other.wmf", "", {}, "File not found: other.svg");
+        row("not listed, whole", "Loose.gif", "", {}, "");
+        row("not listed, a GIF without its last byte", "loose.gif", "loose.gif", RedGif.chopped(1),
+            "Invalid picture: loose.gif");
+        row("a GIF with an extension before its image", "new.gif", "new.gif", withExtension(gif), "");
+        row("a GIF cut in half and given its last byte", "new.gif", "new.gif", gif.left(gif.size() / 2) + ';',
+            "Invalid picture: new.gif");
+        row("a PNG whole", "new.png", "new.png", png, "");
+        row("a PNG cut by a byte", "new.png", "new.png", png.chopped(1), "Invalid picture: new.png");
+        row("a PNG with a byte of its pixels changed", "new.png", "new.png", pixelsChanged(png),
+            "Invalid picture: new.png");
+        row("a bitmap whole", "new.bmp", "new.bmp", bitmap, "");
+        row("a bitmap stored top row first", "new.bmp", "new.bmp", topRowFirst(bitmap), "");
+        row("a bitmap cut by a byte", "new.bmp", "new.bmp", bitmap.chopped(1), "Invalid picture: new.bmp");
+        row("a JPEG whole", "new.png", "new.png", jpeg, "");
+        row("a JPEG padded with zeros after its end", "new.png", "new.png", jpeg + QByteArray(16, '\0'), "");
+        row("a JPEG cut by a byte", "new.png", "new.png", jpeg.chopped(1), "Invalid picture: new.png");
+        row("a list larger than any the build writes", "Seal.wmf", "pictures.sha1", {},
+            "File pictures.sha1 is too large (more than 65536 bytes)");
     }
 
     void checkedWhole() {
         QFETCH(QString, name);
-        QFETCH(QString, damage);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
         QFETCH(QString, refusal);
         QTemporaryDir listed;
         const auto put = [&](const QString& file, const QByteArray& bytes) {
@@ -191,13 +249,8 @@ private slots:
                                           std::pair{"seal.png", redPng}, std::pair{"stamp.png", redPng}})
             list += QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex() + "  " + file + "\n";
         put(QStringLiteral("pictures.sha1"), list);
-
-        if (damage == QLatin1String("seal.png painted blue")) put(QStringLiteral("seal.png"), pngOf(Blue));
-        if (damage == QLatin1String("map.svg drawn blue")) put(QStringLiteral("map.svg"), drawing(Blue));
-        if (damage == QLatin1String("mark.gif cut by a byte")) put(QStringLiteral("mark.gif"), RedGif.chopped(1));
-        if (damage == QLatin1String("loose.gif cut by a byte")) put(QStringLiteral("loose.gif"), RedGif.chopped(1));
-        if (damage == QLatin1String("list of 70 KB"))
-            put(QStringLiteral("pictures.sha1"), list.repeated(70 * 1024 / list.size() + 1));
+        if (file == QLatin1String("pictures.sha1")) put(file, list.repeated(70 * 1024 / list.size() + 1));
+        else if (!file.isEmpty()) put(file, bytes);
 
         try {
             plat::CheckPictures({listed.filePath(name)});
@@ -205,6 +258,21 @@ private slots:
         } catch (const plat::RuntimeError& error) {
             QCOMPARE(error.description(), refusal);
         }
+    }
+
+    // Every picture the program ships is whole when decoded, as it is checked once a teacher has
+    // changed it or where the picture list is lost: no kind of file the program ships is refused
+    // for the way its writer stored it.
+    void everyShippedPictureDecodesWhole() {
+        const QStringList names = QDir(Content).entryList(
+            {QStringLiteral("*.png"), QStringLiteral("*.gif"), QStringLiteral("*.svg"), QStringLiteral("*.bmp"),
+             QStringLiteral("*.jpg")},
+            QDir::Files);
+        QVERIFY(names.size() > 200);
+        QVERIFY(!QFile::exists(Content + QStringLiteral("pictures.sha1")));
+        QStringList paths;
+        for (const QString& name : names) paths << Content + name;
+        plat::CheckPictures(paths);
     }
 
     // Drawings prepared on their own thread while the program starts: nothing waits for them

@@ -2,9 +2,12 @@
 // waited play blocks for, what cuts a sound, and the record of plays, stops and beeps.
 
 #include "Clock.h"
+#include "NamedPipe.h"
 #include "Sound.h"
 #include "Wav.h"
+#include "WaveHeader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +30,7 @@ private slots:
     void stopEndsTheSoundAndIsRecordedOnce();
     void unplayableFilesPlayNothing_data();
     void unplayableFilesPlayNothing();
+    void soundJustWithinTheLengthLimitPlaysToItsEnd();
     void lengthSurvivesTickWrap();
     void beepsAreCounted();
     void beepsHeldSoundOnceAtTheEnd();
@@ -110,10 +114,20 @@ void TestSound::stopEndsTheSoundAndIsRecordedOnce() {
     QCOMPARE(events[2].kind, SoundEvent::Play);
 }
 
+namespace {
+
+// A sound of silence, 8-bit mono at the slowest rate the reader takes: 4 frames a millisecond.
+QByteArray silenceOf(std::uint32_t ms) { return waveHeader(4000, 8, 4 * ms) + QByteArray(4 * ms, '\x80'); }
+
+}  // namespace
+
 void TestSound::unplayableFilesPlayNothing_data() {
-    QTest::addColumn<QByteArray>("contents");  // empty: no file at all
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("not a sound") << QByteArray("this is text, not a wave file");
+    QTest::addColumn<QByteArray>("contents");  // empty: no file at all, or one of these
+    QTest::addColumn<QString>("other");        // "a named pipe" or "a folder" in place of the file
+    QTest::newRow("missing") << QByteArray() << QString();
+    QTest::newRow("a named pipe") << QByteArray() << "a named pipe";
+    QTest::newRow("a folder") << QByteArray() << "a folder";
+    QTest::newRow("not a sound") << QByteArray("this is text, not a wave file") << QString();
     // ding.wav with a header that claims 1 Hz: its half second would block for three hours.
     QFile file(ding);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -121,7 +135,7 @@ void TestSound::unplayableFilesPlayNothing_data() {
     const qsizetype format = slow.indexOf("fmt ") + 8;
     QVERIFY(format > 8);
     slow.replace(format + 4, 8, QByteArray::fromHex("0100000002000000"));  // 1 frame, 2 bytes a second
-    QTest::newRow("a header claiming 1 Hz") << slow;
+    QTest::newRow("a header claiming 1 Hz") << slow << QString();
     // A whole, right sound, only larger than any the program plays: 24 s of silence would
     // hold a waited play (and the child) that long.
     QFile header(ding);
@@ -131,11 +145,16 @@ void TestSound::unplayableFilesPlayNothing_data() {
     QCOMPARE(longSound.mid(36, 4), QByteArray("data"));
     longSound.replace(40, 4, QByteArray(reinterpret_cast<const char*>(&dataBytes), 4));
     longSound.append(QByteArray(dataBytes, '\0'));
-    QTest::newRow("larger than the sound reader's limit") << longSound;
+    QTest::newRow("larger than the sound reader's limit") << longSound << QString();
+    // Whole and right, and within the size limit, but a sound played to its end would hold the
+    // window as long as it lasts.
+    QTest::newRow("a millisecond over the length limit") << silenceOf(plat::WavLengthLimitMs + 1) << QString();
+    QTest::newRow("just within the size limit, 262 s") << silenceOf((plat::WavFileLimit - 44) / 4) << QString();
 }
 
 void TestSound::unplayableFilesPlayNothing() {
     QFETCH(QByteArray, contents);
+    QFETCH(QString, other);
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("broken.wav"));
     if (!contents.isEmpty()) {
@@ -143,12 +162,29 @@ void TestSound::unplayableFilesPlayNothing() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contents);
     }
+    if (other == QLatin1String("a named pipe")) QVERIFY(PipeWatch::make(name));
+    if (other == QLatin1String("a folder")) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("broken.wav")));
+    const PipeWatch watch(name);
     Sound::play(ding, false);
     Sound::play(name, true);  // cuts ding, plays nothing and does not wait
+    QVERIFY2(!watch.readerWasHeld(), "the sound waited on the pipe until the test let it go");
     QCOMPARE(Clock::tickCount(), 10000u);
     QVERIFY(!Sound::isPlaying());
     QCOMPARE(events.size(), 2);
     QCOMPARE(events[1].file, name);
+}
+
+// The longest sound the program plays is played, and a waited play holds for all of it.
+void TestSound::soundJustWithinTheLengthLimitPlaysToItsEnd() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("long.wav"));
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(silenceOf(plat::WavLengthLimitMs));
+    f.close();
+    Sound::play(name, true);
+    QCOMPARE(Clock::tickCount(), 10000u + plat::WavLengthLimitMs);
+    QCOMPARE(plat::WavLengthLimitMs, 10000u);
 }
 
 void TestSound::lengthSurvivesTickWrap() {
