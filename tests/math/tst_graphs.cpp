@@ -155,6 +155,13 @@ void showGraph(frmGraphs& g, const graphs::Graph& graph) {
     }
 }
 
+// A key as the X window system sends it: Delete with its character 127, which QTest leaves out.
+void pressAsTyped(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (key != Qt::Key_Delete) return Harness::pressKey(widget, key, modifiers);
+    QTest::sendKeyEvent(QTest::Click, widget, key, QString(QChar(127)), modifiers);
+    Harness::settle();
+}
+
 QWidget* input(plat::Control* control) {
     QWidget* w = control->widget();
     return w->focusProxy() ? w->focusProxy() : w;
@@ -192,6 +199,8 @@ private slots:
     void scaleMakesDivisionsWhole();
     void boxesKeepOnlyTheirKeys_data();
     void boxesKeepOnlyTheirKeys();
+    void valueBoxTakesOnePointAcrossEdits_data();
+    void valueBoxTakesOnePointAcrossEdits();
     void enterMovesTheFocus_data();
     void enterMovesTheFocus();
     void dataRowsBecomePoints();
@@ -417,6 +426,42 @@ void TestGraphs::boxesKeepOnlyTheirKeys() {
     target->SetFocus();
     Harness::typeText(input(target), typed);
     QCOMPARE(target->Text(), kept);
+}
+
+// A value box takes one point: the editing keys that take its point away (Delete, Backspace, a
+// selection typed over) let the next point in, and a second point stays out.
+void TestGraphs::valueBoxTakesOnePointAcrossEdits_data() {
+    QTest::addColumn<QList<int>>("keys");  // each a key with its modifiers
+    QTest::addColumn<QString>("typed");    // after the keys
+    QTest::addColumn<QString>("kept");
+    const int shift = Qt::ShiftModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("a second point") << QList<int>{} << "." << "1.25";
+    QTest::newRow("Delete the point, a point at the end")
+        << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete, Qt::Key_End} << "." << "125.";
+    QTest::newRow("Backspace the point, a point") << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace} << "."
+                                                  << "1.25";
+    QTest::newRow("a point over the selected point")
+        << QList<int>{Qt::Key_Home, Qt::Key_Right, shift | Qt::Key_Right} << "." << "1.25";
+    QTest::newRow("select all, a point") << QList<int>{ctrl | Qt::Key_A} << ".5" << ".5";
+}
+
+void TestGraphs::valueBoxTakesOnePointAcrossEdits() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    Harness::click(g.cmdFormat[3]);
+    plat::TextBox* box = g.txtYValue[0];
+    box->setText(QString());
+    box->SetFocus();
+    Harness::typeText(input(box), QStringLiteral("1.25"));
+    for (const int key : keys)
+        pressAsTyped(input(box), static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
+                     Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    Harness::typeText(input(box), typed);
+    QCOMPARE(box->Text(), kept);
 }
 
 void TestGraphs::enterMovesTheFocus_data() {
