@@ -4,7 +4,8 @@
 // drawing itself on any canvas, the picture box or the printed page.
 //
 // The drawing's scale runs from x = 0 at the left to 1100 at the right and from y = 0 at the
-// bottom to 850 at the top; the plot lies between x = 200 and 1000, y = 175 and 675.
+// bottom to 850 at the top; the plot lies between x = 200 (further right where wide scale
+// labels need the room) and 1000, y = 175 and 675.
 
 #include <QColor>
 #include <QString>
