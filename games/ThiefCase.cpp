@@ -103,9 +103,10 @@ QString inquiryStart(const ThiefCase& c) {
            c.Place % QStringLiteral(".  ");
 }
 
+// Goes on from inquiryStart, whose last sentence ends with its period and two blanks.
 QString inquiryEnd() {
     return QStringLiteral(
-        " They have collected 14 clues, but have not been able to solve the crime.  Therefore, they have called "
+        "They have collected 14 clues, but have not been able to solve the crime.  Therefore, they have called "
         "in the school's best detective. That's YOU! Now, read the clues and try to stop the thief!");
 }
 

@@ -64,8 +64,9 @@ private:
         add(clue(5) % QLatin1Char('.'));
         add(clue(7) % QLatin1Char('.'));
         add(clue(6) % QLatin1Char('.'));
+        // The tail of clue 6 goes on from a verb phrase, so it begins with its own blank.
         add(QStringLiteral("Therefore, one suspect ") % fact(2, 4) % QStringLiteral(", ") % fact(4, 4) %
-            QStringLiteral(", ") % fact(1, 4) % QStringLiteral(", and ") % c_.Clue6_Tail % QLatin1Char('.'));
+            QStringLiteral(", ") % fact(1, 4) % QStringLiteral(", and ") % c_.Clue6_Tail.trimmed() % QLatin1Char('.'));
         add(QStringLiteral("But ") % clue(0) % QStringLiteral(", ") % clue(1) % QStringLiteral(", ") % clue(2) %
             QStringLiteral(", and ") % named(5, 4) % QLatin1Char('.'));
         add(QStringLiteral("Therefore, that one suspect is ") % name(4) % QLatin1Char('.'));

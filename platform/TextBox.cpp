@@ -90,11 +90,6 @@ void TextBox::textEdited() {
     fire(Change);
 }
 
-void TextBox::setShrinkToFit(bool on) {
-    shrinkToFit_ = on;
-    fitLetters();
-}
-
 QFont TextBox::shownFont() const { return edit_ ? edit_->font() : area_->font(); }
 
 // QLineEdit draws its text inside the style's contents rectangle, less its text margins and two
@@ -113,12 +108,13 @@ int TextBox::roomForText() const {
 void TextBox::fitLetters() {
     if (!edit_) return;
     QFont letters = font();
+    const bool shrinks = maxLength_ > 0;
     const QString text = edit_->text();
-    const int room = shrinkToFit_ ? roomForText() : 0;
+    const int room = shrinks ? roomForText() : 0;
     const auto tooWide = [room, &text](const QFont& f) {
         return std::ceil(QFontMetricsF(f).horizontalAdvance(text)) + 1 > room;
     };
-    while (shrinkToFit_ && letters.pointSizeF() > SmallestFittedPoints && tooWide(letters))
+    while (shrinks && letters.pointSizeF() > SmallestFittedPoints && tooWide(letters))
         letters.setPointSizeF(std::max(SmallestFittedPoints, letters.pointSizeF() - 0.25));
     if (edit_->font() != letters) edit_->setFont(letters);
 }
@@ -136,6 +132,7 @@ void TextBox::resizeEvent(QResizeEvent* event) {
 void TextBox::setMaxLength(int length) {
     maxLength_ = length;
     if (edit_) edit_->setMaxLength(length > 0 ? length : LongestBoxText);
+    fitLetters();
 }
 
 void TextBox::setLocked(bool on) {

@@ -49,10 +49,10 @@ public:
     // a beep. Keyboarding's Timed Drill counts typed characters so.
     bool TypedOnly() const { return typedOnly_; }
     void setTypedOnly(bool on) { typedOnly_ = on; }
-    // A box of one line set to shrink to fit draws a text too wide for it in smaller letters,
-    // down to SmallestFittedPoints, so that the whole text shows rather than scrolling (a word
-    // of fifteen W's in Space Race's word boxes); a text that fits keeps the box's font.
-    void setShrinkToFit(bool on);
+    // A box of one line with a length limit shows whole whatever it can hold: a text too wide
+    // for it is drawn in smaller letters, down to SmallestFittedPoints, rather than scrolled out
+    // of sight (fifteen W's in Space Race's word boxes, a ten-digit value in Graphs & Charts);
+    // a text that fits keeps the box's font.
     static constexpr double SmallestFittedPoints = 6;
     // The letters the box draws its text in now.
     QFont shownFont() const;
@@ -65,8 +65,8 @@ protected:
 
 private:
     void textEdited();
-    // The letters of a box that shrinks to fit: the box's font, or smaller where the text
-    // would not fit.
+    // The letters of a box of one line: the box's font, or for a box with a length limit
+    // smaller where the text would not fit.
     void fitLetters();
     // The width in pixels a line of text may take without the box scrolling it.
     int roomForText() const;
@@ -107,7 +107,6 @@ private:
     bool locked_ = false;
     bool only1252_ = false;
     bool typedOnly_ = false;
-    bool shrinkToFit_ = false;
 };
 
 }  // namespace plat

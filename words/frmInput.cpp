@@ -16,8 +16,6 @@ frmInput::frmInput() {
     txtWord = plat::newControl<plat::TextBox>(this, 240, 600, 3975, 555);
     txtWord->setFont(QStringLiteral("Arial"), 18, true);
     txtWord->setMaxLength(15);
-    // Fifteen wide letters show whole, in smaller letters where they must.
-    txtWord->setShrinkToFit(true);
     txtWord->setWindows1252Only(true);
     txtWord->KeyPress = [this](int& keyAscii) { txtWord_KeyPress(keyAscii); };
     txtWord->Change = [this] { txtWord_Change(); };

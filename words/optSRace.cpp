@@ -41,8 +41,6 @@ optSRace::optSRace() {
     for (int i = 1; i <= 20; ++i) {
         auto* box = plat::newControl<plat::TextBox>(this, WordBox, i <= 10 ? 600 : 3360, 120 + 360 * ((i - 1) % 10), 2175, 375);
         box->setMaxLength(15);
-        // Fifteen wide letters show whole, in smaller letters where they must.
-        box->setShrinkToFit(true);
         box->setText(QStringLiteral("VERYLONGWORD"));
         box->KeyPress = [this, i](int& keyAscii) { txtWord_KeyPress(i, keyAscii); };
         box->Change = [this, i] { txtWord_Change(i); };

@@ -65,9 +65,30 @@ QString checkSlots(const ThiefCase& c, const ThiefTable& rows) {
     return {};
 }
 
+bool blankBeforeAMark(const QString& text) {
+    return text.contains(QStringLiteral(" ,")) || text.contains(QStringLiteral(" ."));
+}
+
+// The description and the clue list set two blanks after a sentence or a clue's number, one
+// between words, and indent a line with blanks.
+QString checkBlanks(const QString& text) {
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        const QString words = line.trimmed();
+        if (blankBeforeAMark(words)) return QStringLiteral("a blank before a comma or period: ") + line;
+        for (qsizetype at = words.indexOf(QStringLiteral("  ")); at >= 0; at = words.indexOf(QStringLiteral("  "), at + 2)) {
+            const bool afterASentence = at > 0 && QStringLiteral(".:!").contains(words.at(at - 1));
+            if (!afterASentence || words.mid(at, 3) == QStringLiteral("   "))
+                return QStringLiteral("blanks out of place at %1: ").arg(at) + line;
+        }
+    }
+    return {};
+}
+
 QString checkClues(const ThiefCase& c) {
     for (const QString& clue : c.Clues)
         if (clue.isEmpty()) return QStringLiteral("an empty clue");
+    for (const QString& text : {c.Case_Text, c.Clue_List})
+        if (QString problem = checkBlanks(text); !problem.isEmpty()) return problem;
     QVector<int> order(c.Clue_Order.begin() + 1, c.Clue_Order.end());
     std::sort(order.begin(), order.end());
     for (int i = 0; i < ThiefClues; ++i)
@@ -95,6 +116,12 @@ QString checkSolution(const ThiefCase& c) {
     for (int i = 1; i < c.Num_Hints; ++i)
         if (c.Hints[i].endsWith(QStringLiteral(" is the thief.")))
             return QStringLiteral("sentence %1 names the thief before the end").arg(i);
+    // Words stand one blank apart, with no blank before a comma or a period.
+    for (int i = 1; i <= c.Num_Hints; ++i) {
+        const QString& sentence = c.Hints[i];
+        if (sentence.contains(QStringLiteral("  ")) || blankBeforeAMark(sentence) || sentence != sentence.trimmed())
+            return QStringLiteral("sentence %1 has a blank out of place: ").arg(i) + sentence;
+    }
     return {};
 }
 

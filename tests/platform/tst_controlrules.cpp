@@ -239,8 +239,8 @@ private slots:
     void editingKeysEditTheBoxWithoutPassingKeyPress_data();
     void editingKeysEditTheBoxWithoutPassingKeyPress();
     void deleteIsAKeyOutsideATextBox();
-    void boxThatShrinksToFitShowsTheWholeText_data();
-    void boxThatShrinksToFitShowsTheWholeText();
+    void boxWithALimitShowsTheWholeText_data();
+    void boxWithALimitShowsTheWholeText();
     void multiLineTextEndsLinesWithCrLf();
     void multiLineTextTakesItsAlignment_data();
     void multiLineTextTakesItsAlignment();
@@ -616,10 +616,11 @@ void TestControlRules::deleteIsAKeyOutsideATextBox() {
     QCOMPARE(rules.log, (QStringList{QStringLiteral("drill 127"), QStringLiteral("drill 8")}));
 }
 
-// A box of one line that shrinks to fit keeps its font for a text that fits and draws a wider
+// A box of one line with a length limit keeps its font for a text that fits and draws a wider
 // one smaller, so that the first letters do not scroll out of sight, however the text came in;
-// a text too wide even at the smallest letters scrolls as in any box.
-void TestControlRules::boxThatShrinksToFitShowsTheWholeText_data() {
+// a text too wide even at the smallest letters scrolls as in any box. A box without a limit
+// scrolls a long text in its own letters.
+void TestControlRules::boxWithALimitShowsTheWholeText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<bool>("smaller");
@@ -630,9 +631,10 @@ void TestControlRules::boxThatShrinksToFitShowsTheWholeText_data() {
     QTest::newRow("fifteen W's set") << wide << false << true << true;
     QTest::newRow("a long word that fits") << "CHARACTERISTICS" << true << false << true;
     QTest::newRow("too wide for the smallest letters") << QString(60, QLatin1Char('W')) << false << true << false;
+    QTest::newRow("no limit: scrolled") << wide << true << false << false;
 }
 
-void TestControlRules::boxThatShrinksToFitShowsTheWholeText() {
+void TestControlRules::boxWithALimitShowsTheWholeText() {
     QFETCH(QString, text);
     QFETCH(bool, typed);
     QFETCH(bool, smaller);
@@ -641,7 +643,7 @@ void TestControlRules::boxThatShrinksToFitShowsTheWholeText() {
     auto& rules = openRules();
     plat::TextBox* box = rules.txtName;
     box->setFont(QStringLiteral("Arial"), 10, true);
-    box->setShrinkToFit(true);
+    if (QTest::currentDataTag() != QLatin1String("no limit: scrolled")) box->setMaxLength(int(text.size()));
     auto* edit = static_cast<QLineEdit*>(innerOf(box));
     box->SetFocus();
     if (typed) {

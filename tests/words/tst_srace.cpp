@@ -498,7 +498,8 @@ void TestSRace::onePlayerReachesTheMoonWithTheEighthWord() {
     QVERIFY(race.picRocket[1]->Top() >= 735 && race.picRocket[1]->Top() < 735 + 32);
     QCOMPARE(caption, QStringLiteral("Space Race Results"));
     QCOMPARE(line1, QStringLiteral("The game is over."));
-    QCOMPARE(line2, QStringLiteral("These player(s) reached the moon:"));
+    // One player reached the moon: the dialog says so in the singular.
+    QCOMPARE(line2, QStringLiteral("This player reached the moon:"));
     QCOMPARE(listed, QStringList({"Ann", "", "", ""}));
     QCOMPARE(h.soundFiles().mid(h.soundFiles().size() - 2), QStringList({"rocket.wav", "tada.wav"}));
     // The race has stopped.
