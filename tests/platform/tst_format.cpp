@@ -23,6 +23,11 @@ private slots:
     void cint();
     void cintOverflow_data();
     void cintOverflow();
+    void exactText_data();
+    void exactText();
+    void noExactTextFits_data();
+    void noExactTextFits();
+    void exactTextReadsBackEverywhere();
 };
 
 void TestFormat::format_data() {
@@ -220,6 +225,93 @@ void TestFormat::cintOverflow() {
     } catch (const plat::RuntimeError& e) {
         QCOMPARE(e.number(), plat::err::Overflow);
     }
+}
+
+// A stored number in a box of so many characters: the shortest text that reads back to the
+// same value, Single or Double alike.
+void TestFormat::exactText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Single hundredths") << 0.05 << true << 10 << ".05";
+    QTest::newRow("Single negative") << -3.0 << true << 10 << "-3";
+    QTest::newRow("Single nearest to ten digits") << 9999999999.0 << true << 10 << "1E+10";
+    QTest::newRow("Single with all its digits") << 1.23456789 << true << 10 << "1.2345679";
+    QTest::newRow("Single tiny, exponent") << 1.5e-7 << true << 10 << "1.5E-07";
+    QTest::newRow("Single whole in plain form") << 16777216.0 << true << 10 << "16777216";
+    QTest::newRow("Double tenth") << 0.1 << false << 20 << ".1";
+    QTest::newRow("Double third") << 1.0 / 3.0 << false << 20 << ".3333333333333333";
+    QTest::newRow("Double ten digits") << 9999999999.0 << false << 10 << "9999999999";
+    QTest::newRow("zero") << 0.0 << false << 1 << "0";
+}
+
+void TestFormat::exactText() {
+    QFETCH(double, value);
+    QFETCH(bool, single);
+    QFETCH(int, length);
+    QFETCH(QString, expected);
+    const std::optional<QString> text = single ? plat::exactNumberText(static_cast<float>(value), length)
+                                               : plat::exactNumberText(value, length);
+    QVERIFY(text.has_value());
+    QCOMPARE(*text, expected);
+    QVERIFY(text->size() <= length);
+    if (single)
+        QCOMPARE(static_cast<float>(plat::Val(*text)), static_cast<float>(value));
+    else
+        QCOMPARE(plat::Val(*text), value);
+}
+
+// Where no text of the box's length reads back, there is no exact text, and the fitted one
+// is the nearest value that fits.
+void TestFormat::noExactTextFits_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("fitted");
+
+    QTest::newRow("tiny with eight digits") << 1.2345679e-20 << true << 10 << "1.2346E-20";
+    QTest::newRow("a third in four places") << 1.0 / 3.0 << true << 4 << ".333";
+    QTest::newRow("large in five places") << 123456.0 << true << 5 << "1E+05";
+    QTest::newRow("Double ten digits in nine places") << 9999999999.0 << false << 9 << "1E+10";
+}
+
+void TestFormat::noExactTextFits() {
+    QFETCH(double, value);
+    QFETCH(bool, single);
+    QFETCH(int, length);
+    QFETCH(QString, fitted);
+    if (single) {
+        QVERIFY(!plat::exactNumberText(static_cast<float>(value), length).has_value());
+        QCOMPARE(plat::fittedNumberText(static_cast<float>(value), length), fitted);
+    } else {
+        QVERIFY(!plat::exactNumberText(value, length).has_value());
+        QCOMPARE(plat::fittedNumberText(value, length), fitted);
+    }
+    QVERIFY(!plat::exactNumberText(std::numeric_limits<float>::infinity(), 20).has_value());
+    QVERIFY(!plat::exactNumberText(std::nan(""), 20).has_value());
+}
+
+// Every Single of a wide spread of sizes and signs has a text that gives it back, in the
+// fifteen characters the longest ("-1.23456789E-20") needs.
+void TestFormat::exactTextReadsBackEverywhere() {
+    quint32 state = 1216;
+    int shown = 0;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const int exponent = static_cast<int>(state % 40) - 20;
+        state = state * 1664525u + 1013904223u;
+        const double mantissa = (state % 100000000u) / 1e7 * ((state & 1) ? -1 : 1);
+        const float value = static_cast<float>(mantissa * std::pow(10.0, exponent));
+        const std::optional<QString> text = plat::exactNumberText(value, 15);
+        QVERIFY2(text.has_value(), qPrintable(QString::number(value, 'g', 9)));
+        QVERIFY2(text->size() <= 15, qPrintable(*text));
+        QVERIFY2(static_cast<float>(plat::Val(*text)) == value,
+                 qPrintable(QStringLiteral("%1 read back as %2").arg(*text).arg(plat::Val(*text), 0, 'g', 9)));
+        ++shown;
+    }
+    QCOMPARE(shown, 20000);
 }
 
 QTEST_GUILESS_MAIN(TestFormat)
