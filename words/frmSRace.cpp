@@ -153,9 +153,9 @@ void frmSRace::Form_Load() {
     Start_Top = plat::RoundHalfEven(picRocket[1]->Top());
     Rounds.Progress.fill(0);
     setCaption(QStringLiteral("Space Race, List Name: ") + SRace_List);
-    lblWord->setCaption(QString());
-    lblFlash->setCaption(QString());
-    lblAnswer->setCaption(QString());
+    Show_Word(lblWord, QString());
+    Show_Word(lblFlash, QString());
+    Show_Word(lblAnswer, QString());
     CentreOnScreen();
     Show();
     const double w = plat::RoundHalfEven(picRocket[1]->ScaleWidth());
@@ -219,12 +219,12 @@ void frmSRace::cmdNew_Click() {
 }
 
 void frmSRace::Start_Turn() {
-    lblWord->setCaption(QString());
+    Show_Word(lblWord, QString());
     const int player = Rounds.Cur_Player;
     Word_Turn = srace::Turn(SRace_Word[Rounds.wordNumber()], SRace_Game);
     const QString playerLine = QStringLiteral("Player") + plat::Str(player) + QStringLiteral(":") + CR + SRace_Name[player];
     if (SRace_Game == srace::Flasher) {
-        lblFlash->setCaption(QString());
+        Show_Word(lblFlash, QString());
         lblMessage->setCaption(playerLine);
         lblMessage->Refresh();
         OK_Mode = 0;
@@ -234,11 +234,11 @@ void frmSRace::Start_Turn() {
         activateWindow();
         return;
     }
-    lblAnswer->setCaption(QString());
+    Show_Word(lblAnswer, QString());
     Typing_On = 1;
     lblMessage->setCaption(playerLine + CR + QStringLiteral("Unscramble Word"));
     lblMessage->Refresh();
-    lblWord->setCaption(srace::scramble(Word_Turn.Cur_Word));
+    Show_Word(lblWord, srace::scramble(Word_Turn.Cur_Word));
     lblAnswer->Move(lblWord->Left(), lblAnswer->Top(), lblWord->Width(), lblAnswer->Height());
     // The window takes the keyboard itself: the letters reach Form_KeyPress, and a dropped
     // Enter or Space can press no button.
@@ -253,12 +253,12 @@ void frmSRace::cmdOK_Click() {
     }
     if (!Word_Turn.flash()) return;
     if (Word_Turn.lastFlash()) cmdOK->setVisible(false);
-    lblWord->setCaption(Word_Turn.Cur_Word);
+    Show_Word(lblWord, Word_Turn.Cur_Word);
     lblWord->Refresh();
     Wait_Time((SRace_Speed + 1) / 10.0f);
-    lblWord->setCaption(QString());
+    Show_Word(lblWord, QString());
     lblWord->Refresh();
-    lblFlash->setCaption(QString(Word_Turn.Word_Len, QLatin1Char('*')));
+    Show_Word(lblFlash, QString(Word_Turn.Word_Len, QLatin1Char('*')));
     lblFlash->Refresh();
     Typing_On = 1;
     // As in Scrambler, the keys go to the window: Enter or Space typed by mistake never
@@ -268,12 +268,21 @@ void frmSRace::cmdOK_Click() {
 
 void frmSRace::Show_Typed() {
     if (SRace_Game == srace::Flasher) {
-        lblFlash->setCaption(Word_Turn.starred());
+        Show_Word(lblFlash, Word_Turn.starred());
         lblFlash->Refresh();
     } else {
-        lblAnswer->setCaption(Word_Turn.typed());
+        Show_Word(lblAnswer, Word_Turn.typed());
         lblAnswer->Refresh();
     }
+}
+
+// A word box shows its word in a border on white; with no word it draws nothing, where an
+// empty box would stand as a sliver of white.
+void frmSRace::Show_Word(plat::Label* box, const QString& word) {
+    const int shown = word.isEmpty() ? 0 : 1;
+    box->setBackStyle(shown);
+    box->setBorderStyle(shown);
+    box->setCaption(word);
 }
 
 void frmSRace::Form_KeyPress(int& keyAscii) {
@@ -310,7 +319,7 @@ void frmSRace::Word_Done() {
     Rounds.score(Word_Turn.points());
     lblMessage->setCaption(CR + QStringLiteral("Good!"));
     lblMessage->Refresh();
-    lblWord->setCaption(Word_Turn.Cur_Word);
+    Show_Word(lblWord, Word_Turn.Cur_Word);
     lblWord->Refresh();
     Move_Rocket(Rounds.Cur_Player);
     Wait_Time(1.0f);
@@ -321,8 +330,8 @@ void frmSRace::Word_Failed() {
     Typing_On = 0;
     lblMessage->setCaption(CR + QStringLiteral("Sorry ..."));
     lblMessage->Refresh();
-    lblWord->setCaption(Word_Turn.Cur_Word);
-    (SRace_Game == srace::Flasher ? lblFlash : lblAnswer)->setCaption(Word_Turn.Cur_Word);
+    Show_Word(lblWord, Word_Turn.Cur_Word);
+    Show_Word(SRace_Game == srace::Flasher ? lblFlash : lblAnswer, Word_Turn.Cur_Word);
     cmdOK->setCaption(QStringLiteral("Next &Player"));
     cmdOK->setVisible(true);
     cmdOK->SetFocus();
@@ -380,9 +389,9 @@ void frmSRace::cmdExit_Click() {
         cmdNew->setEnabled(true);
         cmdOptions->setEnabled(true);
         cmdExit->setCaption(QStringLiteral("E&xit"));
-        lblWord->setCaption(QString());
-        lblFlash->setCaption(QString());
-        lblAnswer->setCaption(QString());
+        Show_Word(lblWord, QString());
+        Show_Word(lblFlash, QString());
+        Show_Word(lblAnswer, QString());
         cmdOK->setVisible(false);
         lblMessage->setCaption(CR + QStringLiteral("Game Over") + CR);
         cmdNew->SetFocus();

@@ -64,4 +64,5 @@ private:
     void Next_Player();
     void Draw_Badge(int i, double w, double h);
     void Show_Typed();
+    void Show_Word(plat::Label* box, const QString& word);
 };

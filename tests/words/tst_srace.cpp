@@ -65,6 +65,16 @@ void spellWrong(frmSRace& race) {
     Harness::click(race.cmdOK);
 }
 
+// Whether the window shows only its own colour where a word box stands, and a little around.
+bool drawsNothing(frmSRace& race, const plat::Label* box) {
+    const QImage shown = race.grab().toImage();
+    const QRect around = box->geometry().adjusted(-3, -3, 3, 3) & shown.rect();
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            if (shown.pixelColor(x, y) != race.BackColor()) return false;
+    return true;
+}
+
 }  // namespace
 
 class TestSRace : public QObject {
@@ -73,6 +83,8 @@ class TestSRace : public QObject {
 private slots:
     void initTestCase() { Register_Words_Windows(); }
     void looksAsDesignedAtLoad();
+    void emptyWordBoxesDrawNothing_data();
+    void emptyWordBoxesDrawNothing();
     void newGameWithNoWordsOnlySaysSo();
     void newGameSetsOutTheRockets_data();
     void newGameSetsOutTheRockets();
@@ -136,6 +148,39 @@ void TestSRace::looksAsDesignedAtLoad() {
     const int foot = sky.height() - 1;
     for (int x = 2; x < sky.width() - 2; ++x)
         QVERIFY2(sky.pixelColor(x, foot) == sky.pixelColor(2, foot), qPrintable(QStringLiteral("at %1").arg(x)));
+}
+
+// A word box with no word draws nothing, not a sliver of white in a border: at load, between
+// the flashes, before the first letter is typed and after Stop.
+void TestSRace::emptyWordBoxesDrawNothing_data() {
+    QTest::addColumn<int>("game");
+    QTest::newRow("Flasher") << 1;
+    QTest::newRow("Scrambler") << 2;
+}
+
+void TestSRace::emptyWordBoxesDrawNothing() {
+    QFETCH(int, game);
+    Harness h;
+    setRace(game, {"Ann"}, {"ROCKET"});
+    frmSRace& race = openRace();
+    for (const plat::Label* box : {race.lblWord, race.lblFlash, race.lblAnswer})
+        QVERIFY2(drawsNothing(race, box), qPrintable(box->objectName()));
+    Harness::click(race.cmdNew);
+    if (game == 1) {
+        QVERIFY(drawsNothing(race, race.lblWord) && drawsNothing(race, race.lblFlash));
+        Harness::click(race.cmdOK);
+        QCOMPARE(race.lblFlash->Caption(), QStringLiteral("******"));
+        QVERIFY(drawsNothing(race, race.lblWord) && !drawsNothing(race, race.lblFlash));
+    } else {
+        QVERIFY(!drawsNothing(race, race.lblWord));
+        QVERIFY(drawsNothing(race, race.lblAnswer));
+        type(QStringLiteral("r"));
+        QVERIFY(!drawsNothing(race, race.lblAnswer));
+    }
+    Harness::click(race.cmdExit);
+    QCOMPARE(race.cmdExit->Caption(), QStringLiteral("E&xit"));
+    for (const plat::Label* box : {race.lblWord, race.lblFlash, race.lblAnswer})
+        QVERIFY(drawsNothing(race, box));
 }
 
 void TestSRace::newGameWithNoWordsOnlySaysSo() {
