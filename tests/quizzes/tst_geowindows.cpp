@@ -85,6 +85,8 @@ private slots:
     void stopExitAndCloseBox();
     void brokenFileEndsAtTheMenu_data();
     void brokenFileEndsAtTheMenu();
+    void updatedPicturesOpen_data();
+    void updatedPicturesOpen();
     void flagsKeepTheirShape_data();
     void flagsKeepTheirShape();
     void mapShownAsAModeStarts_data();
@@ -572,8 +574,8 @@ void TestGeoWindows::brokenFileEndsAtTheMenu_data() {
                                                << QByteArray() << QStringLiteral("File not found: TXmap.svg");
     QTest::newRow("US, a state's map cut short") << US << QStringLiteral("TXmap.svg") << 20 << 0 << QByteArray()
                                                  << QByteArray() << QStringLiteral("Invalid picture: TXmap.svg");
-    QTest::newRow("US, a figure of a state's map changed")
-        << US << QStringLiteral("TXmap.svg") << 0 << 0 << QByteArray("M4532 3470") << QByteArray("M4532 3479")
+    QTest::newRow("US, a state's map without its closing tag")
+        << US << QStringLiteral("TXmap.svg") << 0 << 0 << QByteArray("</svg>") << QByteArray()
         << QStringLiteral("Invalid picture: TXmap.svg");
     QTest::newRow("US, an inset missing") << US << QStringLiteral("akyellow.bmp") << -1 << 0 << QByteArray()
                                           << QByteArray() << QStringLiteral("File not found: akyellow.bmp");
@@ -619,6 +621,42 @@ void TestGeoWindows::brokenFileEndsAtTheMenu() {
     QVERIFY(!isLoaded(window));
     QVERIFY(menu->Visible());
     QCOMPARE(ways(window).Flag_Way, settingBefore);
+}
+
+// A teacher may put a state's new flag or an edited map in the folder: a whole picture that
+// differs from the one shipped opens the window like the shipped one.
+void TestGeoWindows::updatedPicturesOpen_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("map");  // a drawing whose first figure is moved; empty for none
+    QTest::newRow("US, a flag and a map changed") << US << QStringLiteral("TXflag.png") << QStringLiteral("TXmap.svg");
+    QTest::newRow("World, a flag changed") << World << QStringLiteral("flag050.png") << QString();
+}
+
+void TestGeoWindows::updatedPicturesOpen() {
+    QFETCH(QString, window);
+    QFETCH(QString, flag);
+    QFETCH(QString, map);
+    Harness h;
+    QImage picture;
+    QVERIFY(picture.loadFromData(h.readFile(flag)));
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    picture.setPixel(0, 0, picture.pixel(0, 0) ^ 0x00ffffffu);
+    QFile::remove(h.file(flag));
+    QVERIFY(picture.save(h.file(flag), "PNG"));
+    if (!map.isEmpty()) {
+        QByteArray drawing = h.readFile(map);
+        const qsizetype figure = drawing.indexOf("M4532 3470");
+        QVERIFY(figure >= 0);
+        drawing.replace(figure, 10, "M4532 3479");
+        h.writeFile(map, drawing);
+    }
+    frmMenu* menu = h.startProgram();
+    Harness::click(menu->cmdChoice[menuChoice(window)]);
+    Harness::settle();
+    QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.isEmpty() ? QString() : h.messages[0].text));
+    QVERIFY(isLoaded(window));
+    QVERIFY(!menu->Visible());
 }
 
 QTEST_MAIN(TestGeoWindows)
