@@ -81,15 +81,19 @@ bool isNumberText(const QString& text) {
     return at == length;
 }
 
+// The longest a number's text can be: a sign, 17 digits, a point and a four-character exponent.
+constexpr int LongestNumberText = 24;
+
 QString fieldText(const QVariant& field) {
     switch (field.typeId()) {
     case QMetaType::QString:
     case QMetaType::QChar:
         return QLatin1Char('"') + field.toString() + QLatin1Char('"');
+    // Every digit the number's type holds, so that what is read back is what was written.
     case QMetaType::Double:
-        return plainNumber(field.toDouble());
+        return exactNumberText(field.toDouble(), LongestNumberText).value_or(plainNumber(field.toDouble()));
     case QMetaType::Float:
-        return plainNumber(field.toFloat());
+        return exactNumberText(field.toFloat(), LongestNumberText).value_or(plainNumber(field.toFloat()));
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:

@@ -100,8 +100,8 @@ public:
     SeqWriter& operator=(const SeqWriter&) = delete;
 
     // "Write #": texts between double quotes (nothing escaped), whole numbers as plain
-    // digits with a minus sign when negative, fractions in their shortest form (".5"),
-    // separated by commas, ended by CR LF.
+    // digits with a minus sign when negative, fractions in the shortest form that reads back
+    // to the same Single or Double (".5", "1.2345679"), separated by commas, ended by CR LF.
     void writeFields(const QList<QVariant>& fields);
     // "Print #": the text as it is, ended by CR LF.
     void printLine(const QString& text);

@@ -12,6 +12,8 @@
 #include <QPoint>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <bit>
 #include <functional>
 #include <memory>
 
@@ -74,6 +76,7 @@ private slots:
     void messagesNameTheFileAlone();
 
     void writerBytesExact();
+    void numbersWrittenReadBackTheSame();
     void win1252RoundTrip();
     void win1252Table();
     void printLineAndAppend();
@@ -345,6 +348,23 @@ void TestFiles::messagesNameTheFileAlone() {
     QCOMPARE(description, QStringLiteral("Path not found: x.srl"));
     QCOMPARE(plat::messageFileName(QStringLiteral("C:\\Lumbrel\\") + QString(60, QLatin1Char('w')) + QStringLiteral(".srl")),
              QString(39, QLatin1Char('w')) + QChar(0x2026));
+}
+
+// A number written keeps every digit its type holds: what is read back is the value written.
+void TestFiles::numbersWrittenReadBackTheSame() {
+    const QList<float> singles{1.2345679f, -3.3333333f, 9999999999.0f, 1.5e-7f, 0.1f, 16777215.0f};
+    const QList<double> doubles{1.0 / 3.0, 0.1 + 0.2, -123456789.123456789, 2.2250738585072014e-300};
+    {
+        plat::SeqWriter out(path("numbers.txt"));
+        for (float value : singles) out.writeFields({value});
+        for (double value : doubles) out.writeFields({value});
+        out.close();
+    }
+    plat::SeqReader in(path("numbers.txt"), Roomy);
+    // Bit for bit: QCOMPARE would forgive the last digits of a Single or Double.
+    for (float value : singles) QCOMPARE(std::bit_cast<quint32>(in.readSingle()), std::bit_cast<quint32>(value));
+    for (double value : doubles) QCOMPARE(std::bit_cast<quint64>(in.readDouble()), std::bit_cast<quint64>(value));
+    QCOMPARE(fileBytes(path("numbers.txt")).left(11), QByteArray("1.2345679\r\n"));
 }
 
 void TestFiles::writerBytesExact() {
