@@ -4,223 +4,17 @@
 // characters for the box's key filter, which drops what it does not take. And a box that takes
 // a limited number of characters shows the widest text its filter lets in whole.
 
-#include "Clock.h"
-#include "Controls.h"
-#include "Harness.h"
-#include "Settings.h"
-#include "frmBall.h"
-#include "frmCal.h"
-#include "frmGeo.h"
-#include "frmGraphs.h"
-#include "frmHMath.h"
-#include "frmInput.h"
-#include "frmMRace.h"
-#include "frmMenu.h"
-#include "frmPres.h"
-#include "frmSRace.h"
-#include "frmThief.h"
-#include "frmType.h"
-#include "frmWGeo.h"
-#include "optMRace.h"
-#include "optSRace.h"
+#include "ChildBoxes.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QLineEdit>
 #include <QTest>
 
-#include <functional>
-#include <map>
+#include <vector>
 
-void Register_Math_Windows();
-void Register_Words_Windows();
-void Register_Quizzes_Windows();
-void Register_Games_Windows();
+using boxes::inner;
 
 namespace {
-
-// The menu's buttons of the activities opened from it here.
-constexpr int WorldChoice = 0;
-constexpr int MathRaceChoice = 4;
-constexpr int VidiZavezChoice = 7;
-constexpr int CalendarChoice = 9;
-constexpr int GeographyChoice = 10;
-constexpr int PresidentsChoice = 11;
-constexpr int KeyboardingChoice = 12;
-
-using BoxAction = std::function<void(plat::TextBox*)>;
-// Opens a window as the child does, up to the moment the box is in use, hands the box to the
-// action and leaves the window as the child would.
-using Opener = std::function<void(Harness&, const BoxAction&)>;
-
-template <typename Window>
-Window& fromMenu(Harness& h, int choice) {
-    // A school day, for the Calendar.
-    plat::Clock::setVirtualTimeOfDay(QTime(10, 0), QDate(2026, 12, 14));
-    frmMenu* menu = h.startProgram();
-    Harness::click(menu->cmdChoice[choice]);
-    return plat::Forms::get<Window>();
-}
-
-template <typename Window>
-Window& shown() {
-    auto& window = plat::Forms::get<Window>();
-    window.Show();
-    Harness::settle();
-    return window;
-}
-
-// A box of Graphs & Charts' builder, in the dialog the format button opens.
-Opener graphBox(int format, plat::TextBox* frmGraphs::*member) {
-    return [format, member](Harness&, const BoxAction& act) {
-        auto& g = shown<frmGraphs>();
-        Harness::click(g.cmdMenu[1]);
-        Harness::click(g.cmdFormat[format]);
-        act(g.*member);
-    };
-}
-
-Opener graphRowBox(std::map<int, plat::TextBox*> frmGraphs::*member) {
-    return [member](Harness&, const BoxAction& act) {
-        auto& g = shown<frmGraphs>();
-        Harness::click(g.cmdMenu[1]);
-        Harness::click(g.cmdFormat[3]);
-        act((g.*member).at(0));
-    };
-}
-
-Opener geographyAnswer(int choice) {
-    return [choice](Harness& h, const BoxAction& act) {
-        frmMenu* menu = h.startProgram();
-        (choice == GeographyChoice ? Geo_Answer_Type : World_Answer_Type) = 1;
-        Harness::click(menu->cmdChoice[choice]);
-        GeoWindow& w = choice == GeographyChoice ? static_cast<GeoWindow&>(plat::Forms::get<frmGeo>())
-                                                 : static_cast<GeoWindow&>(plat::Forms::get<frmWGeo>());
-        Harness::click(w.cmdChoice[GeoName]);
-        act(w.txtAnswer);
-    };
-}
-
-Opener spaceRaceOptions(std::function<plat::TextBox*(optSRace&)> box) {
-    return [box](Harness& h, const BoxAction& act) {
-        auto& race = shown<frmSRace>();
-        h.onNextModal([&](plat::Form& form) {
-            auto& options = static_cast<optSRace&>(form);
-            act(box(options));
-            h.answerNextMessage(plat::mb::Yes);
-            Harness::click(options.cmdOK);
-        });
-        Harness::click(race.cmdOptions);
-    };
-}
-
-const std::map<QString, Opener>& openers() {
-    static const std::map<QString, Opener> all{
-        {"Math Race answer",
-         [](Harness& h, const BoxAction& act) {
-             auto& race = fromMenu<frmMRace>(h, MathRaceChoice);
-             Harness::click(race.cmdNew);
-             Harness::click(race.cmdOK);
-             act(race.txtAnswer);
-         }},
-        {"Math Race Options name",
-         [](Harness& h, const BoxAction& act) {
-             auto& race = shown<frmMRace>();
-             h.onNextModal([&](plat::Form& form) {
-                 auto& options = static_cast<optMRace&>(form);
-                 act(options.txtName[0]);
-                 Harness::click(options.cmdOK);
-             });
-             Harness::click(race.cmdOptions);
-         }},
-        {"Higher Math answer",
-         [](Harness&, const BoxAction& act) {
-             auto& hm = shown<frmHMath>();
-             Harness::click(hm.cmdChoice[3]);
-             act(hm.txtAnswer);
-         }},
-        {"graph title", graphBox(1, &frmGraphs::txtTitle)},
-        {"graph vertical title", graphBox(1, &frmGraphs::txtYTitle)},
-        {"graph horizontal title", graphBox(1, &frmGraphs::txtXTitle)},
-        {"graph scale minimum", graphBox(2, &frmGraphs::txtYMin)},
-        {"graph scale maximum", graphBox(2, &frmGraphs::txtYmax)},
-        {"graph scale divisions", graphBox(2, &frmGraphs::txtYDiv)},
-        {"graph label", graphRowBox(&frmGraphs::txtXLabel)},
-        {"graph value", graphRowBox(&frmGraphs::txtYValue)},
-        {"graph file name",
-         [](Harness&, const BoxAction& act) {
-             auto& g = shown<frmGraphs>();
-             Harness::click(g.cmdMenu[1]);
-             Harness::click(g.cmdSaveGraph);
-             act(g.cboFiles->textPart());
-         }},
-        {"graph lesson (read only)",
-         [](Harness&, const BoxAction& act) {
-             auto& g = shown<frmGraphs>();
-             Harness::click(g.cmdMenu[0]);
-             act(g.txtLearn);
-         }},
-        {"US Presidents answer",
-         [](Harness& h, const BoxAction& act) {
-             frmMenu* menu = h.startProgram();
-             Pres_Answer_Type = 1;
-             Harness::click(menu->cmdChoice[PresidentsChoice]);
-             auto& w = plat::Forms::get<frmPres>();
-             Harness::click(w.cmdChoice[2]);
-             act(w.txtAnswer);
-         }},
-        {"US Geography answer", geographyAnswer(GeographyChoice)},
-        {"World Geography answer", geographyAnswer(WorldChoice)},
-        {"Calendar Parts Quiz answer",
-         [](Harness& h, const BoxAction& act) {
-             auto& w = fromMenu<frmCal>(h, CalendarChoice);
-             Harness::click(w.cmdMenu[1]);
-             act(w.txtQAnswer);
-         }},
-        {"Calendar Reading Quiz answer",
-         [](Harness& h, const BoxAction& act) {
-             auto& w = fromMenu<frmCal>(h, CalendarChoice);
-             Harness::click(w.cmdMenu[3]);
-             Harness::click(w.cmdStart);
-             act(w.txtAnswer);
-         }},
-        {"Balloon Man word entry",
-         [](Harness& h, const BoxAction& act) {
-             Default_Settings();
-             Ball_Source = 0;
-             auto& ball = shown<frmBall>();
-             h.onNextModal([&](plat::Form& form) {
-                 auto& input = static_cast<frmInput&>(form);
-                 Harness::settle();
-                 act(input.txtWord);
-                 Harness::click(input.cmdCancel);
-             });
-             Harness::click(ball.cmdOK);
-             Harness::click(ball.cmdExit);
-         }},
-        {"Space Race Options word, first column",
-         spaceRaceOptions([](optSRace& options) { return options.txtWord.at(1); })},
-        {"Space Race Options word, second column",
-         spaceRaceOptions([](optSRace& options) { return options.txtWord.at(20); })},
-        {"Space Race Options name", spaceRaceOptions([](optSRace& options) { return options.txtName.at(0); })},
-        {"Keyboarding Timed Drill",
-         [](Harness& h, const BoxAction& act) {
-             auto& w = fromMenu<frmType>(h, KeyboardingChoice);
-             Harness::click(w.cmdMenu[4]);
-             Harness::click(w.cmdOK);
-             act(w.txtTime);
-         }},
-        {"Vidi Zavez! case number",
-         [](Harness& h, const BoxAction& act) {
-             auto& w = fromMenu<frmThief>(h, VidiZavezChoice);
-             Harness::click(w.cmdOld);
-             act(w.txtCNum);
-         }},
-    };
-    return all;
-}
-
-QWidget* inner(plat::TextBox* box) { return box->widget()->focusProxy(); }
 
 // Delete as the X window system sends it: with character 127, which QTest leaves out.
 void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -301,12 +95,7 @@ class TestEditingKeys : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Register_Math_Windows();
-        Register_Words_Windows();
-        Register_Quizzes_Windows();
-        Register_Games_Windows();
-    }
+    void initTestCase() { boxes::registerEveryWindow(); }
     void editingKeysEditEveryBox_data();
     void editingKeysEditEveryBox();
     void widestTextABoxTakesShowsWhole_data();
@@ -316,7 +105,7 @@ private slots:
 void TestEditingKeys::editingKeysEditEveryBox_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");  // four characters the box's filter takes
-    for (const auto& [name, opener] : openers()) {
+    for (const auto& [name, opener] : boxes::openers()) {
         const bool digits = name.contains(QLatin1String("Math")) || name.contains(QLatin1String("scale")) ||
                             name.contains(QLatin1String("value")) || name.contains(QLatin1String("case number"));
         const bool capitals = name.contains(QLatin1String("word"));
@@ -329,12 +118,7 @@ void TestEditingKeys::editingKeysEditEveryBox() {
     QFETCH(QString, text);
     Harness h;
     Default_Settings();
-    bool reached = false;
-    openers().at(box)(h, [&](plat::TextBox* target) {
-        reached = true;
-        checkEditingKeys(h, target, text);
-    });
-    QVERIFY(reached);
+    QVERIFY(boxes::withBox(h, box, [&](plat::TextBox* target) { checkEditingKeys(h, target, text); }));
 }
 
 // The widest text each filter lets in, as long as the box takes, typed.
@@ -355,9 +139,7 @@ void TestEditingKeys::widestTextABoxTakesShowsWhole() {
     QFETCH(QString, typed);
     Harness h;
     Default_Settings();
-    bool reached = false;
-    openers().at(box)(h, [&](plat::TextBox* target) {
-        reached = true;
+    QVERIFY(boxes::withBox(h, box, [&](plat::TextBox* target) {
         target->setText(QString());
         target->SetFocus();
         Harness::settle();
@@ -369,8 +151,7 @@ void TestEditingKeys::widestTextABoxTakesShowsWhole() {
             QEXPECT_FAIL("", "the divisions box takes more characters than it can show", Continue);
         QVERIFY(showsWhole(target));
         Harness::screenshot(target->window(), QStringLiteral("widest-text ") + box);
-    });
-    QVERIFY(reached);
+    }));
 }
 
 QTEST_MAIN(TestEditingKeys)

@@ -1,10 +1,13 @@
 // A file the program writes is one it reads back the same. What any keys can put into the
 // boxes whose text is saved (the players' names in the settings file, the words of a word
-// list, the titles, labels, values and scale of a graph) is written and read back equal: a
-// seeded sweep of keys with every modifier, editing keys, letters beyond the code page, and
+// list, the titles, labels, values and scale of a graph) is written and read back equal: every
+// printable key of a US keyboard, shifted and not, and letters of the Windows code page, then
+// a seeded sweep of keys with every modifier, editing keys, letters beyond the code page, and
 // text pasted by every route (Ctrl+V, Shift+Insert, the box's menu, an input method, a drop),
-// through the real boxes of the real windows.
+// through the real boxes of the real windows. And every box with a key filter takes exactly
+// the characters its file or its use can hold.
 
+#include "ChildBoxes.h"
 #include "Controls.h"
 #include "Files.h"
 #include "GraphFile.h"
@@ -29,12 +32,48 @@
 #include <QTest>
 #include <QTimer>
 
-void Register_Math_Windows();
-void Register_Words_Windows();
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-QWidget* inner(plat::TextBox* box) { return box->widget()->focusProxy(); }
+using boxes::inner;
+
+// A key as a keyboard sends it: its key, the character it types and Shift where it is held.
+struct PrintableKey {
+    Qt::Key key;
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// Every character a US keyboard types, unshifted and shifted, then letters of the Windows
+// code page a child's keyboard may type, and two beyond it.
+const std::vector<PrintableKey>& everyPrintableKey() {
+    static const std::vector<PrintableKey> keys = [] {
+        std::vector<PrintableKey> all;
+        for (char c : QByteArray("`1234567890-=qwertyuiop[]\\asdfghjkl;'zxcvbnm,./ "))
+            all.push_back({QTest::asciiToKey(c), QString(QLatin1Char(c)), Qt::NoModifier});
+        for (char c : QByteArray("~!@#$%^&*()_+QWERTYUIOP{}|ASDFGHJKL:\"ZXCVBNM<>?"))
+            all.push_back({QTest::asciiToKey(c), QString(QLatin1Char(c)), Qt::ShiftModifier});
+        for (const char* letter : {"é", "ñ", "ü", "ß", "Æ", "ø", "€", "Œ", "š", "Ÿ", "ƒ", "λ", "Ł"})
+            all.push_back({Qt::Key_unknown, QString::fromUtf8(letter), Qt::NoModifier});
+        return all;
+    }();
+    return keys;
+}
+
+void typeKey(QWidget* widget, const PrintableKey& key) {
+    QTest::sendKeyEvent(QTest::Click, widget, key.key, key.text, key.modifiers);
+    Harness::settle();
+}
+
+// Each character of the texts once, in the order of their codes.
+QString charactersOf(const QString& text) {
+    QString sorted = text;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    return sorted;
+}
 
 // Pieces of pasted text: letters, digits, what a quoted field cannot hold, control
 // characters, letters the code page has and has not.
@@ -147,6 +186,37 @@ void editingKey(QRandomGenerator& random, plat::TextBox* box) {
 
 // Sends the box `steps` inputs drawn from the generator, each while the box has the keyboard,
 // as keys arrive where the keyboard is.
+void typeAtRandom(QRandomGenerator& random, plat::TextBox* box, int steps);
+
+// What a child types into the boxes of one test: either every printable key, in order, the
+// next keys into each box, round again after the last; or inputs drawn from a generator.
+class Typist {
+public:
+    Typist(quint32 seed, bool everyKey) : random_(seed), everyKey_(everyKey) {}
+    void type(plat::TextBox* box, int steps) {
+        if (!everyKey_) {
+            typeAtRandom(random_, box, steps);
+            return;
+        }
+        const auto& keys = everyPrintableKey();
+        for (int step = 0; step < steps; ++step) {
+            if (QApplication::focusWidget() != inner(box)) {
+                box->SetFocus();
+                Harness::settle();
+            }
+            typeKey(inner(box), keys[next_++ % keys.size()]);
+        }
+    }
+    // Whether every printable key has been typed.
+    bool typedEveryKey() const { return !everyKey_ || next_ >= everyPrintableKey().size(); }
+    QRandomGenerator& random() { return random_; }
+
+private:
+    QRandomGenerator random_;
+    bool everyKey_;
+    size_t next_ = 0;
+};
+
 void typeAtRandom(QRandomGenerator& random, plat::TextBox* box, int steps) {
     static const std::vector<Qt::KeyboardModifiers> modifiers{
         Qt::NoModifier,           Qt::NoModifier,  Qt::ShiftModifier, Qt::AltModifier, Qt::AltModifier | Qt::ShiftModifier,
@@ -186,10 +256,9 @@ class TestKeysToFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Register_Math_Windows();
-        Register_Words_Windows();
-    }
+    void initTestCase() { boxes::registerEveryWindow(); }
+    void filtersTakeTheCharactersTheirUseCanHold_data();
+    void filtersTakeTheCharactersTheirUseCanHold();
     void seeds_data();
     void settingsKeepTheNamesTheBoxesShow_data() { seeds_data(); }
     void settingsKeepTheNamesTheBoxesShow();
@@ -199,14 +268,71 @@ private slots:
     void graphKeepsWhatItsBoxesShow();
 };
 
+// Every printable key, typed into an empty box, puts in what the box's filter takes: the
+// letters, apostrophe and hyphen of a word a list file or Balloon Man's tiles hold, the digits
+// of a case number or an answer, the digits, point and minus of a number; a box whose text is
+// written to a file takes every letter its code page has and a double quote as the apostrophe
+// a quoted field can hold. A refused key beeps where the box's filter beeps.
+void TestKeysToFiles::filtersTakeTheCharactersTheirUseCanHold_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("takes");  // each character once, in the order of their codes
+    QTest::addColumn<bool>("beeps");
+    const QString word = QStringLiteral("'-ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString digits = QStringLiteral("0123456789");
+    const QString number = QStringLiteral("-.") + digits;
+    QString inFile;
+    for (const PrintableKey& key : everyPrintableKey()) inFile += key.text;
+    inFile = charactersOf(inFile.remove(QLatin1Char('"')).remove(QString::fromUtf8("λ")).remove(QString::fromUtf8("Ł")));
+    QTest::newRow("Space Race word") << "Space Race Options word, first column" << word << true;
+    QTest::newRow("Balloon Man word") << "Balloon Man word entry" << word << true;
+    QTest::newRow("Vidi Zavez! case number") << "Vidi Zavez! case number" << digits << true;
+    QTest::newRow("Math Race answer") << "Math Race answer" << digits << false;
+    QTest::newRow("Higher Math answer") << "Higher Math answer" << digits << true;
+    QTest::newRow("graph scale") << "graph scale maximum" << number << false;
+    QTest::newRow("graph value") << "graph value" << number << false;
+    QTest::newRow("Space Race name") << "Space Race Options name" << inFile << true;
+    QTest::newRow("Math Race name") << "Math Race Options name" << inFile << true;
+    QTest::newRow("graph title") << "graph title" << inFile << true;
+    QTest::newRow("graph label") << "graph label" << inFile << true;
+}
+
+void TestKeysToFiles::filtersTakeTheCharactersTheirUseCanHold() {
+    QFETCH(QString, box);
+    QFETCH(QString, takes);
+    QFETCH(bool, beeps);
+    Harness h;
+    Default_Settings();
+    QString taken;
+    int refused = 0;
+    int beeped = 0;
+    QVERIFY(boxes::withBox(h, box, [&](plat::TextBox* target) {
+        for (const PrintableKey& key : everyPrintableKey()) {
+            target->setText(QString());
+            target->SetFocus();
+            Harness::settle();
+            const int before = h.beeps();
+            typeKey(inner(target), key);
+            taken += target->Text();
+            refused += target->Text().isEmpty() ? 1 : 0;
+            beeped += h.beeps() - before;
+        }
+        target->setText(QString());
+    }));
+    QCOMPARE(charactersOf(taken), takes);
+    QCOMPARE(beeped, beeps ? refused : 0);
+}
+
 void TestKeysToFiles::seeds_data() {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {11u, 29u, 4242u}) QTest::addRow("seed %u", seed) << seed;
+    QTest::addColumn<bool>("everyKey");
+    QTest::addRow("every printable key") << 0u << true;
+    for (quint32 seed : {11u, 29u, 4242u}) QTest::addRow("seed %u", seed) << seed << false;
 }
 
 void TestKeysToFiles::settingsKeepTheNamesTheBoxesShow() {
     QFETCH(quint32, seed);
-    QRandomGenerator random(seed);
+    QFETCH(bool, everyKey);
+    Typist typist(seed, everyKey);
     Harness h;
     Default_Settings();
     std::array<QString, 5> mathNames;
@@ -217,7 +343,7 @@ void TestKeysToFiles::settingsKeepTheNamesTheBoxesShow() {
         auto& options = static_cast<optMRace&>(form);
         Harness::click(options.optPlayers[3]);  // four players: four name boxes
         for (int i = 0; i < 4; ++i) {
-            typeAtRandom(random, options.txtName[i], 40);
+            typist.type(options.txtName[i], 40);
             mathNames[i + 1] = options.txtName[i]->Text();
         }
         Harness::click(options.cmdOK);
@@ -229,7 +355,7 @@ void TestKeysToFiles::settingsKeepTheNamesTheBoxesShow() {
         auto& options = static_cast<optSRace&>(form);
         Harness::click(options.optPlayers[3]);
         for (int i = 0; i < 4; ++i) {
-            typeAtRandom(random, options.txtName[i], 40);
+            typist.type(options.txtName[i], 40);
             spaceNames[i + 1] = options.txtName[i]->Text();
         }
         h.answerNextMessage(plat::mb::Yes);  // leave with no words in the list
@@ -249,19 +375,25 @@ void TestKeysToFiles::settingsKeepTheNamesTheBoxesShow() {
         QCOMPARE(MRace_Name[i], mathNames[i]);
         QCOMPARE(SRace_Name[i], spaceNames[i]);
     }
+    QVERIFY(typist.typedEveryKey());
 }
 
 void TestKeysToFiles::wordListKeepsTheWordsTheBoxesShow() {
     QFETCH(quint32, seed);
-    QRandomGenerator random(seed);
+    QFETCH(bool, everyKey);
+    Typist typist(seed, everyKey);
     Harness h;
     Default_Settings();
+    // The list lives on in the shared settings: each sweep starts from an empty one.
+    SRace_List = QStringLiteral("NONE");
+    SRace_Count = 0;
+    for (int i = 1; i <= 20; ++i) SRace_Word[i].clear();
     plat::Forms::get<frmSRace>();
     Harness::settle();
     QStringList saved;
     h.onNextModal([&](plat::Form& form) {
         auto& options = static_cast<optSRace&>(form);
-        for (int i = 1; i <= 20; ++i) typeAtRandom(random, options.txtWord[i], 12);
+        for (int i = 1; i <= 20; ++i) typist.type(options.txtWord[i], 12);
         // A box holding only blanks would be no word: the child types one.
         if (shownWords(options).isEmpty()) Harness::typeText(inner(options.txtWord[1]), QStringLiteral("CAT"));
         h.answerNextFileDialog(h.file(QStringLiteral("KEYS.srl")));
@@ -275,32 +407,34 @@ void TestKeysToFiles::wordListKeepsTheWordsTheBoxesShow() {
     const srace::ListRead read = srace::readList(h.file(QStringLiteral("KEYS.srl")));
     QVERIFY2(read.taken && read.problem.isEmpty(), qPrintable(read.problem));
     QCOMPARE(read.words, saved);
+    QVERIFY(typist.typedEveryKey());
 }
 
 void TestKeysToFiles::graphKeepsWhatItsBoxesShow() {
     QFETCH(quint32, seed);
-    QRandomGenerator random(seed);
+    QFETCH(bool, everyKey);
+    Typist typist(seed, everyKey);
     Harness h;
     Default_Settings();
-    Graph_Type = static_cast<int>(random.bounded(2));  // a line graph or a bar chart: all three titles
+    Graph_Type = static_cast<int>(typist.random().bounded(2));  // a line graph or a bar chart: all three titles
     auto& g = plat::Forms::get<frmGraphs>();
     g.Show();
     Harness::settle();
     Harness::click(g.cmdMenu[1]);
 
     Harness::click(g.cmdFormat[1]);
-    for (plat::TextBox* box : {g.txtTitle, g.txtXTitle, g.txtYTitle}) typeAtRandom(random, box, 30);
+    for (plat::TextBox* box : {g.txtTitle, g.txtXTitle, g.txtYTitle}) typist.type(box, 30);
     Harness::click(g.cmdFormatOK[1]);
     Harness::click(g.cmdFormat[3]);
     for (int row = 0; row < graphs::MaxPoints; ++row) {
-        typeAtRandom(random, g.txtXLabel[row], 10);
-        typeAtRandom(random, g.txtYValue[row], 10);
+        typist.type(g.txtXLabel[row], 10);
+        typist.type(g.txtYValue[row], 10);
     }
     Harness::click(g.cmdFormatOK[5]);
     // The scale as the child types it until the window takes it.
     Harness::click(g.cmdFormat[2]);
     for (int tries = 0; g.fraScale->Visible() && tries < 20; ++tries) {
-        for (plat::TextBox* box : {g.txtYMin, g.txtYmax, g.txtYDiv}) typeAtRandom(random, box, 6);
+        for (plat::TextBox* box : {g.txtYMin, g.txtYmax, g.txtYDiv}) typist.type(box, 6);
         Harness::click(g.cmdFormatOK[3]);
     }
     if (g.fraScale->Visible()) {
@@ -332,6 +466,7 @@ void TestKeysToFiles::graphKeepsWhatItsBoxesShow() {
     QCOMPARE(graphs::singleValue(read.minText), graphs::singleValue(g.txtYMin->Text()));
     QCOMPARE(graphs::singleValue(read.maxText), graphs::singleValue(g.txtYmax->Text()));
     QCOMPARE(read.divText, g.txtYDiv->Text());
+    QVERIFY(typist.typedEveryKey());
 }
 
 QTEST_MAIN(TestKeysToFiles)

@@ -150,7 +150,7 @@ private slots:
     void closeBoxReturnsToTheMenu();
     void brokenKeyFileReturnsToTheMenu_data();
     void brokenKeyFileReturnsToTheMenu();
-    void benchmarkTypingDrillKeys();
+    void aThousandDrillKeysAreEachLitJudgedAndShown();
     void screenshots();
 };
 
@@ -833,7 +833,12 @@ void TestFrmType::brokenKeyFileReturnsToTheMenu() {
     QVERIFY(menu->Visible());
 }
 
-void TestFrmType::benchmarkTypingDrillKeys() {
+// A thousand drill keys typed right through the real keyboard path: before each press the key
+// to type is lit, each press moves the cursor on and prints the character under the line, and
+// each line ends at its Enter with every press right. The time a key takes to handle and paint
+// counts against the child's speed (the line is timed from its first key to its Enter), so it
+// stays a small part of the tenth of a second between a fast typist's keys.
+void TestFrmType::aThousandDrillKeysAreEachLitJudgedAndShown() {
     Harness h;
     frmType& w = openMode(h, CharacterDrill);
     QElapsedTimer timer;
@@ -843,7 +848,11 @@ void TestFrmType::benchmarkTypingDrillKeys() {
     while (keys < 1000) {
         Harness::click(w.cmdOK);
         const QString line = lineText(w);
-        for (QChar c : line) {
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            const bool lit = c == QLatin1Char(' ') ? w.pnlSpace->BackColor() == QColor(255, 255, 0)
+                                                   : w.Key_Lit(w.Keys.Key_Of(c.unicode()));
+            QVERIFY2(lit, qPrintable(QStringLiteral("%1 not lit").arg(c)));
             // The key event through the input filter to the handler, which lights the next key.
             timer.start();
             QTest::keyClick(w.picDisplay, c.toLatin1());
@@ -853,12 +862,19 @@ void TestFrmType::benchmarkTypingDrillKeys() {
             w.picDisplay->repaint();
             w.picKeys->repaint();
             repaintNs += timer.nsecsElapsed();
+            QCOMPARE(w.Cursor_Pos, int(i) + 1);
         }
+        QCOMPARE(w.Display_Lines.last(), line);
         keys += static_cast<int>(line.size());
         typeEnter(w);
+        QCOMPARE(w.Right_Count, int(line.size()) + 1);
+        QCOMPARE(w.Miss_Count, 0);
+        QCOMPARE(w.lblSpeed->Caption(), QStringLiteral("100% accuracy"));
     }
-    qInfo("%d drill keys: %.3f ms a key (handler and lighting %.3f, repaint %.3f)", keys,
-          (handlerNs + repaintNs) / 1e6 / keys, handlerNs / 1e6 / keys, repaintNs / 1e6 / keys);
+    const double msAKey = (handlerNs + repaintNs) / 1e6 / keys;
+    qInfo("%d drill keys: %.3f ms a key (handler and lighting %.3f, repaint %.3f)", keys, msAKey,
+          handlerNs / 1e6 / keys, repaintNs / 1e6 / keys);
+    QVERIFY2(msAKey < 25, qPrintable(QStringLiteral("%1 ms a key").arg(msAKey)));
 }
 
 void TestFrmType::screenshots() {
