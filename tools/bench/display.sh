@@ -1,17 +1,23 @@
 # What the benchmarks share, sourced by each after it has set rounds and build: the script run
-# again under its own Xvfb, a work folder removed at the end, one idle client connected to the
-# display throughout (so the display server never resets between programs, as it does when its
-# last client leaves), and the median and range of a list of numbers.
+# again under its own Xvfb, a work folder (and a runtime folder, where the session gives none)
+# removed at the end, one idle client connected to the display throughout (so the display
+# server never resets between programs, as it does when its last client leaves), and the
+# median and range of a list of numbers.
 
 if [ -z "${LUMBREL_BENCH_INNER:-}" ]; then
   LUMBREL_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$rounds" "$build"
 fi
 
 export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 work=$(mktemp -d)
+# A runtime folder made here is put away with the work folder; one given by the session stays.
+runtime_made=
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime_made=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$runtime_made
+fi
 idle_pid=
-trap '[ -n "$idle_pid" ] && kill "$idle_pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -n "$idle_pid" ] && kill "$idle_pid" 2>/dev/null; rm -rf "$work" ${runtime_made:+"$runtime_made"}' EXIT
 
 # The idle client: connects, asks for no events and waits until the display server ends.
 cat > "$work/idle.c" <<'C'
