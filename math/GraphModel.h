@@ -28,6 +28,9 @@ constexpr int PaletteSize = 12;
 // The longest number a scale or value box holds: a typed number has at most one character
 // fewer of decimals.
 constexpr int NumberLength = 10;
+// The divisions box holds a whole number of 1 to 100 divisions, or what a child may type
+// on the way to one ("-5", "12.5"), which Scale OK makes whole.
+constexpr int DivisionsLength = 4;
 
 // The twelve graph colours, by palette index (0 to 11).
 QColor paletteColor(int index);

@@ -161,7 +161,8 @@ frmGraphs::frmGraphs() {
     chkYGrid = plat::newControl<plat::CheckBox>(fraScale, OnRed, 1560, 780, 1215, 255, QStringLiteral("Grid Lines"));
     cmdFormatOK[3] =
         plat::newControl<plat::CommandButton>(fraScale, BlackCaption, 1200, 1200, 555, 315, QStringLiteral("OK"));
-    for (plat::TextBox* box : {txtYMin, txtYmax, txtYDiv}) box->setMaxLength(graphs::NumberLength);
+    for (plat::TextBox* box : {txtYMin, txtYmax}) box->setMaxLength(graphs::NumberLength);
+    txtYDiv->setMaxLength(graphs::DivisionsLength);
     txtYMin->KeyPress = [this](int& k) { txtYMin_KeyPress(k); };
     txtYmax->KeyPress = [this](int& k) { txtYmax_KeyPress(k); };
     txtYDiv->KeyPress = [this](int& k) { txtYDiv_KeyPress(k); };
@@ -550,7 +551,8 @@ void frmGraphs::Open_Graph() {
     chkYGrid->setValue(graph.grid);
     txtYMin->setText(graph.minText);
     txtYmax->setText(graph.maxText);
-    txtYDiv->setText(graph.divText);
+    // A file may hold any whole number of divisions; the graph draws 1 to 100 of them.
+    txtYDiv->setText(QString::number(graphs::divisionsOf(graph.divText)));
     Num_Points = static_cast<int>(graph.points.size());
     for (int i = 0; i < Num_Points; ++i) {
         X_Label[i] = graph.points[i].label;
@@ -764,7 +766,8 @@ void frmGraphs::cmdFormatOK_Click(int index) {
         showAsKept(txtYMin, *min);
         showAsKept(txtYmax, *max);
         const int divisions = graphs::divisionsOf(txtYDiv->Text());
-        if (plat::Val(txtYDiv->Text()) != divisions) txtYDiv->setText(QString::number(divisions));
+        // The box shows the whole number the graph draws ("10." and "9.6" read 10).
+        if (txtYDiv->Text() != QString::number(divisions)) txtYDiv->setText(QString::number(divisions));
         fraScale->setVisible(false);
         Redraw();
     } else if (index == 5) {

@@ -127,7 +127,7 @@ void TestEditingKeys::widestTextABoxTakesShowsWhole_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("Math Race answer") << "Math Race answer" << "8888";
     QTest::newRow("graph scale minimum") << "graph scale minimum" << "-888888888";
-    QTest::newRow("graph scale divisions") << "graph scale divisions" << "8888888888";
+    QTest::newRow("graph scale divisions") << "graph scale divisions" << "-888";
     QTest::newRow("graph value") << "graph value" << "-888888888";
     QTest::newRow("Balloon Man word entry") << "Balloon Man word entry" << "WWWWWWWWWWWWWWW";
     QTest::newRow("Space Race Options word") << "Space Race Options word, second column" << "MMMMMMMMMMMMMMM";
@@ -145,10 +145,6 @@ void TestEditingKeys::widestTextABoxTakesShowsWhole() {
         Harness::settle();
         Harness::typeText(inner(target), typed + typed.left(1));
         QCOMPARE(target->Text(), typed);
-        // The divisions box is drawn for the three digits of at most a hundred divisions, yet
-        // takes ten characters, which do not fit even in the smallest letters.
-        if (box == QLatin1String("graph scale divisions"))
-            QEXPECT_FAIL("", "the divisions box takes more characters than it can show", Continue);
         QVERIFY(showsWhole(target));
         Harness::screenshot(target->window(), QStringLiteral("widest-text ") + box);
     }));

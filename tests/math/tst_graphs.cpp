@@ -381,6 +381,8 @@ void TestGraphs::scaleMakesDivisionsWhole_data() {
     QTest::newRow("fraction") << "2.5" << "2";
     QTest::newRow("too many") << "500" << "100";
     QTest::newRow("whole") << "4" << "4";
+    QTest::newRow("whole, with a point") << "10." << "10";
+    QTest::newRow("whole, with a leading zero") << "010" << "10";
 }
 
 void TestGraphs::scaleMakesDivisionsWhole() {
@@ -404,7 +406,7 @@ void TestGraphs::boxesKeepOnlyTheirKeys_data() {
     QTest::newRow("horizontal title") << "txtXTitle" << "Month 2" << "Month 2";
     QTest::newRow("minimum") << "txtYMin" << "a-1.5.xE2" << "-1.5.2";
     QTest::newRow("maximum") << "txtYmax" << "1 0-" << "10-";
-    QTest::newRow("divisions") << "txtYDiv" << "12345678901" << "1234567890";
+    QTest::newRow("divisions") << "txtYDiv" << "1-2.55" << "1-2.";
     QTest::newRow("label") << "txtXLabel" << "Jan 1" << "Jan 1";
     QTest::newRow("value: one point") << "txtYValue" << "1.2.3-a" << "1.23-";
     QTest::newRow("value: ten characters") << "txtYValue" << "-123456789012" << "-123456789";
