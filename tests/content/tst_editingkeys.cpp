@@ -16,16 +16,6 @@ using boxes::inner;
 
 namespace {
 
-// Delete as the X window system sends it: with character 127, which QTest leaves out.
-void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    if (key == Qt::Key_Delete) {
-        QTest::sendKeyEvent(QTest::Click, widget, key, QString(QChar(127)), modifiers);
-        Harness::settle();
-    } else {
-        Harness::pressKey(widget, key, modifiers);
-    }
-}
-
 // One editing key in a box holding four characters t0 t1 t2 t3, the cursor after t1: what the
 // box then holds (by the places of the four) and the selection.
 struct EditingKey {
@@ -67,7 +57,7 @@ void checkEditingKeys(Harness& h, plat::TextBox* box, const QString& text) {
         box->SetFocus();
         Harness::settle();
         QCOMPARE(QApplication::focusWidget(), inner(box));
-        for (const auto& [key, modifiers] : step.keys) press(inner(box), key, modifiers);
+        for (const auto& [key, modifiers] : step.keys) Harness::pressKey(inner(box), key, modifiers);
         // A box the child only reads keeps its text; where the keys move its cursor is Qt's.
         const bool locked = box->Locked();
         const QString expected = locked ? text : kept(text, step.kept);

@@ -275,7 +275,11 @@ void Harness::typeText(QWidget* widget, const QString& text) {
 }
 
 void Harness::pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(widget, key, modifiers);
+    // The X window system sends Delete with its character, 127, which QTest leaves out.
+    if (key == Qt::Key_Delete)
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(QChar(127)), modifiers);
+    else
+        QTest::keyClick(widget, key, modifiers);
     settle();
 }
 

@@ -96,6 +96,7 @@ public:
     // so a label or image on it gets the press first.
     static void clickOver(QWidget* widget, QPoint at);
     static void typeText(QWidget* widget, const QString& text);
+    // A key as the X window system sends it (Delete with its character 127).
     static void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Input through the window system's queue, as a real click or key arrives: it is held
     // while a wait runs and handled afterwards.

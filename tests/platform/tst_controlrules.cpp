@@ -187,16 +187,6 @@ void typeUnicode(QWidget* widget, const QString& text) {
     }
 }
 
-// A key as the X window system sends it: Delete types character 127 there (QTest sends it
-// without a character); every other key as QTest sends it.
-void pressAsOnX11(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    if (key == Qt::Key_Delete) {
-        QTest::sendKeyEvent(QTest::Click, widget, key, QString(QChar(127)), modifiers);
-        Harness::settle();
-    } else {
-        Harness::pressKey(widget, key, modifiers);
-    }
-}
 
 // Whether any pixel of the area is (nearly) black.
 bool hasDarkPixel(const QImage& image, const QRect& area) {
@@ -594,7 +584,7 @@ void TestControlRules::editingKeysEditTheBoxWithoutPassingKeyPress() {
     target->setSelStart(from);
     target->setSelLength(length);
     rules.log.clear();
-    pressAsOnX11(innerOf(target), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    Harness::pressKey(innerOf(target), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(target->Text(), text);
     QCOMPARE(target->SelStart(), selStart);
     QCOMPARE(target->SelLength(), selLength);
@@ -612,7 +602,7 @@ void TestControlRules::deleteIsAKeyOutsideATextBox() {
     rules.picDrill->SetFocus();
     Harness::settle();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(rules.picDrill));
-    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left}) pressAsOnX11(rules.picDrill, key);
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left}) Harness::pressKey(rules.picDrill, key);
     QCOMPARE(rules.log, (QStringList{QStringLiteral("drill 127"), QStringLiteral("drill 8")}));
 }
 

@@ -63,11 +63,6 @@ QString lineText(const frmType& w) {
     return text;
 }
 
-// Delete as the X window system sends it: with character 127, which QTest leaves out.
-void pressDelete(QWidget* widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Delete, QString(QChar(127)), modifiers);
-    Harness::settle();
-}
 
 // The page of the Timed Drill's box, where a right-click, a press or a drop lands.
 QWidget* timedPage(const frmType& w) { return static_cast<QPlainTextEdit*>(w.txtTime->focusProxy())->viewport(); }
@@ -539,7 +534,6 @@ void TestFrmType::timedDrillBeforeOkChangesNothing() {
     Harness::typeText(box, QStringLiteral("abc"));
     Harness::pressKey(box, Qt::Key_Backspace);
     Harness::pressKey(box, Qt::Key_Delete);
-    pressDelete(box);
     Harness::pressKey(box, Qt::Key_Return);
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
     Harness::pressKey(box, Qt::Key_V, Qt::ControlModifier);
@@ -652,12 +646,12 @@ void TestFrmType::timedDrillEditsWithTheEditingKeys() {
     QWidget* box = w.txtTime->focusProxy();
     type(w, QStringLiteral("abcdefg"));
     Harness::pressKey(box, Qt::Key_Home);
-    pressDelete(box);
+    Harness::pressKey(box, Qt::Key_Delete);
     Harness::pressKey(box, Qt::Key_End);
     Harness::pressKey(box, Qt::Key_Backspace);
     Harness::pressKey(box, Qt::Key_Left);
     Harness::pressKey(box, Qt::Key_Left, Qt::ShiftModifier);
-    pressDelete(box);
+    Harness::pressKey(box, Qt::Key_Delete);
     QCOMPARE(w.txtTime->Text(), QStringLiteral("bcdf"));
     Harness::pressKey(box, Qt::Key_Right);
     type(w, QStringLiteral("x"));
@@ -677,7 +671,7 @@ void TestFrmType::deleteInADrillIsAWrongKey() {
     const QString line = lineText(w);
     type(w, line.left(3));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.picDisplay));
-    pressDelete(w.picDisplay);
+    Harness::pressKey(w.picDisplay, Qt::Key_Delete);
     Harness::pressKey(w.picDisplay, Qt::Key_Backspace);
     QCOMPARE(w.Miss_Count, 2);
     QCOMPARE(w.Cursor_Pos, 3);
