@@ -283,9 +283,9 @@ void placeCategories(Meter& meter, GraphLayout& layout, const QVector<Point>& po
     }
 }
 
-// The pie's legend rows from legendTop(n) down, one text line and 5 units apart: moved left
-// towards the disc when a row is too wide, then drawn smaller, and at the least size each too
-// wide row's label cut short, its value or percentage kept whole.
+// The pie's legend rows from legendTop(n) down, one text line of the graph's size and 5 units
+// apart: moved left towards the disc when a row is too wide, then drawn smaller, and at the
+// least size each too wide row's label cut short, its value or percentage kept whole.
 void placeLegend(Meter& meter, GraphLayout& layout, const Graph& graph, double size) {
     const bool drawable = pieDrawable(graph.points);
     const float total = pieTotal(graph.points);
@@ -312,11 +312,16 @@ void placeLegend(Meter& meter, GraphLayout& layout, const Graph& graph, double s
             }
         }
         layout.legendLeft = std::max(left, FarthestLegendLeft);
+        // The rows keep the spacing of the graph's size, which the 40-unit boxes are made
+        // for; a smaller text stands in the middle of its row.
+        const double rowHeight = meter.height(size);
         const double h = meter.height(sizes[s]);
         double y = legendTop(static_cast<int>(graph.points.size()));
         for (const QString& row : rows) {
-            layout.texts << placed(TextKind::Legend, row, layout.legendLeft, y, sizes[s], meter.width(row, sizes[s]), h);
-            y = y - h - 5;
+            layout.texts << placed(TextKind::Legend, row, layout.legendLeft, y - (rowHeight - h) / 2, sizes[s],
+                                   meter.width(row, sizes[s]), h);
+            layout.legendBoxBottoms << y - rowHeight;
+            y = y - rowHeight - 5;
         }
         return;
     }
@@ -379,7 +384,7 @@ void drawPie(plat::Canvas& target, const Graph& graph, const GraphLayout& layout
     for (const PlacedText& text : layout.texts) {
         if (text.kind != TextKind::Legend) continue;
         printPlaced(target, text);
-        const double below = text.bottom();
+        const double below = layout.legendBoxBottoms[row];
         target.FillStyle = plat::FillSolid;
         target.FillColor = paletteColor(points[row++].colorIndex);
         target.Line(layout.legendLeft - 50, below, layout.legendLeft - 10, below + 40, Qt::black, plat::LineKind::Box);

@@ -116,6 +116,9 @@ struct GraphLayout {
     int scaleStride = 1;
     int categoryStride = 1;
     double legendLeft = 750;  // where the pie legend's texts start
+    // Where each legend row's colour box stands (its lower edge): a row's place is that of its
+    // text at the graph's size, so a text drawn smaller stays beside its own box.
+    QVector<double> legendBoxBottoms;
     QVector<PlacedText> texts;  // the vertical title a letter to a text, from its top
 };
 GraphLayout layoutGraph(plat::Canvas& target, const Graph& graph, double fontSize);

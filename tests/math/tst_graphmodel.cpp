@@ -524,6 +524,28 @@ void TestGraphModel::everyTextHasARoomOfItsOwn_data() {
     QTest::newRow("a hundred divisions of wide numbers") << g;
 }
 
+// Each legend text stands beside the part of its own colour box that shows: the box is 40
+// units high and the next row's box is drawn over its lower part where the rows are closer.
+static void checkLegendRowsBesideTheirBoxes(const graphs::GraphLayout& layout) {
+    QVector<graphs::PlacedText> rows;
+    for (const graphs::PlacedText& t : layout.texts)
+        if (t.kind == graphs::TextKind::Legend) rows << t;
+    QCOMPARE(layout.legendBoxBottoms.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const double boxBottom = layout.legendBoxBottoms[i];
+        const double shownBottom =
+            i + 1 < rows.size() ? std::max(boxBottom, layout.legendBoxBottoms[i + 1] + 40) : boxBottom;
+        const double shownMiddle = (shownBottom + boxBottom + 40) / 2;
+        const double textMiddle = rows[i].top - rows[i].height / 2;
+        const double pitch = i > 0 ? layout.legendBoxBottoms[i - 1] - boxBottom : 40;
+        QVERIFY2(std::abs(textMiddle - shownMiddle) <= pitch / 4,
+                 qPrintable(QStringLiteral("%1: text in the middle at %2, its box's shown part at %3")
+                                .arg(rows[i].text)
+                                .arg(textMiddle)
+                                .arg(shownMiddle)));
+    }
+}
+
 void TestGraphModel::everyTextHasARoomOfItsOwn() {
     QFETCH(graphs::Graph, graph);
     const double size = 90.0 / 11;
@@ -584,6 +606,7 @@ void TestGraphModel::everyTextHasARoomOfItsOwn() {
         QVERIFY(column.size() >= 30 || column == graph.yTitle);
     } else {
         QCOMPARE(legendRow, graph.points.size());
+        checkLegendRowsBesideTheirBoxes(layout);
     }
 }
 
