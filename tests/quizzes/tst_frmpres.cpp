@@ -182,7 +182,7 @@ void TestFrmPres::reviewPagesRoundTheFile() {
     QCOMPARE(w.lblPlace->Caption(), QStringLiteral("New York City, New York"));
     QCOMPARE(w.lblTerm->Caption(), QStringLiteral("January 2025 - Now"));
     QCOMPARE(w.lblParty->Caption(), QStringLiteral("Republican Party"));
-    QCOMPARE(w.lblFact[3]->Caption(), QStringLiteral("His Vice President was JD Vance"));
+    QCOMPARE(w.lblFact[3]->Caption(), QStringLiteral("His Vice President is JD Vance"));
     QVERIFY(!w.imgPres->Picture().isNull());
     Harness::click(w.cmdNext);
     QCOMPARE(w.Quiz.Pres_Num, 1);

@@ -79,8 +79,11 @@ const Known Presidents[] = {
 };
 
 // How a fact names a president's vice president: about the man asked, so that it never reads
-// as a caption for the vice president when he is one of the names offered.
-const QString VicePresidentFact = QStringLiteral("His Vice President was ");
+// as a caption for the vice president when he is one of the names offered; in the present
+// tense for the president in office, the last record.
+QString vicePresidentFact(int record, int count) {
+    return record == count ? QStringLiteral("His Vice President is ") : QStringLiteral("His Vice President was ");
+}
 
 QDate dateOf(const QString& digits) {
     return QDate(digits.right(4).toInt(), digits.left(2).toInt(), digits.mid(2, 2).toInt());
@@ -260,7 +263,8 @@ void TestPresData::contentMatchesTheTableKeptByHand() {
         QVERIFY2(data.field(r, 7) == QLatin1String(known.party), qPrintable(where));
         QString named;
         for (int f = 8; f <= 11; ++f) {
-            if (data.field(r, f).startsWith(VicePresidentFact)) named = data.field(r, f).mid(VicePresidentFact.size());
+            const QString fact = vicePresidentFact(r, data.Count);
+            if (data.field(r, f).startsWith(fact)) named = data.field(r, f).mid(fact.size());
         }
         QVERIFY2(named == QLatin1String(known.vicePresident), qPrintable(where + QStringLiteral(": ") + named));
     }
@@ -297,7 +301,7 @@ void TestPresData::eachFactFitsOneManOnly() {
     for (int r = 1; r <= data.Count; ++r) {
         for (int f = 8; f <= PresFields; ++f) {
             const QString& fact = data.field(r, f);
-            if (fact.startsWith(VicePresidentFact)) continue;
+            if (fact.startsWith(vicePresidentFact(r, data.Count))) continue;
             const QString man = manOfFact.value(fact, data.Name_Text(r));
             if (man != data.Name_Text(r))
                 shared << fact + QStringLiteral(": ") + man + QStringLiteral(", ") + data.Name_Text(r);
