@@ -27,7 +27,11 @@ function(lumbrel_folder_tests)
   cmake_parse_arguments(ARG "" "" "LINKS;SHARES" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  set(environment "QT_QPA_PLATFORM=offscreen;LUMBREL_CONTENT=${LUMBREL_PROGRAM_DIR}")
+  # Qt Test's own watchdog ends a test function after QTEST_FUNCTION_TIMEOUT milliseconds (five
+  # minutes unless told): it gets the test's whole time limit, so a slow function on a busy
+  # machine meets the same limit as its test.
+  math(EXPR function_timeout_ms "${LUMBREL_TEST_TIMEOUT} * 1000")
+  set(environment "QT_QPA_PLATFORM=offscreen;LUMBREL_CONTENT=${LUMBREL_PROGRAM_DIR};QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
   foreach(test_source ${tests})
     get_filename_component(test_name ${test_source} NAME_WE)
     set(target ${folder}_${test_name})
