@@ -103,6 +103,20 @@ QString spelledOut(const QString& word, bool beforeAnother) {
     return word;
 }
 
+// How many letters one text holds that the other lacks, the larger count of the two sides: no
+// more than the slips between them, since a slip puts in or leaves out at most one letter on
+// each side and a swap none. Letters are counted in 64 bins, which can only lower the count, so
+// it stays a quick lower bound.
+int lettersApart(const QString& a, const QString& b) {
+    std::array<int, 64> count{};
+    for (const QChar c : a) ++count[c.unicode() % 64];
+    for (const QChar c : b) --count[c.unicode() % 64];
+    int more = 0;
+    int fewer = 0;
+    for (const int n : count) (n > 0 ? more : fewer) += std::abs(n);
+    return std::max(more, fewer);
+}
+
 int letterCount(const QString& text) {
     return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
 }
@@ -145,7 +159,7 @@ QString Answer_Folded(const QString& text) {
 int Answer_Distance(const QString& a, const QString& b, int limit) {
     const qsizetype n = a.size();
     const qsizetype m = b.size();
-    if (std::abs(n - m) > limit) return limit + 1;
+    if (std::abs(n - m) > limit || lettersApart(a, b) > limit) return limit + 1;
     // Four rows of the table of distances between the beginnings of a and b, taking turns:
     // rows[3] is the row worked out now, rows[2] the one before it, and so on.
     QVarLengthArray<int, 4 * 64> table(4 * (m + 1));

@@ -452,10 +452,11 @@ void TestTypedAnswers::everySlipOfEveryAnswer() {
     QFETCH(int, field);
     std::array<int, SlipKinds> tried{}, accepted{}, longTried{}, longAccepted{};
     QStringList faults;
+    const QStringList known = folded(quizAnswers(quiz));
     for (const QString& asked : sweepAnswers(quiz, field)) {
         const QStringList names = folded(rightNames(quiz, asked));
         QStringList rivals;
-        for (const QString& other : folded(quizAnswers(quiz))) {
+        for (const QString& other : known) {
             if (!names.contains(other)) rivals << other;
         }
         for (const QString& name : names) {
