@@ -169,8 +169,17 @@ QImage decodeRaster(const QByteArray& bytes) {
 // black, and a JPEG's as grey, and reports no error. So the picture's own structure is read to
 // its end first, and then every pixel is decoded.
 
-quint32 le32At(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
-quint16 le16At(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+// A number stored low byte first at a place the caller has checked lies within the bytes; one
+// that would not gives 0.
+template <typename T>
+T littleEndianAt(const QByteArray& bytes, qsizetype at) {
+    if (at < 0 || bytes.size() - at < static_cast<qsizetype>(sizeof(T))) return 0;
+    T value = 0;
+    for (qsizetype i = sizeof(T); i-- > 0;) value = static_cast<T>(value << 8 | static_cast<uchar>(bytes.at(at + i)));
+    return value;
+}
+quint32 le32At(const QByteArray& bytes, qsizetype at) { return littleEndianAt<quint32>(bytes, at); }
+quint16 le16At(const QByteArray& bytes, qsizetype at) { return littleEndianAt<quint16>(bytes, at); }
 
 // A PNG's chunks, each within the file, up to its closing IEND chunk.
 bool pngReachesItsEnd(const QByteArray& bytes) {
