@@ -238,48 +238,100 @@ void placeScaleAndColumn(Meter& meter, GraphLayout& layout, const Column& column
     }
 }
 
-// Category labels centred under their points with their tops at y = 150: every stride-th
-// from the first, the least stride at which neighbours stand apart and each stays inside its
-// room; drawn smaller when a label is too wide for its room at any stride, and at the least
-// size cut short to its room.
+// Where a category label reaches across, from left to right.
+struct Span {
+    double left = 0;
+    double right = 0;
+};
+
+Span spanAround(double centre, double width) { return {centre - width / 2, centre + width / 2}; }
+
+// Whether every span lies between the edges and keeps the gap to its neighbours.
+bool standApart(const QVector<Span>& spans, double left, double right) {
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        if (spans[i].left < left || spans[i].right > right) return false;
+        if (i + 1 < spans.size() && spans[i].right + Gap > spans[i + 1].left) return false;
+    }
+    return true;
+}
+
+// The category labels, one row of texts with their tops at y = 150, each centred under its
+// point (xs) between the edges left and right.
+struct CategoryRow {
+    QStringList labels;
+    QVector<double> xs;
+    double left = 0;
+    double right = 0;
+
+    // The widest a label centred at x may be with nothing beyond its edges but the picture's:
+    // from low to high.
+    double widthBetween(qsizetype i, double low, double high) const { return 2 * std::min(xs[i] - low, high - xs[i]); }
+    // A label's own column: halfway to each neighbour's point, less half the gap; the first
+    // and last reach to the row's edges.
+    double ownColumn(qsizetype i) const {
+        const double low = i == 0 ? left : (xs[i - 1] + xs[i] + Gap) / 2;
+        const double high = i + 1 == xs.size() ? right : (xs[i] + xs[i + 1] - Gap) / 2;
+        return widthBetween(i, low, high);
+    }
+};
+
+// The labels at the least size: each whole where it fits its own column, the others cut short
+// to it; then, from the left, each label cut short takes as much more of itself as its
+// neighbours leave room for, perhaps all.
+QStringList fittedAtLeastSize(Meter& meter, const CategoryRow& row, double size, QVector<double>& widths) {
+    const qsizetype n = row.labels.size();
+    QStringList shown = row.labels;
+    widths.clear();
+    for (qsizetype i = 0; i < n; ++i) {
+        shown[i] = meter.elided(row.labels[i], size, row.ownColumn(i));
+        widths << meter.width(shown[i], size);
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        if (shown[i] == row.labels[i]) continue;
+        const double low = i == 0 ? row.left : row.xs[i - 1] + widths[i - 1] / 2 + Gap;
+        const double high = i + 1 == n ? row.right : row.xs[i + 1] - widths[i + 1] / 2 - Gap;
+        const QString longer = meter.elided(row.labels[i], size, row.widthBetween(i, low, high));
+        const double width = meter.width(longer, size);
+        if (width <= widths[i]) continue;
+        shown[i] = longer;
+        widths[i] = width;
+    }
+    return shown;
+}
+
+// Every point's label, centred under it with its top at y = 150, all in one size: the
+// largest, down to three quarters of the graph's size, at which every label stands whole and
+// clear of its neighbours; at that least size a label too wide for the room is cut short.
 void placeCategories(Meter& meter, GraphLayout& layout, const QVector<Point>& points, double size) {
     const int n = static_cast<int>(points.size());
     if (n == 0) return;
     const int w = columnWidth(n);
-    QStringList labels;
-    QVector<double> xs;
+    CategoryRow row;
     for (int i = 0; i < n; ++i) {
-        labels << trimSpaces(points[i].label);
-        xs << pointX(i, w, layout.plotLeft);
+        row.labels << trimSpaces(points[i].label);
+        row.xs << pointX(i, w, layout.plotLeft);
     }
+    row.right = PictureWidth - Margin;
     const QVector<double> sizes = sizesFrom(size);
     for (qsizetype s = 0; s < sizes.size(); ++s) {
         const double h = meter.height(sizes[s]);
-        const double left = leftLimit(layout.texts, {150 - h, 150});
-        const double right = PictureWidth - Margin;
-        const bool least = s + 1 == sizes.size();
+        row.left = leftLimit(layout.texts, {150 - h, 150});
+        QStringList shown = row.labels;
         QVector<double> widths;
-        QStringList shown = labels;
+        QVector<Span> spans;
         for (int i = 0; i < n; ++i) {
-            const double room = 2 * std::min(xs[i] - left, right - xs[i]);
-            if (least) shown[i] = meter.elided(labels[i], sizes[s], room);
             widths << meter.width(shown[i], sizes[s]);
+            spans << spanAround(row.xs[i], widths[i]);
         }
-        for (int stride = 1; stride <= n; ++stride) {
-            bool apart = true;
-            for (int i = 0; apart && i < n; i += stride) {
-                apart = xs[i] - widths[i] / 2 >= left && xs[i] + widths[i] / 2 <= right;
-                if (apart && i + stride < n)
-                    apart = xs[i] + widths[i] / 2 + Gap <= xs[i + stride] - widths[i + stride] / 2;
-            }
-            if (!apart) continue;
-            layout.categoryStride = stride;
-            for (int i = 0; i < n; i += stride)
-                if (!shown[i].isEmpty())
-                    layout.texts << placed(TextKind::CategoryLabel, shown[i], xs[i] - widths[i] / 2, 150, sizes[s],
-                                           widths[i], h);
-            return;
+        if (!standApart(spans, row.left, row.right)) {
+            if (s + 1 < sizes.size()) continue;
+            shown = fittedAtLeastSize(meter, row, sizes[s], widths);
         }
+        for (int i = 0; i < n; ++i)
+            if (!shown[i].isEmpty())
+                layout.texts << placed(TextKind::CategoryLabel, shown[i], row.xs[i] - widths[i] / 2, 150, sizes[s],
+                                       widths[i], h);
+        return;
     }
 }
 

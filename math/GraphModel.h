@@ -94,10 +94,11 @@ int labelStride(double labelHeight, int d);
 
 // Every text of a drawn graph has its place, inside the picture and clear of every other
 // text. The value axis moves right (at most to x = 400) to make room for wide scale labels
-// beside the vertical title; category labels are written every categoryStride-th where they
-// would run together; a text that still has no room is drawn smaller, down to three quarters
+// beside the vertical title; a text that has no room is drawn smaller, down to three quarters
 // of the graph's size, and only then cut short with an ellipsis (a pie legend keeps its value
-// or percentage whole).
+// or percentage whole). Every point keeps its label: the labels share one size, the largest
+// at which each stands whole and clear of its neighbours; at the least size a label too wide
+// for its own column is cut short to it, or to as much room as its neighbours leave.
 enum class TextKind { Title, HorizontalTitle, VerticalTitle, ScaleLabel, CategoryLabel, Legend };
 struct PlacedText {
     TextKind kind = TextKind::Title;
@@ -114,7 +115,6 @@ struct GraphLayout {
     double plotLeft = 200;
     QStringList scaleLabels;  // a label for every division (empty when no scale is drawn)
     int scaleStride = 1;
-    int categoryStride = 1;
     double legendLeft = 750;  // where the pie legend's texts start
     // Where each legend row's colour box stands (its lower edge): a row's place is that of its
     // text at the graph's size, so a text drawn smaller stays beside its own box.

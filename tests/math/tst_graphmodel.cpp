@@ -4,10 +4,13 @@
 
 #include "Canvas.h"
 #include "GraphModel.h"
+#include "Printer.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <cfloat>
+#include <memory>
 
 namespace {
 
@@ -36,6 +39,22 @@ struct Picture {
     }
 };
 
+// The printed page's canvas: the landscape page the builder prints on, its documents going to
+// a file no one reads (the layout only measures on it).
+struct Page {
+    QTemporaryDir folder;
+    std::unique_ptr<plat::Printer> printer;
+    Page() {
+        plat::Printer::setPdfOutput(folder.filePath(QStringLiteral("page.pdf")));
+        printer = std::make_unique<plat::Printer>();
+        printer->setOrientation(plat::Printer::Landscape);
+        printer->Scale(0, 850, 1100, 0);
+    }
+};
+
+const QStringList Months{"January", "February", "March",     "April",   "May",      "June",
+                         "July",    "August",   "September", "October", "November", "December"};
+
 const QStringList Pets{"Golden Retrievers", "Hamsters and Gerbils", "Budgerigars", "Guinea Pigs",
                        "Bearded Dragons",   "Tortoises",            "Lop-eared Rabbits", "Canaries",
                        "Goldfish",          "Cats and Kittens",     "Ferrets",        "Chinchillas"};
@@ -46,6 +65,14 @@ graphs::Graph ofPets(int type, const QList<float>& values, const QString& min, c
     graphs::Graph graph = withValues(type, values, min, max);
     graph.divText = divisions;
     for (int i = 0; i < graph.points.size(); ++i) graph.points[i].label = Pets[i];
+    return graph;
+}
+
+// A line graph or bar chart of points with these labels, values 1 to 10 on the plain scale.
+graphs::Graph labelled(int type, const QStringList& labels) {
+    graphs::Graph graph;
+    graph.type = type;
+    for (int i = 0; i < labels.size(); ++i) graph.points.append({labels[i], static_cast<float>(i % 10 + 1), i});
     return graph;
 }
 
@@ -97,6 +124,8 @@ private slots:
     void boxesShowWhatTheyHold();
     void everyTextHasARoomOfItsOwn_data();
     void everyTextHasARoomOfItsOwn();
+    void everyPointKeepsItsLabel_data();
+    void everyPointKeepsItsLabel();
 };
 
 void TestGraphModel::columnsAndPoints_data() {
@@ -522,6 +551,10 @@ void TestGraphModel::everyTextHasARoomOfItsOwn_data() {
     g = ofPets(graphs::BarChart, {1, 2, 3}, "-1E+30", "1E+30", "100");
     g.yTitle = QStringLiteral("WMWMWMWMWMWM");
     QTest::newRow("a hundred divisions of wide numbers") << g;
+    g = ofPets(graphs::BarChart, {-1e7f, -2e7f, -3e7f, -1e7f, 0, -2e7f, -3e7f, 0, 0, -1e7f, 0, 0}, "-1E+08", "0", "3");
+    g.yTitle = fortyLetters;
+    for (graphs::Point& point : g.points) point.label = QStringLiteral("Wombats");
+    QTest::newRow("twelve W-words beside wide scale labels") << g;
 }
 
 // Each legend text stands beside the part of its own colour box that shows: the box is 40
@@ -582,8 +615,10 @@ void TestGraphModel::everyTextHasARoomOfItsOwn() {
         case graphs::TextKind::ScaleLabel: scale << t.text; break;
         case graphs::TextKind::VerticalTitle: column += t.text; break;
         case graphs::TextKind::CategoryLabel: {
-            const QString label = graph.points[categories * layout.categoryStride].label;
-            QVERIFY2(t.text == label || (t.text.endsWith(QChar(0x2026)) && label.startsWith(t.text.chopped(1))),
+            const QString label = graph.points[categories].label;
+            // Whole, or at least its first letter before the ellipsis.
+            QVERIFY2(t.text == label || (t.text.size() >= 2 && t.text.endsWith(QChar(0x2026)) &&
+                                         label.startsWith(t.text.chopped(1))),
                      qPrintable(t.text));
             ++categories;
             break;
@@ -601,13 +636,118 @@ void TestGraphModel::everyTextHasARoomOfItsOwn() {
     for (qsizetype k = 0; k < layout.scaleLabels.size(); k += layout.scaleStride) written << layout.scaleLabels[k];
     QCOMPARE(scale, written);
     if (graph.type != graphs::PieChart) {
-        QCOMPARE(categories, (static_cast<int>(graph.points.size()) + layout.categoryStride - 1) / layout.categoryStride);
+        QCOMPARE(categories, graph.points.size());
         QVERIFY(column == graph.yTitle || (column.endsWith(QChar(0x2026)) && graph.yTitle.startsWith(column.chopped(1))));
         QVERIFY(column.size() >= 30 || column == graph.yTitle);
     } else {
         QCOMPARE(legendRow, graph.points.size());
         checkLegendRowsBesideTheirBoxes(layout);
     }
+}
+
+// Every point of a line graph or bar chart keeps its label, on screen and on paper: one row
+// of labels in one size, each centred under its point, as large as lets every label stand
+// whole and clear of its neighbours and the other texts, down to three quarters of the
+// graph's size; only at that size is a label too wide for its column cut short, and then to
+// a start of itself with an ellipsis. Each label's rectangle is measured on the canvas again,
+// and on screen every dark pixel of the labels' row lies in the rectangle of a label.
+void TestGraphModel::everyPointKeepsItsLabel_data() {
+    QTest::addColumn<graphs::Graph>("graph");
+    QTest::addColumn<bool>("onPaper");
+    QTest::addColumn<QStringList>("whole");  // the labels that must show whole
+    QTest::addColumn<bool>("fullSize");      // whether the row keeps the graph's size
+
+    const QStringList short3{"May", "June", "July"};
+    QTest::newRow("twelve months on screen") << labelled(graphs::BarChart, Months) << false << short3 << false;
+    QTest::newRow("twelve months on paper") << labelled(graphs::BarChart, Months) << true << short3 << false;
+    QTest::newRow("twelve months, a line graph on paper") << labelled(graphs::LineGraph, Months) << true << short3 << false;
+
+    const QString w20(20, QLatin1Char('W'));
+    const QString m20(20, QLatin1Char('M'));
+    QTest::newRow("i between twenty W's and twenty M's on screen")
+        << labelled(graphs::BarChart, {w20, "i", m20}) << false << QStringList{w20, "i", m20} << false;
+    QTest::newRow("i between twenty W's and twenty M's on paper")
+        << labelled(graphs::BarChart, {w20, "i", m20}) << true << QStringList{w20, "i", m20} << true;
+    QStringList pets = Pets;
+    pets[7] = QStringLiteral("Q7");
+    QTest::newRow("Q7 among long names on paper") << labelled(graphs::BarChart, pets) << true << QStringList{"Q7"} << false;
+
+    // Short labels and one long one in the last column, whose neighbour on its left is the
+    // last pair the layout checks.
+    QStringList numbers;
+    for (int i = 1; i <= 11; ++i) numbers << QString::number(i);
+    QTest::newRow("a longer label in the last column on screen")
+        << labelled(graphs::BarChart, numbers + QStringList{"Canaries"}) << false << numbers + QStringList{"Canaries"} << false;
+    QTest::newRow("a longer label in the last column on paper")
+        << labelled(graphs::LineGraph, numbers + QStringList{"Chinchillas"}) << true << numbers + QStringList{"Chinchillas"}
+        << false;
+    QTest::newRow("a label too long for its column in the last column")
+        << labelled(graphs::BarChart, numbers + QStringList{"Golden Retrievers and Labradors"}) << false << numbers << false;
+    QTest::newRow("twelve short labels keep the graph's size")
+        << labelled(graphs::BarChart, numbers + QStringList{"12"}) << true << numbers + QStringList{"12"} << true;
+}
+
+void TestGraphModel::everyPointKeepsItsLabel() {
+    QFETCH(graphs::Graph, graph);
+    QFETCH(bool, onPaper);
+    QFETCH(QStringList, whole);
+    QFETCH(bool, fullSize);
+    Picture picture;
+    Page page;
+    plat::Canvas& canvas = onPaper ? static_cast<plat::Canvas&>(*page.printer) : picture.canvas;
+    const double size = onPaper ? 16.0 : 90.0 / 11;
+    canvas.Scale(0, 850, 1100, 0);
+    const graphs::GraphLayout layout = graphs::layoutGraph(canvas, graph, size);
+
+    QVector<graphs::PlacedText> labels;
+    QVector<graphs::PlacedText> others;
+    for (const graphs::PlacedText& t : layout.texts) (t.kind == graphs::TextKind::CategoryLabel ? labels : others) << t;
+    QCOMPARE(labels.size(), graph.points.size());
+    const int w = graphs::columnWidth(static_cast<int>(graph.points.size()));
+    QStringList faults;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const graphs::PlacedText& t = labels[i];
+        const QString label = graph.points[i].label;
+        const bool cut = t.text != label;
+        if (cut && !(t.text.size() >= 2 && t.text.endsWith(QChar(0x2026)) && label.startsWith(t.text.chopped(1))))
+            faults << QStringLiteral("not a start of \"%1\": ").arg(label) + describe(t);
+        if (cut && whole.contains(label)) faults << QStringLiteral("cut short: ") + describe(t);
+        if (t.size != labels[0].size) faults << QStringLiteral("a size of its own: ") + describe(t);
+        if (cut && std::abs(t.size - 0.75 * size) > 1e-9) faults << QStringLiteral("cut above the least size: ") + describe(t);
+        // Its rectangle as the canvas measures the text, centred under its point.
+        canvas.FontSize = t.size;
+        if (std::abs(t.width - canvas.TextWidth(t.text)) > 1e-6 || std::abs(t.height - canvas.TextHeight(t.text)) > 1e-6)
+            faults << QStringLiteral("not the text's own rectangle: ") + describe(t);
+        if (std::abs(t.left + t.width / 2 - graphs::pointX(static_cast<int>(i), w, layout.plotLeft)) > 1e-6)
+            faults << QStringLiteral("not under its point: ") + describe(t);
+        if (t.left < 0 || t.right() > 1100 || t.bottom() < 0) faults << QStringLiteral("outside the picture: ") + describe(t);
+        // A visible space between neighbours, and no other text in the way.
+        if (i > 0 && t.left - labels[i - 1].right() < 4)
+            faults << QStringLiteral("against its neighbour: ") + describe(labels[i - 1]) + QStringLiteral(" and ") + describe(t);
+        for (const graphs::PlacedText& other : others)
+            if (overlap(t, other)) faults << QStringLiteral("over another text: ") + describe(t) + QStringLiteral(" and ") + describe(other);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(labels[0].size == size, fullSize);
+    QVERIFY(labels[0].size >= 0.75 * size - 1e-9);
+    if (onPaper) return;
+
+    // What the child sees: every dark pixel of the labels' row inside a label's rectangle
+    // (a pixel of slack for the letters' soft edges).
+    graphs::drawGraph(picture.canvas, graph, size, nullptr);
+    const QImage shown = picture.canvas.snapshot();
+    const auto column = [&](double x) { return x / 1100 * shown.width(); };
+    const auto row = [&](double y) { return (850 - y) / 850 * shown.height(); };
+    const int top = static_cast<int>(std::ceil(row(150)));
+    const int bottom = static_cast<int>(row(labels[0].bottom()));
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixelColor(x, y).lightness() >= 128) continue;
+            const bool inALabel = std::any_of(labels.begin(), labels.end(), [&](const graphs::PlacedText& t) {
+                return x >= column(t.left) - 1 && x <= column(t.right()) + 1;
+            });
+            QVERIFY2(inALabel, qPrintable(QStringLiteral("ink at %1, %2 outside every label").arg(x).arg(y)));
+        }
 }
 
 QTEST_MAIN(TestGraphModel)

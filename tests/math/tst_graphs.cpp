@@ -132,6 +132,17 @@ void savePictures(frmGraphs& g, const Harness& h, const QString& name) {
                                                    shots + QLatin1Char('/') + name + QStringLiteral("-page")});
 }
 
+// The printed page in the drawing's scale: 1100 by 850 over the printable area, a quarter
+// inch in, in points from the page's top-left corner.
+struct PageScale {
+    QSizeF page;
+    double x(double scaleX) const { return 18 + scaleX * (page.width() - 36) / 1100; }
+    double y(double scaleY) const { return 18 + (850 - scaleY) * (page.height() - 36) / 850; }
+    // Whether a printed word stands in the row of the points' labels, below the plot and
+    // above the horizontal title.
+    bool inLabelRow(const QRectF& box) const { return box.center().y() >= y(150) && box.center().y() <= y(100); }
+};
+
 // Puts a whole graph into the builder's boxes and points and draws it again.
 void showGraph(frmGraphs& g, const graphs::Graph& graph) {
     g.txtTitle->setText(graph.title);
@@ -216,6 +227,8 @@ private slots:
     void printedScaleStandsClear();
     void printedTextsStandClear_data();
     void printedTextsStandClear();
+    void printedLabelsAllShow_data();
+    void printedLabelsAllShow();
     void badNamesAreQuotedShort_data();
     void badNamesAreQuotedShort();
     void frameCaptionsFitAndStandOut();
@@ -998,7 +1011,7 @@ void TestGraphs::printedTextsStandClear_data() {
     QTest::addColumn<QList<float>>("values");
     QTest::addColumn<QString>("longLabel");   // in place of the second pet
     QTest::addColumn<int>("percent");
-    QTest::addColumn<bool>("cut");  // whether a text has to be cut short even at the least size
+    QTest::addColumn<bool>("cut");  // whether a text other than the points' labels has to be cut short
     const QString title =
         QStringLiteral("Pets Kept by the Children of Room 12 at Hillside Primary School, Counted in the Spring of 2024");
     const QString forty = QStringLiteral("Number of Visitors to the Park Each Year");
@@ -1074,20 +1087,85 @@ void TestGraphs::printedTextsStandClear() {
     QVERIFY(!words.isEmpty());
     const QSizeF page = words[0].page;
     const QRectF printable = QRectF(18, 18, page.width() - 36, page.height() - 36).adjusted(-0.5, -0.5, 0.5, 0.5);
+    // Twelve long names are cut short to their columns; every other text only where the row
+    // says so.
+    const PageScale scaled{page};
     QStringList faults;
     QStringList printed;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const Harness::PrintedWord& word = words[i];
         printed << word.text;
         if (!isAllowed(word.text)) faults << QStringLiteral("no text has \"%1\"").arg(word.text);
-        if (!cut && word.text.contains(QChar(0x2026))) faults << QStringLiteral("cut short: \"%1\"").arg(word.text);
+        const bool aLabel = type != graphs::PieChart && scaled.inLabelRow(word.box);
+        if (!cut && !aLabel && word.text.contains(QChar(0x2026)))
+            faults << QStringLiteral("cut short: \"%1\"").arg(word.text);
         if (!printable.contains(word.box)) faults << QStringLiteral("\"%1\" off the printable area").arg(word.text);
         for (qsizetype j = i + 1; j < words.size(); ++j)
             if (word.box.adjusted(0.3, 0.3, -0.3, -0.3).intersects(words[j].box.adjusted(0.3, 0.3, -0.3, -0.3)))
                 faults << QStringLiteral("\"%1\" over \"%2\"").arg(word.text, words[j].text);
     }
-    QCOMPARE(faults, QStringList());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     for (const QString& value : legendValues) QVERIFY2(printed.contains(value), qPrintable(value));
+}
+
+// Every point's label is printed under its point, whole or as a start of itself with an
+// ellipsis, clear of its neighbours: the words of the labels' row on the page, each taken to
+// the point it stands nearest, read the labels from left to right. The window and the page
+// are saved as pictures for people to look at.
+void TestGraphs::printedLabelsAllShow_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("whole");  // labels the page must show whole
+    QTest::newRow("months") << 1
+                            << QStringList{"January", "February", "March",     "April",   "May",      "June",
+                                           "July",    "August",   "September", "October", "November", "December"}
+                            << QStringList{"May", "June", "July"};
+    QTest::newRow("long names") << 0
+                                << QStringList{"Golden Retrievers", "Hamsters and Gerbils", "Budgerigars", "Q7",
+                                               "Bearded Dragons", "Cats and Kittens", "Lop-eared Rabbits"}
+                                << QStringList{"Q7"};
+}
+
+void TestGraphs::printedLabelsAllShow() {
+    QFETCH(int, type);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, whole);
+    graphs::Graph graph;
+    graph.type = type;
+    graph.title = QStringLiteral("Our Class");
+    for (int i = 0; i < labels.size(); ++i) graph.points.append({labels[i], static_cast<float>(i % 10 + 1), i});
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    showGraph(g, graph);
+    Harness::click(g.cmdPrintGraph);
+    QCOMPARE(plat::Printer::pagesPrinted(), 1);
+    savePictures(g, h,
+                 QStringLiteral("graphs-labels-") +
+                     QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+    const QList<Harness::PrintedWord> words = h.printedWords();
+    QVERIFY(!words.isEmpty());
+    const PageScale scaled{words[0].page};
+    const int w = graphs::columnWidth(static_cast<int>(labels.size()));
+    const auto pageX = [&](qsizetype i) { return scaled.x(graphs::pointX(static_cast<int>(i), w)); };
+    QVector<QStringList> shown(labels.size());
+    QVector<QRectF> boxes(labels.size());
+    for (const Harness::PrintedWord& word : words) {
+        if (!scaled.inLabelRow(word.box)) continue;
+        qsizetype nearest = 0;
+        for (qsizetype i = 1; i < labels.size(); ++i)
+            if (std::abs(word.box.center().x() - pageX(i)) < std::abs(word.box.center().x() - pageX(nearest))) nearest = i;
+        shown[nearest] << word.text;
+        boxes[nearest] |= word.box;
+    }
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QString text = shown[i].join(QLatin1Char(' '));
+        const bool cut = text.endsWith(QChar(0x2026)) && text.size() >= 2 && labels[i].startsWith(text.chopped(1));
+        QVERIFY2(text == labels[i] || (cut && !whole.contains(labels[i])),
+                 qPrintable(QStringLiteral("\"%1\" under \"%2\"").arg(text, labels[i])));
+        QVERIFY2(std::abs(boxes[i].center().x() - pageX(i)) < 2, qPrintable(text));
+        if (i > 0) QVERIFY2(boxes[i - 1].right() < boxes[i].left(), qPrintable(text));
+    }
 }
 
 // A name no graph file can have is quoted short, as every message quotes what was typed: the
