@@ -60,9 +60,9 @@ frmMRace::frmMRace() {
     HelpContextID = 4;
 
     lblMessage = plat::newControl<plat::Label>(this, whitePanel(1, 13.5), 120, 120, 2655, 1575);
-    // A long name stands on its own line in smaller letters, so the See Problem button never
-    // covers a line of the message.
-    lblMessage->setShrinkToFit(true);
+    // A long name stands on its own line in smaller letters, no smaller than a name's least,
+    // so the See Problem button never covers a line of the message.
+    lblMessage->setShrinkToFit(true, Least_Name_Points);
 
     Shape1 = plat::newControl<plat::Shape>(this, 2880, 120, 3615, 735);
     Shape1->setShape(plat::Shape::RoundedRectangle);
@@ -126,7 +126,7 @@ frmMRace::frmMRace() {
     }
 
     lblNames = plat::newControl<plat::Label>(this, whitePanel(9, 14.25), 600, 6120, 7452, 492);
-    lblNames->setShrinkToFit(true);
+    lblNames->setShrinkToFit(true, Least_Name_Points);
 
     Timer1 = new plat::Timer(this);
     Timer1->Tick = [this] { Timer1_Timer(); };
@@ -271,20 +271,15 @@ void frmMRace::cmdNew_Click() {
     }
     Draw_Finish_Line(plat::QBColor(0));
     Rounds.start(MRace_Players);
-    // The names on one line; two to a line where long names come out larger so.
-    QString names, twoPerLine;
+    QStringList names;
     for (int i = 1; i <= MRace_Players; ++i) {
-        const QString name = QString::number(i) + QLatin1Char('-') + MRace_Name[i];
-        names += name;
-        twoPerLine += name;
-        if (i < MRace_Players) {
-            names += QStringLiteral("  ");
-            twoPerLine += i == 2 ? CR : QStringLiteral("  ");
-        }
+        names << QString::number(i) + QLatin1Char('-') + MRace_Name[i];
         picCar[i]->setLeft(Start_Left);
         picCar[i]->setVisible(true);
     }
-    lblNames->setCaption(lblNames->mostLegible({names, twoPerLine}));
+    // The names on one line, two blanks apart; two to a line, or one, where long names read
+    // better so.
+    lblNames->setCaption(lblNames->mostLegible(names, QStringLiteral("  "), {MRace_Players, 2, 1}));
     cmdErase->setVisible(true);
     Start_Turn();
 }

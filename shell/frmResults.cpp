@@ -46,10 +46,10 @@ QSize placeSize(QSize area, int columns, int rows) {
     return {(area.width() - (columns - 1) * plat::toPixels(Edge)) / columns, area.height() / rows};
 }
 
-// The largest letters, from `largest` down by quarter points to the smallest a label draws,
-// in which every name stands whole on one line of a place of this size; 0 when none do.
+// The largest letters, from `largest` down by quarter points to a name's least, in which
+// every name stands whole on one line of a place of this size; 0 when none do.
 double fittingPoints(QFont font, const QStringList& names, QSize place, double largest) {
-    for (double points = largest; points >= plat::Label::SmallestFittedPoints; points -= 0.25) {
+    for (double points = largest; points >= Least_Name_Points; points -= 0.25) {
         font.setPointSizeF(points);
         const QFontMetrics metrics(font);
         if (metrics.height() > place.height()) continue;
@@ -73,9 +73,9 @@ Arrangement arrange(const QFont& font, const QStringList& names, QSize area) {
     return best;
 }
 
-// The width the names area needs for the widest name in the smallest letters, in twips.
-double widthForSmallestLetters(QFont font, const QStringList& names) {
-    font.setPointSizeF(plat::Label::SmallestFittedPoints);
+// The width the names area needs for the widest name in a name's least letters, in twips.
+double widthForLeastLetters(QFont font, const QStringList& names) {
+    font.setPointSizeF(Least_Name_Points);
     const QFontMetrics metrics(font);
     int widest = 0;
     for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
@@ -127,9 +127,9 @@ frmResults::frmResults() {
     for (int i = 0; i < 2; ++i) Label1[i] = plat::newControl<plat::Label>(this, Line, 120, 120 + 480 * i, LineWidths[i], 372);
     for (int i = 0; i < 4; ++i) {
         lblWin[i] = plat::newControl<plat::Label>(this, Winner, i % 2 == 0 ? 960 : 2880, i < 2 ? 1200 : 1680, 1932, 492);
-        // A name longer than even the widest dialog holds in the smallest letters ends in an
+        // A name longer than even the widest dialog holds in a name's least letters ends in an
         // ellipsis.
-        lblWin[i]->setShrinkToFit(true);
+        lblWin[i]->setShrinkToFit(true, Least_Name_Points);
     }
 
     cmdOK = plat::newControl<plat::CommandButton>(this, OkLeft, 2520, 1095, 495, QStringLiteral("&OK"));
@@ -155,10 +155,10 @@ QRect frmResults::Names_Area() const {
                  plat::toPixels(BoxHeight - Edge));
 }
 
-// Widens the dialog so that the widest name stands whole in the smallest letters, one name
+// Widens the dialog so that the widest name stands whole in a name's least letters, one name
 // under the other, as far as the screen allows.
 void frmResults::Make_Room_For(const QStringList& names) {
-    const double needed = widthForSmallestLetters(lblWin[0]->font(), names) + 4 * Edge;
+    const double needed = widthForLeastLetters(lblWin[0]->font(), names) + 4 * Edge;
     Set_Width(std::clamp(needed, DesignWidth, std::max(DesignWidth, widestOnScreen())));
     CentreOnScreen();
 }
@@ -175,7 +175,7 @@ void frmResults::Show_Winners(const QStringList& names) {
         arrangement = arrange(lblWin[0]->font(), names, Names_Area().size());
         // Wider than the screen: one under the other, each label ending what it cannot hold
         // in an ellipsis.
-        if (arrangement.points == 0) arrangement = {1, static_cast<int>(names.size()), plat::Label::SmallestFittedPoints};
+        if (arrangement.points == 0) arrangement = {1, static_cast<int>(names.size()), Least_Name_Points};
     }
     placeNames(lblWin, Names_Area(), names, arrangement);
 }

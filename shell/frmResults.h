@@ -24,8 +24,8 @@ public:
     // Shows the winners' names in the first places, in the order given, laid out over the blue
     // box: a lone winner centred in large letters; two to four side by side in two columns
     // where their names read as large so, else one under the other. Where a name would not
-    // show whole even in the smallest letters a label draws, the dialog widens (up to the
-    // screen's width) to make room. The places not used are hidden.
+    // show whole even in a name's least letters, the dialog widens (up to the screen's width)
+    // to make room. The places not used are hidden.
     void Show_Winners(const QStringList& names);
 
 private:
@@ -33,6 +33,11 @@ private:
     QRect Names_Area() const;
     void Make_Room_For(const QStringList& names);
 };
+
+// The smallest letters a player's name is drawn in, here and in the races' names panels and
+// turn messages: the size of the program's ordinary text, so a child reads every name. A name
+// too long for its place in these letters ends in an ellipsis.
+constexpr double Least_Name_Points = 8.25;
 
 // The second line as the number of finishers words it: "These player(s) ..." reads "This
 // player ..." when one player finished; any other line stands as given.

@@ -119,15 +119,15 @@ frmSRace::frmSRace() {
     lblAnswer->setShrinkToFit(true);
 
     lblMessage = plat::newControl<plat::Label>(this, Message, 5760, 2280, 2772, 1452);
-    // A long name stands on its own line in smaller letters, so the turn button never covers
-    // a line of the message.
-    lblMessage->setShrinkToFit(true);
+    // A long name stands on its own line in smaller letters, no smaller than a name's least,
+    // so the turn button never covers a line of the message.
+    lblMessage->setShrinkToFit(true, Least_Name_Points);
 
     cmdOK = plat::newControl<plat::CommandButton>(this, plat::Hidden, 6360, 3240, 1695, 375, QStringLiteral("Next &Player"));
     cmdOK->Click = [this] { cmdOK_Click(); };
 
     lblNames = plat::newControl<plat::Label>(this, Names, WordColumnLeft, 4080, WordColumnRight - WordColumnLeft, 1095);
-    lblNames->setShrinkToFit(true);
+    lblNames->setShrinkToFit(true, Least_Name_Points);
 
     fraChoice = plat::newControl<plat::Frame>(this, OnWindow, 5760, 5280, 2772, 1452);
     cmdNew = plat::newControl<plat::Button3D>(fraChoice, 120, 240, 1092, 492, QStringLiteral("&New Game"));
@@ -201,19 +201,16 @@ void frmSRace::cmdNew_Click() {
         picRocket[i]->setVisible(false);
         picMoon[i]->setVisible(false);
     }
-    // Two names to a line; one to a line where long names come out larger so.
-    QString names, namePerLine;
+    QStringList names;
     for (int p = 1; p <= SRace_Players; ++p) {
-        const QString name = plat::Format(p, QStringLiteral("#")) + QLatin1Char('-') + SRace_Name[p] + QStringLiteral("  ");
-        names += name;
-        if (p == 2) names += CR;
-        namePerLine += (p > 1 ? CR : QString()) + name;
+        names << plat::Format(p, QStringLiteral("#")) + QLatin1Char('-') + SRace_Name[p] + QStringLiteral("  ");
         picRocket[p]->setTop(Start_Top);
         picRocket[p]->setVisible(true);
     }
     // The word orders, one shuffle a player in player order.
     Rounds.start(SRace_Players, SRace_Count);
-    lblNames->setCaption(lblNames->mostLegible({names, namePerLine}));
+    // Two names to a line; one to a line where long names read better so.
+    lblNames->setCaption(lblNames->mostLegible(names, QString(), {2, 1}));
     lblNames->Refresh();
     Start_Turn();
 }

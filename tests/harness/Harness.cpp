@@ -24,6 +24,7 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -301,10 +302,23 @@ void Harness::queueKey(QWidget* widget, Qt::Key key, const QString& text) {
                                                                                         key, Qt::NoModifier, text);
 }
 
+namespace {
+
+// Where a label's text stands: inside its border and margin.
+QRect innerArea(const plat::Label* label) {
+    return label->contentsRect().marginsRemoved(QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+}
+
+bool reachesPastItsWindow(const plat::Label* label) {
+    const QWidget* window = label->window();
+    return !window->rect().contains(QRect(label->mapTo(window, QPoint(0, 0)), label->size()));
+}
+
+}  // namespace
+
 QStringList Harness::linesNotShownWhole(const plat::Label* label) {
     QStringList faults;
-    const QRect inner = label->contentsRect().marginsRemoved(
-        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    const QRect inner = innerArea(label);
     const QStringList caption = label->Caption().replace(QStringLiteral("\r\n"), QStringLiteral("\r")).split(QLatin1Char('\r'));
     const QList<plat::Label::ShownLine> shown = label->shownLines();
     if (shown.size() != caption.size()) faults << QStringLiteral("%1 lines shown of %2").arg(shown.size()).arg(caption.size());
@@ -316,9 +330,66 @@ QStringList Harness::linesNotShownWhole(const plat::Label* label) {
         if (width > inner.width()) faults << at + QStringLiteral("%1 px wide in %2").arg(width).arg(inner.width());
         if (!inner.contains(line.box)) faults << at + QStringLiteral("past the inner area");
     }
-    const QWidget* window = label->window();
-    const QRect inWindow(label->mapTo(window, QPoint(0, 0)), label->size());
-    if (!window->rect().contains(inWindow)) faults << QStringLiteral("the label reaches past its window");
+    if (reachesPastItsWindow(label)) faults << QStringLiteral("the label reaches past its window");
+    return faults;
+}
+
+namespace {
+
+// Whether a caption's lines stand whole, one under the other, in a label's inner area in these
+// letters.
+bool standsWhole(const QString& caption, const QFont& letters, QSize area) {
+    const QFontMetrics metrics(letters);
+    const QStringList lines = caption.split(QLatin1Char('\r'));
+    if (metrics.height() + (lines.size() - 1) * metrics.lineSpacing() > area.height()) return false;
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) { return metrics.horizontalAdvance(line) <= area.width(); });
+}
+
+}  // namespace
+
+QStringList Harness::namesNotReadable(const plat::Label* label, const QStringList& names, bool numbered, double leastPoints,
+                                      const QStringList& wholeLayouts) {
+    static const QChar Ellipsis(0x2026);
+    static const QRegularExpression entryGap(QStringLiteral("\\s{2,}"));
+    QStringList faults;
+    const QRect inner = innerArea(label);
+    QFont least = label->font();
+    least.setPointSizeF(leastPoints);
+    const bool couldStandWhole = std::any_of(wholeLayouts.begin(), wholeLayouts.end(),
+                                             [&](const QString& layout) { return standsWhole(layout, least, inner.size()); });
+    const QList<plat::Label::ShownLine> lines = label->shownLines();
+    for (int k = 0; k < names.size(); ++k) {
+        const QString number = numbered ? QString::number(k + 1) + QLatin1Char('-') : QString();
+        const QString whole = number + names[k];
+        const QString who = QStringLiteral("name %1 (%2 letters)").arg(k + 1).arg(names[k].size());
+        bool found = false;
+        for (const plat::Label::ShownLine& line : lines) {
+            const QStringList entries = line.text.trimmed().split(entryGap, Qt::SkipEmptyParts);
+            for (const QString& entry : entries) {
+                const QString kept = entry.endsWith(Ellipsis) ? entry.chopped(1) : entry;
+                const bool isWhole = entry == whole.trimmed();
+                const bool isCut = entry.endsWith(Ellipsis) && kept.size() > number.size() && whole.startsWith(kept);
+                if (!isWhole && !isCut) continue;
+                found = true;
+                const QString at = QStringLiteral("%1 at %2 pt").arg(who).arg(line.font.pointSizeF());
+                if (line.font.pointSizeF() < leastPoints) faults << at + QStringLiteral(": smaller than %1 pt").arg(leastPoints);
+                if (!isCut) continue;
+                if (couldStandWhole)
+                    faults << at + QStringLiteral(": cut short, though every name stands whole at %1 pt").arg(leastPoints);
+                if (QFontMetrics(least).horizontalAdvance(whole) <= inner.width() / static_cast<int>(entries.size()))
+                    faults << at + QStringLiteral(": cut short, though narrower than an equal share of its line");
+            }
+        }
+        if (!found) faults << who + QStringLiteral(": not shown");
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = QStringLiteral("line \"%1\"").arg(lines[i].text.left(40));
+        if (lines[i].font.pointSizeF() < leastPoints) faults << line + QStringLiteral(" at %1 pt").arg(lines[i].font.pointSizeF());
+        if (!inner.contains(lines[i].box)) faults << line + QStringLiteral(" past the label's inner area");
+        for (int j = i + 1; j < lines.size(); ++j)
+            if (lines[i].box.intersects(lines[j].box)) faults << line + QStringLiteral(" on the next");
+    }
+    if (reachesPastItsWindow(label)) faults << QStringLiteral("the label reaches past its window");
     return faults;
 }
 

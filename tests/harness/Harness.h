@@ -112,6 +112,15 @@ public:
     // edges, or the label reaching past its window. Empty when every line shows whole. For a
     // label whose caption draws one line to a line (no word wrapping).
     static QStringList linesNotShownWhole(const plat::Label* label);
+    // The faults a child meets reading players' names in a label that shows them (a race's
+    // names panel, numbered "2-Ben", or its turn message): a line in letters smaller than
+    // leastPoints; a name missing, or cut short other than by an ellipsis after its first
+    // letter; a name cut short where one of wholeLayouts (the same texts written in other
+    // lines) would have shown them all whole in those letters, or while a name beside it,
+    // narrower than an equal share of the line, was cut; two lines on one another; a line
+    // past the label's inner area, or the label past its window.
+    static QStringList namesNotReadable(const plat::Label* label, const QStringList& names, bool numbered,
+                                        double leastPoints, const QStringList& wholeLayouts);
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;

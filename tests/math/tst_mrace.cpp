@@ -5,6 +5,7 @@
 #include "Format.h"
 #include "Harness.h"
 #include "MRaceProblems.h"
+#include "PlayerNames.h"
 #include "Rnd.h"
 #include "Settings.h"
 #include "frmMRace.h"
@@ -106,6 +107,8 @@ private slots:
     void newGameSetsOutTheRacingCars();
     void longNamesShowWholeInTheNamesAndTheMessage_data();
     void longNamesShowWholeInTheNamesAndTheMessage();
+    void everyNameReadsInLettersAChildCanRead_data() { names::addRows(); }
+    void everyNameReadsInLettersAChildCanRead();
     void pointsDependOnTheGasLeft_data();
     void pointsDependOnTheGasLeft();
     void timeUpShowsTheAnswerAndMovesNothing();
@@ -234,6 +237,44 @@ void TestMRace::longNamesShowWholeInTheNamesAndTheMessage() {
     QCOMPARE(after[3].font.pointSizeF(), 13.5);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     if (names[0].size() > 3) Harness::screenshot(&race, QStringLiteral("mrace-long-names-") + QString::number(names.size()));
+}
+
+// Every player's name reads in the names panel and in the message of the player's turn: in
+// letters no smaller than a name's least size, whole wherever the names stand whole in those
+// letters all on one line, two to a line or one to a line, else cut short with an ellipsis;
+// no line on another, none past its label.
+void TestMRace::everyNameReadsInLettersAChildCanRead() {
+    QFETCH(QStringList, names);
+    Harness h;
+    QList<Player> players;
+    QStringList numbered;
+    for (const QString& name : names) {
+        players.append({name, 1, 10, 2});
+        numbered << QString::number(numbered.size() + 1) + QLatin1Char('-') + name;
+    }
+    const QString gap = QStringLiteral("  ");
+    const QString twoPerLine = numbered.mid(0, 2).join(gap) + (names.size() > 2 ? CR + numbered.mid(2).join(gap) : QString());
+    setPlayers(players);
+    frmMRace& race = openRace();
+    Harness::click(race.cmdNew);
+    QStringList faults = Harness::namesNotReadable(race.lblNames, names, true, Least_Name_Points,
+                                                   {numbered.join(gap), twoPerLine, numbered.join(CR)});
+    auto checkMessage = [&](const QString& when, const QString& name) {
+        const QString caption = race.lblMessage->Caption();
+        for (const QString& fault : Harness::namesNotReadable(race.lblMessage, {name}, false, Least_Name_Points, {caption}))
+            faults << when + fault;
+    };
+    const QByteArray tag(QTest::currentDataTag());
+    for (int player = 1; player <= names.size(); ++player) {
+        checkMessage(QStringLiteral("Player %1's turn: ").arg(player), names[player - 1]);
+        Harness::click(race.cmdOK);
+        checkMessage(QStringLiteral("Player %1's problem: ").arg(player), names[player - 1]);
+        if (player == 1 && names.size() == 4 && tag.contains("30"))
+            Harness::screenshot(&race, QStringLiteral("mrace-names-") + QString::fromLatin1(tag).replace(u' ', u'-').remove(u','));
+        Harness::advance(20000);
+        Harness::click(race.cmdOK);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestMRace::pointsDependOnTheGasLeft_data() {

@@ -130,11 +130,11 @@ void TestResults::longNamesShowWholeInTheirPlaces() {
         for (int j = i + 1; j < 4; ++j) QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
 }
 
-// The winners stand over the whole blue box: every name whole (never cut short, at 6 points
-// or more) and inside the box, clear of the others, in player order left to right and top to
+// The winners stand over the whole blue box: every name whole (never cut short, in a name's
+// least letters or larger) and inside the box, clear of the others, in player order left to right and top to
 // bottom, the group centred in the box; short names in the design's letters, a lone one in
-// larger letters. Names of 32 of the widest letter are what a names panel of the races shows
-// whole.
+// larger letters. Names of 32 of the widest letter are as long as children type them; one of
+// 48 is wider than the box even in a name's least letters, and widens the dialog.
 void TestResults::winnersSpreadOverTheBox_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<double>("atLeast");  // the smallest letters allowed, in points
@@ -142,10 +142,11 @@ void TestResults::winnersSpreadOverTheBox_data() {
     QStringList longNames, shortNames{"Ann", "Ben", "Cy", "Dot"};
     for (int i = 0; i < 4; ++i) longNames << w32;
     for (int count = 1; count <= 4; ++count) {
-        QTest::addRow("%d long", count) << longNames.mid(0, count) << plat::Label::SmallestFittedPoints;
+        QTest::addRow("%d long", count) << longNames.mid(0, count) << Least_Name_Points;
         QTest::addRow("%d short", count) << shortNames.mid(0, count) << (count == 1 ? 20 : 14.25);
     }
-    QTest::newRow("3 short, 1 long") << QStringList{"Ann", "Ben", w32, "Dot"} << plat::Label::SmallestFittedPoints;
+    QTest::newRow("3 short, 1 long") << QStringList{"Ann", "Ben", w32, "Dot"} << Least_Name_Points;
+    QTest::newRow("1 wider than the box") << QStringList{QString(48, QLatin1Char('W'))} << Least_Name_Points;
 }
 
 void TestResults::winnersSpreadOverTheBox() {

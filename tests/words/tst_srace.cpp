@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Controls.h"
 #include "Harness.h"
+#include "PlayerNames.h"
 #include "Rnd.h"
 #include "Settings.h"
 #include "frmMenu.h"
@@ -99,6 +100,8 @@ private slots:
     void namesPanelShowsEveryNameWhole_data();
     void namesPanelShowsEveryNameWhole();
     void aNameLongerThanThePanelHoldsIsCutShort();
+    void everyNameReadsInLettersAChildCanRead_data() { names::addRows(); }
+    void everyNameReadsInLettersAChildCanRead();
     void flasherThreeFlashesEarnThree();
     void flasherMissesLeaveTheButtonDoingNothing();
     void droppedKeysNeverFlashTheWordAgain();
@@ -403,9 +406,37 @@ void TestSRace::aNameLongerThanThePanelHoldsIsCutShort() {
     const QList<plat::Label::ShownLine> lines = race.lblNames->shownLines();
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0].text, QStringLiteral("1-Ann  "));
-    QVERIFY2(lines[1].text.startsWith(QStringLiteral("2-Alexandria Catherine Smith")) && lines[1].text.endsWith(QChar(0x2026)),
+    // Cut short, the name keeps the two blanks that follow every name.
+    QVERIFY2(lines[1].text.startsWith(QStringLiteral("2-Alexandria Catherine Smith")) &&
+                 lines[1].text.endsWith(QString(QChar(0x2026)) + QStringLiteral("  ")),
              qPrintable(lines[1].text));
     QCOMPARE(lines[2].text, QStringLiteral("3-Cy  "));
+}
+
+// Every player's name reads in the names panel and in the message of the player's turn: in
+// letters no smaller than a name's least size, whole wherever the names stand whole in those
+// letters two to a line or one to a line, else cut short with an ellipsis; no line on another,
+// none past its label.
+void TestSRace::everyNameReadsInLettersAChildCanRead() {
+    QFETCH(QStringList, names);
+    Harness h;
+    QStringList numbered;
+    for (const QString& name : names) numbered << QString::number(numbered.size() + 1) + QLatin1Char('-') + name + QStringLiteral("  ");
+    const QString twoPerLine = numbered.mid(0, 2).join(QString()) + (names.size() > 2 ? CR + numbered.mid(2).join(QString()) : QString());
+    setRace(2, names, {"CAT"});
+    frmSRace& race = openRace();
+    Harness::click(race.cmdNew);
+    QStringList faults = Harness::namesNotReadable(race.lblNames, names, true, Least_Name_Points, {twoPerLine, numbered.join(CR)});
+    const QByteArray tag(QTest::currentDataTag());
+    for (int player = 1; player <= names.size(); ++player) {
+        const QString caption = race.lblMessage->Caption();
+        for (const QString& fault : Harness::namesNotReadable(race.lblMessage, {names[player - 1]}, false, Least_Name_Points, {caption}))
+            faults << QStringLiteral("Player %1's turn: ").arg(player) + fault;
+        if (player == 1 && names.size() == 4 && tag.contains("30"))
+            Harness::screenshot(&race, QStringLiteral("srace-names-") + QString::fromLatin1(tag).replace(u' ', u'-').remove(u','));
+        spellWrong(race);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestSRace::flasherTurn() {
