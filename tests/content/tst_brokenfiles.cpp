@@ -28,8 +28,10 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -96,6 +98,18 @@ QByteArray contentFile(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The header of a sound that is whole and right, only long: a "50 MB file" (twenty minutes of
+// silence), "just within the size limit at 4 kHz" (half an hour), or seconds of it in CD
+// quality, 44.1 kHz stereo at 16 bits ("9.9 s in CD quality"), or at the fastest rate the
+// reader takes, 192 kHz stereo.
+QByteArray longSoundHeader(const QString& damage) {
+    if (damage == QLatin1String("50 MB file")) return waveHeader(22050, 16, 50 * 1024 * 1024 - 44);
+    if (damage == QLatin1String("just within the size limit at 4 kHz")) return waveHeader(4000, 8, plat::WavFileLimit - 44);
+    const quint32 rate = damage.contains(QLatin1String("192 kHz")) ? 192000 : 44100;
+    const double seconds = damage.section(QLatin1Char(' '), 0, 0).toDouble();
+    return waveHeader(rate, 16, static_cast<quint32>(std::lround(rate * seconds)) * 4, 2);
+}
+
 // The bytes of each kind of damage, written in pieces so that no test holds 50 MB at once.
 void writeDamaged(const QString& path, const QString& name, const QString& damage) {
     QFile out(path);
@@ -116,11 +130,9 @@ void writeDamaged(const QString& path, const QString& name, const QString& damag
         QVERIFY(built.open(QIODevice::ReadOnly));
         out.write(built.read(built.size() / 2));
     } else if (name.endsWith(QLatin1String(".wav"))) {
-        // A sound that is whole and right, only long: 50 MB, twenty minutes of silence; or just
-        // within the size limit at the slowest rate, 262 s of it.
-        const bool slow = damage == QLatin1String("262 s at 4 kHz");
-        const quint32 fileBytes = slow ? plat::WavFileLimit : 50 * 1024 * 1024;
-        out.write(slow ? waveHeader(4000, 8, fileBytes - 44) : waveHeader(22050, 16, fileBytes - 44));
+        const QByteArray header = longSoundHeader(damage);
+        out.write(header);
+        const qint64 fileBytes = header.size() + qFromLittleEndian<quint32>(header.constData() + 40);
         const QByteArray silence(1024 * 1024, '\0');
         while (out.size() < fileBytes) out.write(silence.left(fileBytes - out.size()));
     } else {
@@ -263,8 +275,12 @@ void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage_data() {
     row("lumbrel.hlp", "cut in half", QStringLiteral("The help file lumbrel.hlp is damaged."));
     row("lumbrel.hlp", "50 MB file", QStringLiteral("File lumbrel.hlp is too large (more than 589824 bytes)"));
     row("uhoh.wav", "garbage bytes", QStringLiteral("uhoh.wav: not a RIFF/WAVE file"));
-    row("uhoh.wav", "50 MB file", QStringLiteral("File uhoh.wav is too large (more than 1048576 bytes)"));
-    row("uhoh.wav", "262 s at 4 kHz", QStringLiteral("File uhoh.wav is too long (more than 10 seconds)"));
+    row("uhoh.wav", "50 MB file", QStringLiteral("File uhoh.wav is too large (more than 7745536 bytes)"));
+    row("uhoh.wav", "just within the size limit at 4 kHz", QStringLiteral("File uhoh.wav is too long (more than 10 seconds)"));
+    // The length limit alone decides, whatever the quality: a sound within it is played.
+    row("uhoh.wav", "9.9 s in CD quality", takes);
+    row("uhoh.wav", "10.1 s in CD quality", QStringLiteral("File uhoh.wav is too long (more than 10 seconds)"));
+    row("uhoh.wav", "9.9 s at 192 kHz stereo", takes);
 }
 
 void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage() {
