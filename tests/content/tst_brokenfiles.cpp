@@ -1,7 +1,8 @@
 // Every reader of a file that a teacher may edit by hand or a broken copy may replace, met
-// with the worst such a file holds: one field of 10 MB, binary garbage, a file of 50 MB. Each
-// case says whether the reader takes the file or refuses it, and with which message: a
-// refusal comes at once, short, printable, naming the file by its name alone.
+// with the worst such a file holds: one field of 10 MB, binary garbage, a file of 50 MB, a
+// picture of 100 MB or a sparse one of 1 GB, a named pipe or a folder in its place, a drawing
+// naming another file. Each case says whether the reader takes the file or refuses it, and with
+// which message: a refusal comes at once, short, printable, naming the file by its name alone.
 
 #include "CalData.h"
 #include "GeoQuiz.h"
@@ -19,6 +20,7 @@
 #include "WGeoQuiz.h"
 #include "Wav.h"
 #include "WaveHeader.h"
+#include "WorkingFolder.h"
 
 #include <QFileInfo>
 #include <QDir>
@@ -86,6 +88,13 @@ const QMap<QString, Reader>& readers() {
         {QStringLiteral("TXmap.svg"), [](const QString& p) { return pictureRefusal(p, QStringLiteral("TXmap.wmf")); }},
         {QStringLiteral("presi002.gif"),
          [](const QString& p) { return refusal([&] { plat::LoadPicture(p); }); }},
+        // The maps' lookup pictures, read as the geography windows open.
+        {QStringLiteral("usplaces.png"),
+         [](const QString& p) { return refusal([&] { loadGeoLookup(p, UsMapWidth, UsMapHeight, UsGeoLayout().Records); }); }},
+        {QStringLiteral("wplaces.png"),
+         [](const QString& p) {
+             return refusal([&] { loadGeoLookup(p, WorldMapWidth, WorldMapHeight, WorldGeoLayout().Records); });
+         }},
     };
     return all;
 }
@@ -124,11 +133,22 @@ void writeDamaged(const QString& path, const QString& name, const QString& damag
         QByteArray garbage(64 * 1024, '\0');
         for (char& byte : garbage) byte = static_cast<char>(random.bounded(256));
         out.write(garbage);
-    } else if (damage == QLatin1String("cut in half")) {
-        // The file as the build lays it out, its second half lost.
+    } else if (damage == QLatin1String("cut in half") || damage == QLatin1String("cut by one byte")) {
+        // The file as the build lays it out, its second half or its last byte lost.
         QFile built(QStringLiteral(LUMBREL_BUILT_PROGRAM "/") + name);
         QVERIFY(built.open(QIODevice::ReadOnly));
-        out.write(built.read(built.size() / 2));
+        out.write(built.read(damage == QLatin1String("cut in half") ? built.size() / 2 : built.size() - 1));
+    } else if (damage == QLatin1String("100 MB of random bytes")) {
+        QRandomGenerator random(43);
+        QByteArray piece(1024 * 1024, '\0');
+        for (int i = 0; i < 100; ++i) {
+            random.fillRange(reinterpret_cast<quint32*>(piece.data()), piece.size() / 4);
+            out.write(piece);
+        }
+    } else if (damage == QLatin1String("1 GB, sparse")) {
+        // The good file and then a gigabyte of zeros that take no room on the disk.
+        out.write(contentFile(name));
+        QVERIFY(out.resize(qint64(1) << 30));
     } else if (name.endsWith(QLatin1String(".wav"))) {
         const QByteArray header = longSoundHeader(damage);
         out.write(header);
@@ -222,6 +242,8 @@ private slots:
     void picturesQuestionsShow();
     void notARegularFileIsRefusedAtOnce_data();
     void notARegularFileIsRefusedAtOnce();
+    void aDrawingThatNamesAnotherFileIsRefusedAtOnce_data();
+    void aDrawingThatNamesAnotherFileIsRefusedAtOnce();
 };
 
 void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage_data() {
@@ -281,6 +303,18 @@ void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage_data() {
     row("uhoh.wav", "9.9 s in CD quality", takes);
     row("uhoh.wav", "10.1 s in CD quality", QStringLiteral("File uhoh.wav is too long (more than 10 seconds)"));
     row("uhoh.wav", "9.9 s at 192 kHz stereo", takes);
+    // A picture is refused unread past its limit, as the other files are.
+    const QString pictureTooLarge = QStringLiteral("File %1 is too large (more than 4194304 bytes)");
+    row("TXflag.png", "100 MB of random bytes", pictureTooLarge.arg(QStringLiteral("TXflag.png")));
+    row("TXmap.svg", "1 GB, sparse", pictureTooLarge.arg(QStringLiteral("TXmap.svg")));
+    row("presi002.gif", "100 MB of random bytes", pictureTooLarge.arg(QStringLiteral("presi002.gif")));
+    row("usplaces.png", "1 GB, sparse", pictureTooLarge.arg(QStringLiteral("usplaces.png")));
+    // The lookup pictures are read whole by the rule of every picture: a cut one is refused as
+    // a flag is, though a decoder alone would take it.
+    row("TXflag.png", "cut by one byte", QStringLiteral("Invalid picture: TXflag.png"));
+    row("usplaces.png", "cut by one byte", QStringLiteral("Invalid picture: usplaces.png"));
+    row("wplaces.png", "cut by one byte", QStringLiteral("Invalid picture: wplaces.png"));
+    row("usplaces.png", "cut in half", QStringLiteral("Invalid picture: usplaces.png"));
 }
 
 void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage() {
@@ -418,8 +452,9 @@ void TestBrokenFiles::picturesQuestionsShow() {
 }
 
 // A named pipe or a folder in place of each kind of file the program reads: each reader refuses
-// it at once with its usual message for a file it cannot use, naming the file, where opening the
-// pipe to read would have waited for ever for a writer. A picture list that is no file is no list.
+// it at once with the same message, naming the file, where opening the pipe to read would have
+// waited for ever for a writer; a picture too says what stands in its place, not that it is
+// missing. A picture list that is no file is no list.
 void TestBrokenFiles::notARegularFileIsRefusedAtOnce_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
@@ -428,11 +463,7 @@ void TestBrokenFiles::notARegularFileIsRefusedAtOnce_data() {
         const auto row = [&](const QString& name, const QString& message) {
             QTest::addRow("%s, %s", qPrintable(name), kind) << name << QString::fromLatin1(kind) << message;
         };
-        for (const QString& name : readers().keys()) {
-            const bool picture = name.endsWith(QLatin1String(".png")) || name.endsWith(QLatin1String(".svg")) ||
-                                 name.endsWith(QLatin1String(".gif"));
-            row(name, (picture ? QStringLiteral("File not found: %1") : QStringLiteral("Cannot open file %1")).arg(name));
-        }
+        for (const QString& name : readers().keys()) row(name, QStringLiteral("Cannot open file %1").arg(name));
         row(QStringLiteral("pictures.sha1"), QString());
     }
 }
@@ -458,6 +489,74 @@ void TestBrokenFiles::notARegularFileIsRefusedAtOnce() {
     const std::optional<QString> said = read(readPath);
     QVERIFY2(!watch.readerWasHeld(), "the reader waited on the pipe until the test let it go");
     QCOMPARE(said.value_or(QString()), message);
+}
+
+// A drawing names a file the drawing reader would open itself, a named pipe too, which it
+// would wait on for ever: a state's map with an <image> naming a pipe (by its whole name, or
+// by a name the reader looks for beside the working folder), or a style sheet that is a pipe; a
+// flag holding such a drawing in place of its picture. Checked as US Geography opens and drawn
+// as a question shows it, each is refused at once as the invalid picture it is, the pipe never
+// waited on. A picture written into the drawing itself is no other file, and the map is taken.
+void TestBrokenFiles::aDrawingThatNamesAnotherFileIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("inserted");  // put after the drawing's opening tag; {pipe}: the pipe's whole name
+    QTest::addColumn<bool>("taken");
+    const QString map = QStringLiteral("TXmap.svg");
+    const QString flag = QStringLiteral("TXflag.png");
+    const QString image = QStringLiteral("<image x=\"0\" y=\"0\" width=\"900\" height=\"900\" xlink:href=\"%1\" "
+                                         "xmlns:xlink=\"http://www.w3.org/1999/xlink\"/>");
+    QTest::newRow("a map with an image naming a pipe") << map << "TXmap.wmf" << image.arg(QStringLiteral("{pipe}")) << false;
+    QTest::newRow("a map with an image naming a pipe beside the working folder")
+        << map << "TXmap.wmf" << image.arg(QStringLiteral("pipe")) << false;
+    QTest::newRow("a map with an image naming a pipe, in other letters")
+        << map << "TXmap.wmf" << image.arg(QStringLiteral(" &#x2F;{pipe} ")) << false;
+    QTest::newRow("a map whose style sheet is a pipe")
+        << map << "TXmap.wmf" << QStringLiteral("<?xml-stylesheet type=\"text/css\" href=\"{pipe}\"?>") << false;
+    QTest::newRow("a flag holding a drawing with an image naming a pipe")
+        << flag << "TXflag.wmf" << image.arg(QStringLiteral("{pipe}")) << false;
+    // A red dot written into the drawing as a data: address.
+    QTest::newRow("a map with a picture written into it")
+        << map << "TXmap.wmf"
+        << image.arg(QStringLiteral("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC"))
+        << true;
+}
+
+void TestBrokenFiles::aDrawingThatNamesAnotherFileIsRefusedAtOnce() {
+    QFETCH(QString, file);
+    QFETCH(QString, asked);
+    QFETCH(QString, inserted);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(PipeWatch::make(pipe));
+    inserted.replace(QStringLiteral("{pipe}"), pipe);
+    // The map's own drawing, as the flag's bytes too.
+    QByteArray drawing = contentFile(QStringLiteral("TXmap.svg"));
+    const qsizetype opened = drawing.indexOf('>', drawing.indexOf("<svg")) + 1;
+    QVERIFY(opened > 0);
+    drawing.insert(opened, inserted.toUtf8());
+    QFile out(dir.filePath(file));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(drawing);
+    out.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<QString> checked;
+    std::optional<QString> drawn;
+    {
+        const WorkingFolder running(dir.path());
+        QVERIFY(running.entered());
+        const PipeWatch watch(pipe);
+        checked = refusal([&] { plat::CheckPictures({dir.filePath(asked)}); });
+        drawn = refusal([&] { plat::LoadPicture(dir.filePath(asked), QSize(441, 289)); });
+        QVERIFY2(!watch.readerWasHeld(), "the drawing reader waited on the pipe until the test let it go");
+    }
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    const QString invalid = QStringLiteral("Invalid picture: ") + file;
+    QCOMPARE(checked.value_or(QString()), taken ? QString() : invalid);
+    QCOMPARE(drawn.value_or(QString()), taken ? QString() : invalid);
 }
 
 QTEST_GUILESS_MAIN(TestBrokenFiles)
