@@ -313,10 +313,12 @@ bool standsAlone(const QByteArray& bytes) {
     return !xml.hasError();
 }
 
-// Whether a picture of the size fits within what the raster decoder allocates for one.
+// Whether a picture of the size fits within what the raster decoder allocates for one (its limit
+// in megabytes; none when it is 0).
 bool allocatable(QSize size) {
     constexpr qint64 BytesPerPixel = 4;
-    return qint64(size.width()) * size.height() * BytesPerPixel <= qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    return limit == 0 || qint64(size.width()) * size.height() * BytesPerPixel <= limit;
 }
 
 // The drawing the bytes hold, read when it stands alone and its own size can be drawn; nothing
@@ -329,18 +331,16 @@ std::unique_ptr<QSvgRenderer> readDrawing(const QByteArray& bytes) {
     return renderer;
 }
 
-// Whether the bytes hold a whole picture: a drawing that stands alone, parsed to its end and of
-// some size, or a raster picture whose structure reaches its end within the file and whose every
-// pixel decodes.
-bool decodesWhole(const QString& file, const QByteArray& bytes) {
-    if (isDrawing(file)) return readDrawing(bytes) != nullptr;
-    return reachesItsEnd(rasterFormat(bytes), bytes) && !decodeRaster(bytes).isNull();
-}
-
 // The raster picture the bytes hold when it is whole; a null image otherwise.
 QImage wholeRaster(const QByteArray& bytes) {
     if (!reachesItsEnd(rasterFormat(bytes), bytes)) return {};
     return decodeRaster(bytes);
+}
+
+// Whether the bytes hold a whole picture, a drawing that stands alone or a whole raster picture.
+bool decodesWhole(const QString& file, const QByteArray& bytes) {
+    if (isDrawing(file)) return readDrawing(bytes) != nullptr;
+    return !wholeRaster(bytes).isNull();
 }
 
 QImage draw(QSvgRenderer& renderer, QSize targetPixels) {
