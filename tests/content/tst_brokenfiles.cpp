@@ -501,31 +501,35 @@ void TestBrokenFiles::aDrawingThatNamesAnotherFileIsRefusedAtOnce_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("inserted");  // put after the drawing's opening tag; {pipe}: the pipe's whole name
+    QTest::addColumn<bool>("utf16");  // the drawing written in UTF-16, where its words are not its bytes
     QTest::addColumn<bool>("taken");
     const QString map = QStringLiteral("TXmap.svg");
     const QString flag = QStringLiteral("TXflag.png");
     const QString image = QStringLiteral("<image x=\"0\" y=\"0\" width=\"900\" height=\"900\" xlink:href=\"%1\" "
                                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\"/>");
-    QTest::newRow("a map with an image naming a pipe") << map << "TXmap.wmf" << image.arg(QStringLiteral("{pipe}")) << false;
+    QTest::newRow("a map with an image naming a pipe") << map << "TXmap.wmf" << image.arg(QStringLiteral("{pipe}")) << false << false;
     QTest::newRow("a map with an image naming a pipe beside the working folder")
-        << map << "TXmap.wmf" << image.arg(QStringLiteral("pipe")) << false;
+        << map << "TXmap.wmf" << image.arg(QStringLiteral("pipe")) << false << false;
     QTest::newRow("a map with an image naming a pipe, in other letters")
-        << map << "TXmap.wmf" << image.arg(QStringLiteral(" &#x2F;{pipe} ")) << false;
+        << map << "TXmap.wmf" << image.arg(QStringLiteral(" &#x2F;{pipe} ")) << false << false;
     QTest::newRow("a map whose style sheet is a pipe")
-        << map << "TXmap.wmf" << QStringLiteral("<?xml-stylesheet type=\"text/css\" href=\"{pipe}\"?>") << false;
+        << map << "TXmap.wmf" << QStringLiteral("<?xml-stylesheet type=\"text/css\" href=\"{pipe}\"?>") << false << false;
+    QTest::newRow("a map in UTF-16 with an image naming a pipe")
+        << map << "TXmap.wmf" << image.arg(QStringLiteral("{pipe}")) << true << false;
     QTest::newRow("a flag holding a drawing with an image naming a pipe")
-        << flag << "TXflag.wmf" << image.arg(QStringLiteral("{pipe}")) << false;
+        << flag << "TXflag.wmf" << image.arg(QStringLiteral("{pipe}")) << false << false;
     // A red dot written into the drawing as a data: address.
     QTest::newRow("a map with a picture written into it")
         << map << "TXmap.wmf"
         << image.arg(QStringLiteral("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC"))
-        << true;
+        << false << true;
 }
 
 void TestBrokenFiles::aDrawingThatNamesAnotherFileIsRefusedAtOnce() {
     QFETCH(QString, file);
     QFETCH(QString, asked);
     QFETCH(QString, inserted);
+    QFETCH(bool, utf16);
     QFETCH(bool, taken);
     QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("pipe"));
@@ -536,6 +540,10 @@ void TestBrokenFiles::aDrawingThatNamesAnotherFileIsRefusedAtOnce() {
     const qsizetype opened = drawing.indexOf('>', drawing.indexOf("<svg")) + 1;
     QVERIFY(opened > 0);
     drawing.insert(opened, inserted.toUtf8());
+    if (utf16) {
+        const QString text = QString::fromUtf8(drawing).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+        drawing = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    }
     QFile out(dir.filePath(file));
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(drawing);
