@@ -129,6 +129,19 @@ bool openRegularFile(QFile& file, const QString& path) {
     return true;
 }
 
+QByteArray readRegularFile(const QString& path, qint64 byteLimit) {
+    const QString resolved = resolvePath(path);
+    const QString name = messageFileName(path);
+    QFile file;
+    if (!openRegularFile(file, resolved)) failToOpen(name, resolved);
+    const auto tooLarge = [&] { return RuntimeError(err::FileTooLarge, fileTooLargeMessage(name, byteLimit)); };
+    if (file.size() > byteLimit) throw tooLarge();
+    // Measured again on what is read: the file may have grown since its size was asked.
+    QByteArray bytes = file.read(byteLimit + 1);
+    if (bytes.size() > byteLimit) throw tooLarge();
+    return bytes;
+}
+
 QString fromWin1252(const QByteArray& bytes) {
     QString text;
     text.reserve(bytes.size());

@@ -23,6 +23,13 @@ namespace plat {
 // regular file or it cannot be opened; the caller names the file in its own message.
 bool openRegularFile(QFile& file, const QString& path);
 
+// The whole of a regular file (the name found through resolvePath, opened by openRegularFile)
+// no larger than byteLimit bytes. A larger file is refused unread. Throws a RuntimeError naming
+// the file by its name alone: err::FileNotFound "File not found: x" when nothing has the name,
+// err::PathFileAccess "Cannot open file x" for a folder, a named pipe or a device in its place
+// or a file that cannot be opened, err::FileTooLarge (fileTooLargeMessage) for one over the limit.
+QByteArray readRegularFile(const QString& path, qint64 byteLimit);
+
 // The longest text a text box holds (one without a MaxLength of its own): a reader of a file
 // written from boxes makes room for it.
 constexpr int LongestBoxText = 32767;

@@ -5,11 +5,13 @@
 #include "Form.h"
 #include "MessageText.h"
 #include "Paths.h"
+#include "Picture.h"
 #include "RuntimeError.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -42,6 +44,62 @@ QString windowTitleFor(const QString& topicTitle) {
     return helpTitle() + QStringLiteral(" - ") + topicTitle;
 }
 
+// The picture a help page names, as a file of the folder (the help file's own, the program
+// folder): a plain relative name ("keys.png", "pictures/keys.png"), without a scheme or a host,
+// that does not climb out with "..", of a file that lies inside the folder and not elsewhere
+// through a link. Empty for any other name.
+QString pictureInFolder(const QString& folder, const QUrl& name) {
+    if (!name.scheme().isEmpty() || !name.authority().isEmpty() || name.hasQuery()) return {};
+    const QString path = name.path(QUrl::FullyDecoded).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return {};
+    const QString inside = QFileInfo(folder).canonicalFilePath();
+    const QString file = QFileInfo(resolvePath(folder + QLatin1Char('/') + path)).canonicalFilePath();
+    if (inside.isEmpty() || !file.startsWith(inside + QLatin1Char('/'))) return {};
+    return file;
+}
+
+// What a page's reader is given for a name the help does not serve: for a picture one clear
+// pixel, so nothing shows, and for a style sheet or a page no text. Something must be given for
+// every name, since Qt's page reader given nothing opens the name itself: a named pipe it waits
+// on for ever, a device it reads without end.
+QVariant nothingFor(int type) {
+    if (type != QTextDocument::ImageResource) return QString();
+    QImage nothing(1, 1, QImage::Format_ARGB32);
+    nothing.fill(Qt::transparent);
+    return nothing;
+}
+
+// The page's browser, which reads what a page names itself: a picture of the folder as every
+// picture is read (LoadPicture: a regular file within the picture size limit, whole), and
+// nothing else.
+class HelpBrowser : public QTextBrowser {
+public:
+    explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
+
+    void setFolder(const QString& folder) { folder_ = folder; }
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QString file = type == QTextDocument::ImageResource ? pictureInFolder(folder_, name) : QString();
+        if (!file.isEmpty()) {
+            try {
+                return LoadPicture(file);
+            } catch (const RuntimeError&) {
+            }
+        }
+        return nothingFor(type);
+    }
+
+private:
+    QString folder_;
+};
+
+// A document that reads nothing its text names, through which a heading's text is taken.
+class TextOnly : public QTextDocument {
+public:
+    QVariant loadResource(int type, const QUrl&) override { return nothingFor(type); }
+};
+
 class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -51,7 +109,7 @@ public:
         resize(560, 480);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        browser_ = new QTextBrowser(this);
+        browser_ = new HelpBrowser(this);
         browser_->setOpenLinks(false);
         layout->addWidget(browser_);
         connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
@@ -61,6 +119,7 @@ public:
 
     void load(const QString& file) {
         file_ = file;
+        browser_->setFolder(QFileInfo(resolvePath(file)).absolutePath());
         problem_.clear();
         damaged_ = false;
         try {
@@ -119,7 +178,7 @@ private:
         return QStringLiteral("<p><a href=\"topic:contents\">Back to the contents</a></p>");
     }
 
-    QTextBrowser* browser_;
+    HelpBrowser* browser_;
     QPointer<QWidget> workWindow_;
     QString file_;
     QString problem_;  // why the file gave no topics
@@ -168,15 +227,8 @@ void show(const QString& file, const QString& key) {
 }  // namespace
 
 QList<HelpTopic> readHelpFile(const QString& path) {
-    const QString resolved = resolvePath(path);
     const QString name = messageFileName(path);
-    QFile file;
-    if (!openRegularFile(file, resolved)) {
-        if (!QFile::exists(resolved)) throw RuntimeError(err::FileNotFound, QStringLiteral("File not found: %1").arg(name));
-        throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot open file %1").arg(name));
-    }
-    if (file.size() > HelpFileLimit) throw RuntimeError(err::FileTooLarge, fileTooLargeMessage(path, HelpFileLimit));
-    QString text = QString::fromUtf8(file.read(HelpFileLimit));
+    QString text = QString::fromUtf8(readRegularFile(path, HelpFileLimit));
     // Cut short, the file would lose its last topics, and a topic asked for would seem never
     // written.
     static const QRegularExpression end(QStringLiteral("<!--\\s*help-end\\s*-->\\s*$"));
@@ -188,6 +240,7 @@ QList<HelpTopic> readHelpFile(const QString& path) {
         QStringLiteral("<!--\\s*help-context:\\s*([A-Za-z0-9]{1,%1})\\s*-->").arg(HelpKeyLength));
     static const QRegularExpression heading(QStringLiteral("<h1>(.*?)</h1>"),
                                             QRegularExpression::DotMatchesEverythingOption);
+    const TextOnly textOnly;
     QList<HelpTopic> topics;
     auto matches = marker.globalMatch(text);
     QList<QRegularExpressionMatch> found;
@@ -200,7 +253,8 @@ QList<HelpTopic> readHelpFile(const QString& path) {
         const qsizetype end = i + 1 < found.size() ? found[i + 1].capturedStart() : text.size();
         topic.html = text.mid(start, end - start).trimmed();
         const auto title = heading.match(topic.html);
-        if (title.hasMatch()) topic.title = oneLine(QTextDocumentFragment::fromHtml(title.captured(1)).toPlainText());
+        if (title.hasMatch())
+            topic.title = oneLine(QTextDocumentFragment::fromHtml(title.captured(1), &textOnly).toPlainText());
         topics.append(topic);
     }
     return topics;

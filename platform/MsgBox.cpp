@@ -58,6 +58,9 @@ QString shownText(QString text) {
 int showOnScreen(const MsgBoxCall& call) {
     QMessageBox box(iconFor(call.flags), call.title, shownText(call.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // As it is written: a message quotes a file's text, which read as a page could name a
+    // picture the box would open, a named pipe or a device too.
+    box.setTextFormat(Qt::PlainText);
     const std::vector<int> answers = answersFor(call.flags);
     std::vector<QPushButton*> buttons;
     for (int answer : answers) buttons.push_back(box.addButton(captionFor(answer), QMessageBox::AcceptRole));

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThread>
+#include <QXmlStreamReader>
 #include <QtEndian>
 #include <condition_variable>
 #include <map>
@@ -120,23 +121,34 @@ QString missingFileName(const QString& name) {
     return names.first();
 }
 
-// The file that serves the name; RuntimeError 53 naming the file that should when there is none.
+// What stands under one of the names that may serve a picture without being a regular file (a
+// folder, a named pipe, a device); empty when nothing does.
+QString entryInPlace(const QString& name) {
+    if (isResource(name)) return {};
+    for (const QString& path : servingNames(name)) {
+        const QString resolved = resolvePath(path);
+        if (QFileInfo::exists(resolved)) return resolved;
+    }
+    return {};
+}
+
+// The file that serves the name. RuntimeError 75 naming what stands in its place when that is no
+// regular file, and 53 naming the file that should serve it when there is nothing.
 QString existingPictureFile(const QString& name) {
     const QString file = pictureFile(name);
-    if (file.isEmpty())
-        throw RuntimeError(err::FileNotFound,
-                           QStringLiteral("File not found: ") + messageFileName(missingFileName(name)));
-    return file;
+    if (!file.isEmpty()) return file;
+    const QString inPlace = entryInPlace(name);
+    if (!inPlace.isEmpty())
+        throw RuntimeError(err::PathFileAccess, QStringLiteral("Cannot open file ") + messageFileName(inPlace));
+    throw RuntimeError(err::FileNotFound, QStringLiteral("File not found: ") + messageFileName(missingFileName(name)));
 }
 
 [[noreturn]] void failInvalid(const QString& file) {
     throw RuntimeError(InvalidPicture, QStringLiteral("Invalid picture: ") + messageFileName(file));
 }
 
-QByteArray bytesOf(const QString& file) {
-    QFile bytes;
-    return openRegularFile(bytes, file) ? bytes.readAll() : QByteArray();
-}
+// The picture file's bytes, within PictureFileLimit (readRegularFile's errors).
+QByteArray bytesOf(const QString& file) { return readRegularFile(file, PictureFileLimit); }
 
 // The format the first bytes of a picture name, of those Qt reads; empty for any other.
 QByteArray rasterFormat(const QByteArray& bytes) {
@@ -159,6 +171,10 @@ QImage decodeRaster(const QByteArray& bytes) {
     if (!format.isEmpty()) {
         reader.setFormat(format);
         reader.setAutoDetectImageFormat(false);
+    } else if (reader.format().startsWith("svg")) {
+        // A drawing under a raster picture's name would be drawn by the drawing reader, which
+        // opens what the drawing names: drawings are read by their own names only.
+        return {};
     }
     return reader.read();
 }
@@ -282,29 +298,85 @@ bool reachesItsEnd(const QByteArray& format, const QByteArray& bytes) {
     return true;
 }
 
-// Whether the file reads as a whole picture: a drawing parsed to its end and of some size, or a
-// raster picture whose structure reaches its end within the file and whose every pixel decodes.
-bool decodesWhole(const QString& file) {
-    const QByteArray bytes = bytesOf(file);
-    if (hasSuffix(file, QStringLiteral(".svg"))) {
-        const QSvgRenderer renderer(bytes);
-        return renderer.isValid() && !renderer.defaultSize().isEmpty();
+bool isDrawing(const QString& file) { return hasSuffix(file, QStringLiteral(".svg")); }
+
+// Whether a drawing's bytes plainly name no other file, seen without parsing them (at a sixth of
+// the cost): read as UTF-8 (no NUL byte, no other encoding declared), with no processing
+// instruction after the XML declaration, no "<!" (a document type could declare markup) and no
+// "image" in any letters. The drawings the program ships are seen so.
+bool plainlyStandsAlone(const QByteArray& bytes) {
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (bytes.mid(start, 5) == "<?xml") {
+        const qsizetype end = bytes.indexOf("?>", start);
+        if (end < 0) return false;
+        const QByteArray declaration = bytes.mid(start, end - start).toLower();
+        const qsizetype encoding = declaration.indexOf("encoding");
+        if (encoding >= 0) {
+            const QByteArray value = declaration.mid(encoding + 8).replace(' ', "").replace('\'', '"');
+            if (!value.startsWith("=\"utf-8\"")) return false;
+        }
+        start = end + 2;
     }
-    return reachesItsEnd(rasterFormat(bytes), bytes) && !decodeRaster(bytes).isNull();
+    const QByteArray rest = bytes.mid(start).toLower();
+    return !rest.contains('\0') && !rest.contains("<?") && !rest.contains("<!") && !rest.contains("image");
 }
 
-QByteArray sha1OfFile(const QString& file) {
-    QFile bytes;
-    if (!openRegularFile(bytes, file)) return {};
-    QCryptographicHash sha1(QCryptographicHash::Sha1);
-    sha1.addData(&bytes);
-    return sha1.result();
+// Whether a drawing's bytes stand alone, naming no other file. The drawing reader opens the file
+// an <image> names by its xlink:href (as an absolute name, or beside the program's working
+// folder) and the style sheet a processing instruction names, and waits on a named pipe for
+// ever; a picture written into the drawing (a data: URL) is read from the drawing itself. A
+// compressed drawing is unpacked by the reader, out of sight of this look, and a drawing that
+// does not parse is no drawing.
+bool standsAlone(const QByteArray& bytes) {
+    if (bytes.startsWith("\x1f\x8b")) return false;
+    if (plainlyStandsAlone(bytes)) return true;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::ProcessingInstruction) return false;
+        if (token != QXmlStreamReader::StartElement || xml.name().compare(u"image", Qt::CaseInsensitive) != 0) continue;
+        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+            if (attribute.name().compare(u"href", Qt::CaseInsensitive) == 0 &&
+                !attribute.value().trimmed().startsWith(u"data:", Qt::CaseInsensitive))
+                return false;
+        }
+    }
+    return !xml.hasError();
+}
+
+// Whether a picture of the size fits within what the raster decoder allocates for one (its limit
+// in megabytes; none when it is 0).
+bool allocatable(QSize size) {
+    constexpr qint64 BytesPerPixel = 4;
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    return limit == 0 || qint64(size.width()) * size.height() * BytesPerPixel <= limit;
+}
+
+// The drawing the bytes hold, read when it stands alone and its own size can be drawn; nothing
+// otherwise.
+std::unique_ptr<QSvgRenderer> readDrawing(const QByteArray& bytes) {
+    if (!standsAlone(bytes)) return nullptr;
+    auto renderer = std::make_unique<QSvgRenderer>(bytes);
+    const QSize size = renderer->defaultSize();
+    if (!renderer->isValid() || size.isEmpty() || !allocatable(size)) return nullptr;
+    return renderer;
+}
+
+// The raster picture the bytes hold when it is whole; a null image otherwise.
+QImage wholeRaster(const QByteArray& bytes) {
+    if (!reachesItsEnd(rasterFormat(bytes), bytes)) return {};
+    return decodeRaster(bytes);
+}
+
+// Whether the bytes hold a whole picture, a drawing that stands alone or a whole raster picture.
+bool decodesWhole(const QString& file, const QByteArray& bytes) {
+    if (isDrawing(file)) return readDrawing(bytes) != nullptr;
+    return !wholeRaster(bytes).isNull();
 }
 
 QImage draw(QSvgRenderer& renderer, QSize targetPixels) {
-    if (!renderer.isValid()) return {};
     const QSize size = targetPixels.isEmpty() ? renderer.defaultSize() : targetPixels;
-    if (size.isEmpty()) return {};
+    if (size.isEmpty() || !allocatable(size)) return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -312,9 +384,9 @@ QImage draw(QSvgRenderer& renderer, QSize targetPixels) {
     return image;
 }
 
-QImage renderDrawing(const QString& file, QSize targetPixels) {
-    QSvgRenderer renderer(bytesOf(file));
-    return draw(renderer, targetPixels);
+QImage renderDrawing(const QByteArray& bytes, QSize targetPixels) {
+    const std::unique_ptr<QSvgRenderer> renderer = readDrawing(bytes);
+    return renderer ? draw(*renderer, targetPixels) : QImage();
 }
 
 // Reads the drawings on a thread of its own from the moment it starts, draws them once the
@@ -367,13 +439,22 @@ public:
     }
 
 private:
+    // The drawing read from its file; nothing when it cannot be read, which LoadPicture then
+    // says as it reads it again.
+    static std::unique_ptr<QSvgRenderer> preparedDrawing(const QString& path) {
+        try {
+            return readDrawing(bytesOf(path));
+        } catch (const RuntimeError&) {
+            return nullptr;
+        }
+    }
+
     void prepare() {
         std::vector<std::unique_ptr<QSvgRenderer>> read;
         for (const Drawing& drawing : drawings_) {
             // Found without asking the application for its folder: it does not exist yet.
-            const bool readable = hasSuffix(drawing.path, QStringLiteral(".svg")) &&
-                                  (isResource(drawing.path) || QDir::isAbsolutePath(drawing.path));
-            read.push_back(readable ? std::make_unique<QSvgRenderer>(bytesOf(drawing.path)) : nullptr);
+            const bool readable = isDrawing(drawing.path) && (isResource(drawing.path) || QDir::isAbsolutePath(drawing.path));
+            read.push_back(readable ? preparedDrawing(drawing.path) : nullptr);
         }
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return drawingAllowed_ || abandoned_; });
@@ -414,8 +495,8 @@ void DrawPreparedDrawings() { preparer().allowDrawing(); }
 QImage LoadPicture(const QString& path, QSize targetPixels) {
     if (std::optional<QImage> prepared = preparer().take(path, targetPixels)) return *prepared;
     const QString file = existingPictureFile(path);
-    const QImage image = hasSuffix(file, QStringLiteral(".svg")) ? renderDrawing(file, targetPixels)
-                                                                 : decodeRaster(bytesOf(file));
+    const QByteArray bytes = bytesOf(file);
+    const QImage image = isDrawing(file) ? renderDrawing(bytes, targetPixels) : wholeRaster(bytes);
     if (image.isNull()) failInvalid(file);
     return image;
 }
@@ -430,9 +511,10 @@ void CheckPictures(const QStringList& paths) {
             list = lists.emplace(info.path(), isResource(file) ? PictureList() : PictureList(info.path())).first;
         // The list is a fast path only: a picture changed since the build (a flag's new design,
         // a picture saved again by an image tool) is as good as the one shipped when it is whole.
+        const QByteArray bytes = bytesOf(file);
         const QByteArray listed = list->second.sha1Of(info.fileName());
-        const bool asShipped = !listed.isEmpty() && sha1OfFile(file) == listed;
-        if (!asShipped && !decodesWhole(file)) failInvalid(file);
+        const bool asShipped = !listed.isEmpty() && QCryptographicHash::hash(bytes, QCryptographicHash::Sha1) == listed;
+        if (!asShipped && !decodesWhole(file, bytes)) failInvalid(file);
     }
 }
 

@@ -18,20 +18,38 @@
 
 namespace plat {
 
-// The picture the name denotes, drawn at targetPixels when it is a drawing (SVG). Throws
-// RuntimeError 53 (file not found) when there is no such picture, 481 when it cannot be read;
-// either names the file by its name alone.
+// The largest picture file read: ten times the largest picture the program ships (the world
+// map, world.svg, 378 KB; the largest in the program folder, a state's map, is 73 KB), room for a
+// teacher's own flag or portrait. A larger file is refused at once, unread: "File TXmap.svg is
+// too large (more than 4194304 bytes)" (RuntimeError 7).
+constexpr qint64 PictureFileLimit = 4 * 1024 * 1024;
+
+// Every picture is read by one rule, whether it is shown or only checked:
+// - only a regular file is read (openRegularFile): a folder, a named pipe or a device in a
+//   picture's place is RuntimeError 75, "Cannot open file TXflag.png"; no file at all is 53,
+//   "File not found: TXflag.png"; a file over PictureFileLimit is 7;
+// - a picture is taken only when it is whole: its structure read to its end within the file (a
+//   GIF's trailer, a PNG's last chunk, a JPEG's end marker, a bitmap's rows, a drawing's closing
+//   tag) and every pixel decoded, else it is 481, "Invalid picture: TXflag.png";
+// - a drawing (SVG) is read from its bytes alone: one that names another file (an <image> not
+//   written into the drawing as a data: URL, a style sheet by a processing instruction) or is
+//   compressed (so that what it names cannot be seen) is refused as invalid, since the drawing
+//   reader would open what it names itself, a named pipe too, and wait on it for ever; bytes
+//   under a raster picture's name that hold a drawing are refused the same way;
+// - a drawing is drawn only at a size whose pixels the raster decoder would also allocate.
+
+// The picture the name denotes, drawn at targetPixels when it is a drawing (SVG). Throws as said
+// above, naming the file by its name alone.
 QImage LoadPicture(const QString& path, QSize targetPixels = {});
 
 // Whether each picture is there whole, without drawing it; throws as LoadPicture does for the
 // first that is missing or damaged. A picture with the SHA-1 that the folder's picture list
 // ("pictures.sha1", which the build writes into the program folder) records for it is the one
 // shipped, which reading its bytes once shows at a small part of the cost of drawing it; any
-// other (changed since, or not listed) is decoded whole: its structure read to its end (a
-// GIF's trailer, a PNG's last chunk, a JPEG's end marker, a bitmap's rows, a drawing's closing
-// tag) and every pixel decoded at the size its header gives, and only a picture cut short or
-// undecodable is refused. The list is read once for all the pictures of its folder, and one
-// larger than it can be is refused (RuntimeError 7). Only regular files are read.
+// other (changed since, or not listed) is decoded whole by the rule above, every pixel at the
+// size its header gives, and only a picture cut short or undecodable is refused. The list is
+// read once for all the pictures of its folder, and one larger than it can be is refused
+// (RuntimeError 7); a list that is not a regular file is no list.
 void CheckPictures(const QStringList& paths);
 void CheckPicture(const QString& path);
 

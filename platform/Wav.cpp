@@ -2,18 +2,12 @@
 
 #include "Files.h"
 #include "MessageText.h"
-#include "Paths.h"
-
-#include <QFile>
+#include "RuntimeError.h"
 
 namespace plat {
 namespace {
 
 constexpr quint16 FormatPcm = 1;
-// The sample rates real sounds are recorded at, from the slowest speech recordings to studio
-// sound. A header outside them is broken: at 1 Hz a short beep would last for hours.
-constexpr quint32 LowestRate = 4000;
-constexpr quint32 HighestRate = 192000;
 constexpr quint16 FormatExtensible = 0xFFFE;
 
 quint16 le16(const QByteArray& b, qsizetype at) {
@@ -41,7 +35,7 @@ QString readFormat(const QByteArray& body, WavSound& sound) {
     sound.bitsPerSample = le16(body, 14);
     if (sound.channels != 1 && sound.channels != 2) return QStringLiteral("%1 channels").arg(sound.channels);
     if (sound.bitsPerSample != 8 && sound.bitsPerSample != 16) return QStringLiteral("%1-bit samples").arg(sound.bitsPerSample);
-    if (rate < LowestRate || rate > HighestRate) return QStringLiteral("a sample rate of %1 Hz").arg(rate);
+    if (rate < WavLowestRate || rate > WavHighestRate) return QStringLiteral("a sample rate of %1 Hz").arg(rate);
     sound.sampleRate = static_cast<int>(rate);
     // The frame size and the bytes per second follow from the rest; a header whose sizes
     // disagree with them is not a sound's.
@@ -89,16 +83,14 @@ std::optional<WavSound> parseWav(const QByteArray& bytes, QString* error) {
 }
 
 std::optional<WavSound> readWavFile(const QString& path, QString* error) {
-    const QString resolved = resolvePath(path);
-    QFile file;
-    if (!openRegularFile(file, resolved)) {
-        const QString name = messageFileName(path);
-        return failure(error, QFile::exists(resolved) ? QStringLiteral("Cannot open file %1").arg(name)
-                                                      : QStringLiteral("File not found: %1").arg(name));
+    QByteArray bytes;
+    try {
+        bytes = readRegularFile(path, WavFileLimit);
+    } catch (const RuntimeError& refused) {
+        return failure(error, refused.description());
     }
-    if (file.size() > WavFileLimit) return failure(error, fileTooLargeMessage(path, WavFileLimit));
     QString why;
-    std::optional<WavSound> sound = parseWav(file.read(WavFileLimit), &why);
+    std::optional<WavSound> sound = parseWav(bytes, &why);
     if (!sound) return failure(error, messageFileName(path) + QStringLiteral(": ") + why);
     if (sound->durationMs() > WavLengthLimitMs)
         return failure(error, QStringLiteral("File %1 is too long (more than %2 seconds)")

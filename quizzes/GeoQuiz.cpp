@@ -117,13 +117,7 @@ int GeoLookup::Place_At(double x, double y) const {
 
 GeoLookup loadGeoLookup(const QString& path, double mapWidth, double mapHeight, int records) {
     const QString file = plat::messageFileName(path);
-    QImage picture;
-    try {
-        picture = plat::LoadPicture(path);
-    } catch (const plat::RuntimeError&) {
-    }
-    if (picture.isNull())
-        throw plat::RuntimeError(plat::err::FileNotFound, QStringLiteral("%1: the picture cannot be read.").arg(file));
+    const QImage picture = plat::LoadPicture(path);
     const QSize size(qRound(mapWidth / LookupUnits), qRound(mapHeight / LookupUnits));
     if (picture.size() != size)
         throw plat::RuntimeError(plat::err::InvalidData, QStringLiteral("%1: %2 by %3 pixels, not %4 by %5.")

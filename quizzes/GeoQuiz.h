@@ -78,9 +78,11 @@ struct GeoLookup {
     int Place_At(double x, double y) const;
 };
 
-// Reads a map's lookup picture. A missing or unreadable picture, one whose size is not the
-// map's (in pixels of 15 map units), or a pixel naming a record above records (other than
-// GeoOtherLand) raises a plat::RuntimeError whose description names the file.
+// Reads a map's lookup picture, as every picture is read (plat::LoadPicture: a regular file
+// within the picture size limit, whole). A picture that is missing, no regular file, too large,
+// cut short or undecodable (with LoadPicture's message), one whose size is not the map's (in
+// pixels of 15 map units), or a pixel naming a record above records (other than GeoOtherLand)
+// raises a plat::RuntimeError whose description names the file.
 GeoLookup loadGeoLookup(const QString& path, double mapWidth, double mapHeight, int records);
 
 // The layout of usgeo.dat: 50 records of 15 values (6, 4, 3, 2); abbreviation, name and

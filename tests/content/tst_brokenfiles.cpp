@@ -1,7 +1,8 @@
 // Every reader of a file that a teacher may edit by hand or a broken copy may replace, met
-// with the worst such a file holds: one field of 10 MB, binary garbage, a file of 50 MB. Each
-// case says whether the reader takes the file or refuses it, and with which message: a
-// refusal comes at once, short, printable, naming the file by its name alone.
+// with the worst such a file holds: one field of 10 MB, binary garbage, a file of 50 MB, a
+// picture of 100 MB or a sparse one of 1 GB, a named pipe or a folder in its place, a drawing
+// naming another file. Each case says whether the reader takes the file or refuses it, and with
+// which message: a refusal comes at once, short, printable, naming the file by its name alone.
 
 #include "CalData.h"
 #include "GeoQuiz.h"
@@ -19,6 +20,7 @@
 #include "WGeoQuiz.h"
 #include "Wav.h"
 #include "WaveHeader.h"
+#include "WorkingFolder.h"
 
 #include <QFileInfo>
 #include <QDir>
@@ -28,8 +30,10 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -84,6 +88,13 @@ const QMap<QString, Reader>& readers() {
         {QStringLiteral("TXmap.svg"), [](const QString& p) { return pictureRefusal(p, QStringLiteral("TXmap.wmf")); }},
         {QStringLiteral("presi002.gif"),
          [](const QString& p) { return refusal([&] { plat::LoadPicture(p); }); }},
+        // The maps' lookup pictures, read as the geography windows open.
+        {QStringLiteral("usplaces.png"),
+         [](const QString& p) { return refusal([&] { loadGeoLookup(p, UsMapWidth, UsMapHeight, UsGeoLayout().Records); }); }},
+        {QStringLiteral("wplaces.png"),
+         [](const QString& p) {
+             return refusal([&] { loadGeoLookup(p, WorldMapWidth, WorldMapHeight, WorldGeoLayout().Records); });
+         }},
     };
     return all;
 }
@@ -94,6 +105,18 @@ QByteArray contentFile(const QString& name) {
                                                                 : QStringLiteral("content/") + name;
     QFile file(QStringLiteral(LUMBREL_SOURCE_DIR "/") + source);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The header of a sound that is whole and right, only long: a "50 MB file" (twenty minutes of
+// silence), "just within the size limit at 4 kHz" (half an hour), or seconds of it in CD
+// quality, 44.1 kHz stereo at 16 bits ("9.9 s in CD quality"), or at the fastest rate the
+// reader takes, 192 kHz stereo.
+QByteArray longSoundHeader(const QString& damage) {
+    if (damage == QLatin1String("50 MB file")) return waveHeader(22050, 16, 50 * 1024 * 1024 - 44);
+    if (damage == QLatin1String("just within the size limit at 4 kHz")) return waveHeader(4000, 8, plat::WavFileLimit - 44);
+    const quint32 rate = damage.contains(QLatin1String("192 kHz")) ? 192000 : 44100;
+    const double seconds = damage.section(QLatin1Char(' '), 0, 0).toDouble();
+    return waveHeader(rate, 16, static_cast<quint32>(std::lround(rate * seconds)) * 4, 2);
 }
 
 // The bytes of each kind of damage, written in pieces so that no test holds 50 MB at once.
@@ -110,17 +133,26 @@ void writeDamaged(const QString& path, const QString& name, const QString& damag
         QByteArray garbage(64 * 1024, '\0');
         for (char& byte : garbage) byte = static_cast<char>(random.bounded(256));
         out.write(garbage);
-    } else if (damage == QLatin1String("cut in half")) {
-        // The file as the build lays it out, its second half lost.
+    } else if (damage == QLatin1String("cut in half") || damage == QLatin1String("cut by one byte")) {
+        // The file as the build lays it out, its second half or its last byte lost.
         QFile built(QStringLiteral(LUMBREL_BUILT_PROGRAM "/") + name);
         QVERIFY(built.open(QIODevice::ReadOnly));
-        out.write(built.read(built.size() / 2));
+        out.write(built.read(damage == QLatin1String("cut in half") ? built.size() / 2 : built.size() - 1));
+    } else if (damage == QLatin1String("100 MB of random bytes")) {
+        QRandomGenerator random(43);
+        QByteArray piece(1024 * 1024, '\0');
+        for (int i = 0; i < 100; ++i) {
+            random.fillRange(reinterpret_cast<quint32*>(piece.data()), piece.size() / 4);
+            out.write(piece);
+        }
+    } else if (damage == QLatin1String("1 GB, sparse")) {
+        // The good file and then a gigabyte of zeros that take no room on the disk.
+        out.write(contentFile(name));
+        QVERIFY(out.resize(qint64(1) << 30));
     } else if (name.endsWith(QLatin1String(".wav"))) {
-        // A sound that is whole and right, only long: 50 MB, twenty minutes of silence; or just
-        // within the size limit at the slowest rate, 262 s of it.
-        const bool slow = damage == QLatin1String("262 s at 4 kHz");
-        const quint32 fileBytes = slow ? plat::WavFileLimit : 50 * 1024 * 1024;
-        out.write(slow ? waveHeader(4000, 8, fileBytes - 44) : waveHeader(22050, 16, fileBytes - 44));
+        const QByteArray header = longSoundHeader(damage);
+        out.write(header);
+        const qint64 fileBytes = header.size() + qFromLittleEndian<quint32>(header.constData() + 40);
         const QByteArray silence(1024 * 1024, '\0');
         while (out.size() < fileBytes) out.write(silence.left(fileBytes - out.size()));
     } else {
@@ -210,6 +242,8 @@ private slots:
     void picturesQuestionsShow();
     void notARegularFileIsRefusedAtOnce_data();
     void notARegularFileIsRefusedAtOnce();
+    void aDrawingThatNamesAnotherFileIsRefusedAtOnce_data();
+    void aDrawingThatNamesAnotherFileIsRefusedAtOnce();
 };
 
 void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage_data() {
@@ -263,8 +297,24 @@ void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage_data() {
     row("lumbrel.hlp", "cut in half", QStringLiteral("The help file lumbrel.hlp is damaged."));
     row("lumbrel.hlp", "50 MB file", QStringLiteral("File lumbrel.hlp is too large (more than 589824 bytes)"));
     row("uhoh.wav", "garbage bytes", QStringLiteral("uhoh.wav: not a RIFF/WAVE file"));
-    row("uhoh.wav", "50 MB file", QStringLiteral("File uhoh.wav is too large (more than 1048576 bytes)"));
-    row("uhoh.wav", "262 s at 4 kHz", QStringLiteral("File uhoh.wav is too long (more than 10 seconds)"));
+    row("uhoh.wav", "50 MB file", QStringLiteral("File uhoh.wav is too large (more than 7745536 bytes)"));
+    row("uhoh.wav", "just within the size limit at 4 kHz", QStringLiteral("File uhoh.wav is too long (more than 10 seconds)"));
+    // The length limit alone decides, whatever the quality: a sound within it is played.
+    row("uhoh.wav", "9.9 s in CD quality", takes);
+    row("uhoh.wav", "10.1 s in CD quality", QStringLiteral("File uhoh.wav is too long (more than 10 seconds)"));
+    row("uhoh.wav", "9.9 s at 192 kHz stereo", takes);
+    // A picture is refused unread past its limit, as the other files are.
+    const QString pictureTooLarge = QStringLiteral("File %1 is too large (more than 4194304 bytes)");
+    row("TXflag.png", "100 MB of random bytes", pictureTooLarge.arg(QStringLiteral("TXflag.png")));
+    row("TXmap.svg", "1 GB, sparse", pictureTooLarge.arg(QStringLiteral("TXmap.svg")));
+    row("presi002.gif", "100 MB of random bytes", pictureTooLarge.arg(QStringLiteral("presi002.gif")));
+    row("usplaces.png", "1 GB, sparse", pictureTooLarge.arg(QStringLiteral("usplaces.png")));
+    // The lookup pictures are read whole by the rule of every picture: a cut one is refused as
+    // a flag is, though a decoder alone would take it.
+    row("TXflag.png", "cut by one byte", QStringLiteral("Invalid picture: TXflag.png"));
+    row("usplaces.png", "cut by one byte", QStringLiteral("Invalid picture: usplaces.png"));
+    row("wplaces.png", "cut by one byte", QStringLiteral("Invalid picture: wplaces.png"));
+    row("usplaces.png", "cut in half", QStringLiteral("Invalid picture: usplaces.png"));
 }
 
 void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage() {
@@ -402,8 +452,9 @@ void TestBrokenFiles::picturesQuestionsShow() {
 }
 
 // A named pipe or a folder in place of each kind of file the program reads: each reader refuses
-// it at once with its usual message for a file it cannot use, naming the file, where opening the
-// pipe to read would have waited for ever for a writer. A picture list that is no file is no list.
+// it at once with the same message, naming the file, where opening the pipe to read would have
+// waited for ever for a writer; a picture too says what stands in its place, not that it is
+// missing. A picture list that is no file is no list.
 void TestBrokenFiles::notARegularFileIsRefusedAtOnce_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
@@ -412,11 +463,7 @@ void TestBrokenFiles::notARegularFileIsRefusedAtOnce_data() {
         const auto row = [&](const QString& name, const QString& message) {
             QTest::addRow("%s, %s", qPrintable(name), kind) << name << QString::fromLatin1(kind) << message;
         };
-        for (const QString& name : readers().keys()) {
-            const bool picture = name.endsWith(QLatin1String(".png")) || name.endsWith(QLatin1String(".svg")) ||
-                                 name.endsWith(QLatin1String(".gif"));
-            row(name, (picture ? QStringLiteral("File not found: %1") : QStringLiteral("Cannot open file %1")).arg(name));
-        }
+        for (const QString& name : readers().keys()) row(name, QStringLiteral("Cannot open file %1").arg(name));
         row(QStringLiteral("pictures.sha1"), QString());
     }
 }
@@ -442,6 +489,82 @@ void TestBrokenFiles::notARegularFileIsRefusedAtOnce() {
     const std::optional<QString> said = read(readPath);
     QVERIFY2(!watch.readerWasHeld(), "the reader waited on the pipe until the test let it go");
     QCOMPARE(said.value_or(QString()), message);
+}
+
+// A drawing names a file the drawing reader would open itself, a named pipe too, which it
+// would wait on for ever: a state's map with an <image> naming a pipe (by its whole name, or
+// by a name the reader looks for beside the working folder), or a style sheet that is a pipe; a
+// flag holding such a drawing in place of its picture. Checked as US Geography opens and drawn
+// as a question shows it, each is refused at once as the invalid picture it is, the pipe never
+// waited on. A picture written into the drawing itself is no other file, and the map is taken.
+void TestBrokenFiles::aDrawingThatNamesAnotherFileIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("inserted");  // put after the drawing's opening tag; {pipe}: the pipe's whole name
+    QTest::addColumn<bool>("utf16");  // the drawing written in UTF-16, where its words are not its bytes
+    QTest::addColumn<bool>("taken");
+    const QString map = QStringLiteral("TXmap.svg");
+    const QString flag = QStringLiteral("TXflag.png");
+    const QString image = QStringLiteral("<image x=\"0\" y=\"0\" width=\"900\" height=\"900\" xlink:href=\"%1\" "
+                                         "xmlns:xlink=\"http://www.w3.org/1999/xlink\"/>");
+    QTest::newRow("a map with an image naming a pipe") << map << "TXmap.wmf" << image.arg(QStringLiteral("{pipe}")) << false << false;
+    QTest::newRow("a map with an image naming a pipe beside the working folder")
+        << map << "TXmap.wmf" << image.arg(QStringLiteral("pipe")) << false << false;
+    QTest::newRow("a map with an image naming a pipe, in other letters")
+        << map << "TXmap.wmf" << image.arg(QStringLiteral(" &#x2F;{pipe} ")) << false << false;
+    QTest::newRow("a map whose style sheet is a pipe")
+        << map << "TXmap.wmf" << QStringLiteral("<?xml-stylesheet type=\"text/css\" href=\"{pipe}\"?>") << false << false;
+    QTest::newRow("a map in UTF-16 with an image naming a pipe")
+        << map << "TXmap.wmf" << image.arg(QStringLiteral("{pipe}")) << true << false;
+    QTest::newRow("a flag holding a drawing with an image naming a pipe")
+        << flag << "TXflag.wmf" << image.arg(QStringLiteral("{pipe}")) << false << false;
+    // A red dot written into the drawing as a data: address.
+    QTest::newRow("a map with a picture written into it")
+        << map << "TXmap.wmf"
+        << image.arg(QStringLiteral("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC"))
+        << false << true;
+}
+
+void TestBrokenFiles::aDrawingThatNamesAnotherFileIsRefusedAtOnce() {
+    QFETCH(QString, file);
+    QFETCH(QString, asked);
+    QFETCH(QString, inserted);
+    QFETCH(bool, utf16);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(PipeWatch::make(pipe));
+    inserted.replace(QStringLiteral("{pipe}"), pipe);
+    // The map's own drawing, as the flag's bytes too.
+    QByteArray drawing = contentFile(QStringLiteral("TXmap.svg"));
+    const qsizetype opened = drawing.indexOf('>', drawing.indexOf("<svg")) + 1;
+    QVERIFY(opened > 0);
+    drawing.insert(opened, inserted.toUtf8());
+    if (utf16) {
+        const QString text = QString::fromUtf8(drawing).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+        drawing = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    }
+    QFile out(dir.filePath(file));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(drawing);
+    out.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<QString> checked;
+    std::optional<QString> drawn;
+    {
+        const WorkingFolder running(dir.path());
+        QVERIFY(running.entered());
+        const PipeWatch watch(pipe);
+        checked = refusal([&] { plat::CheckPictures({dir.filePath(asked)}); });
+        drawn = refusal([&] { plat::LoadPicture(dir.filePath(asked), QSize(441, 289)); });
+        QVERIFY2(!watch.readerWasHeld(), "the drawing reader waited on the pipe until the test let it go");
+    }
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    const QString invalid = QStringLiteral("Invalid picture: ") + file;
+    QCOMPARE(checked.value_or(QString()), taken ? QString() : invalid);
+    QCOMPARE(drawn.value_or(QString()), taken ? QString() : invalid);
 }
 
 QTEST_GUILESS_MAIN(TestBrokenFiles)

@@ -1,19 +1,19 @@
 #pragma once
-// The 44-byte header of a whole, right wave file of mono PCM samples, for tests that need a
-// sound of a given length: the samples (dataBytes of them) follow it.
+// The 44-byte header of a whole, right wave file of PCM samples (mono unless told), for tests
+// that need a sound of a given length: the samples (dataBytes of them) follow it.
 
 #include <QByteArray>
 #include <QDataStream>
 
-inline QByteArray waveHeader(quint32 rate, quint16 bitsPerSample, quint32 dataBytes) {
-    const quint16 frameBytes = bitsPerSample / 8;
+inline QByteArray waveHeader(quint32 rate, quint16 bitsPerSample, quint32 dataBytes, quint16 channels = 1) {
+    const quint16 frameBytes = bitsPerSample / 8 * channels;
     QByteArray header;
     QDataStream stream(&header, QIODevice::WriteOnly);
     stream.setByteOrder(QDataStream::LittleEndian);
     stream.writeRawData("RIFF", 4);
     stream << quint32(36 + dataBytes);
     stream.writeRawData("WAVEfmt ", 8);
-    stream << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * frameBytes) << frameBytes
+    stream << quint32(16) << quint16(1) << channels << rate << quint32(rate * frameBytes) << frameBytes
            << bitsPerSample;
     stream.writeRawData("data", 4);
     stream << dataBytes;

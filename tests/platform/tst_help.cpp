@@ -1,15 +1,25 @@
-// The help window: the title of each page it shows, where it stands over a modal dialog, and
-// Escape.
+// The help window: the title of each page it shows, the pictures a page may show, where it
+// stands over a modal dialog, and Escape; and a message box, which shows a file's text as it is
+// written, never as a page naming pictures.
 
 #include "Controls.h"
 #include "Harness.h"
 #include "Help.h"
+#include "MsgBox.h"
+#include "MemoryWatch.h"
 #include "NamedPipe.h"
+#include "Picture.h"
+#include "WorkingFolder.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -39,6 +49,29 @@ public:
 // F1 where the keyboard is, as the child presses it.
 void pressF1() { Harness::pressKey(QApplication::focusWidget(), Qt::Key_F1); }
 
+// A red picture of 40 by 30 pixels, as a PNG.
+QByteArray redPicture() {
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The red pixels of a window as it is drawn.
+int redPixels(QWidget* window) {
+    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
+        }
+    return red;
+}
+
 }  // namespace
 
 class TestHelp : public QObject {
@@ -48,6 +81,9 @@ private slots:
     void titleNamesThePageShown();
     void unreadableHelpFileIsNamedAlone_data();
     void unreadableHelpFileIsNamedAlone();
+    void aPageShowsOnlyPicturesOfTheProgramFolder_data();
+    void aPageShowsOnlyPicturesOfTheProgramFolder();
+    void aMessageShowsAFilesTextAsItIsWritten();
     void helpFromAModalDialogStandsInFrontOfItAndEscapeClosesIt();
 };
 
@@ -135,6 +171,125 @@ void TestHelp::unreadableHelpFileIsNamedAlone() {
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(window->findChild<QTextBrowser*>()->toPlainText(), page);
+}
+
+// A page shows a picture of the program folder, named by a plain relative name, read as every
+// picture is. Whatever else a page names is left out, and the help opens at once: a named pipe
+// (which a reader would wait on for ever), a folder, a device (which a reader would read without
+// end), a picture outside the program folder however it is named (its whole name, "..", a link
+// in the folder, a file: address), a picture larger than any picture read, a style sheet, a
+// background; below the heading or in it, whose text the window's title takes. The program runs
+// from its folder here, where Qt's page reader would look for a relative name.
+void TestHelp::aPageShowsOnlyPicturesOfTheProgramFolder_data() {
+    QTest::addColumn<QString>("tag");  // {outside}: the folder beside the program's; {folder}: the program's
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("inHeading");  // the tag stands in the page's heading, not below it
+    QTest::newRow("a picture of the program folder") << "<img src=\"red.png\">" << true << false;
+    QTest::newRow("a picture in a folder of the program folder") << "<img src=\"pics/red.png\">" << true << false;
+    QTest::newRow("a named pipe") << "<img src=\"pipe.png\">" << false << false;
+    QTest::newRow("a folder") << "<img src=\"pics\">" << false << false;
+    QTest::newRow("/dev/zero") << "<img src=\"/dev/zero\">" << false << false;
+    QTest::newRow("a link in the folder to /dev/zero") << "<img src=\"zero.png\">" << false << false;
+    QTest::newRow("a picture outside, by its whole name") << "<img src=\"{outside}/red.png\">" << false << false;
+    QTest::newRow("a named pipe outside, by its whole name") << "<img src=\"{outside}/pipe.png\">" << false << false;
+    QTest::newRow("a picture outside, by ..") << "<img src=\"../{outsideName}/red.png\">" << false << false;
+    QTest::newRow("a link in the folder to a picture outside") << "<img src=\"away.png\">" << false << false;
+    QTest::newRow("the folder's picture by a file: address") << "<img src=\"file://{folder}/red.png\">" << false << false;
+    QTest::newRow("a picture larger than any picture read") << "<img src=\"big.png\">" << false << false;
+    QTest::newRow("a style sheet that is a named pipe") << "<link rel=\"stylesheet\" type=\"text/css\" href=\"pipe.png\"/>" << false << false;
+    QTest::newRow("a table's background that is a named pipe")
+        << "<table background=\"pipe.png\"><tr><td>In a table</td></tr></table>" << false << false;
+    QTest::newRow("a background picture outside") << "<p style=\"background-image: url({outside}/red.png)\">Red?</p>" << false << false;
+    QTest::newRow("a style sheet that is a named pipe, in the heading")
+        << "<link rel=\"stylesheet\" type=\"text/css\" href=\"pipe.png\"/>" << false << true;
+    QTest::newRow("a background that is a named pipe, in the heading")
+        << "<span style=\"background-image: url(pipe.png)\">!</span>" << false << true;
+}
+
+void TestHelp::aPageShowsOnlyPicturesOfTheProgramFolder() {
+    QFETCH(QString, tag);
+    QFETCH(bool, shown);
+    QFETCH(bool, inHeading);
+    Harness h;
+    QTemporaryDir outside;
+    const QString folder = h.folder();
+    const QByteArray red = redPicture();
+    h.writeFile(QStringLiteral("red.png"), red);
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("pics")));
+    h.writeFile(QStringLiteral("pics/red.png"), red);
+    QByteArray big = red;
+    big.resize(plat::PictureFileLimit + 1, '\0');  // a whole picture, and zeros after its end
+    h.writeFile(QStringLiteral("big.png"), big);
+    QFile outsideRed(outside.filePath(QStringLiteral("red.png")));
+    QVERIFY(outsideRed.open(QIODevice::WriteOnly));
+    outsideRed.write(red);
+    outsideRed.close();
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), h.file(QStringLiteral("zero.png"))));
+    QVERIFY(QFile::link(outsideRed.fileName(), h.file(QStringLiteral("away.png"))));
+    const QString pipe = h.file(QStringLiteral("pipe.png"));
+    const QString outsidePipe = outside.filePath(QStringLiteral("pipe.png"));
+    QVERIFY(PipeWatch::make(pipe));
+    QVERIFY(PipeWatch::make(outsidePipe));
+    tag.replace(QStringLiteral("{outsideName}"), QFileInfo(outside.path()).fileName())
+        .replace(QStringLiteral("{outside}"), outside.path())
+        .replace(QStringLiteral("{folder}"), folder);
+    const QString heading = inHeading ? QStringLiteral("Pictures") + tag : QStringLiteral("Pictures");
+    const QString page = inHeading ? QString() : tag;
+    h.writeFile(QStringLiteral("pictures.hlp"), QStringLiteral("<!-- help-context: 4 -->\n<h1>%1</h1><p>Before</p>%2<p>After</p>\n"
+                                                               "<!-- help-end -->\n")
+                                                    .arg(heading, page)
+                                                    .toUtf8());
+
+    QElapsedTimer clock;
+    clock.start();
+    int redShown = 0;
+    {
+        const WorkingFolder running(folder);
+        QVERIFY(running.entered());
+        const PipeWatch watch(pipe);
+        const PipeWatch outsideWatch(outsidePipe);
+        const MemoryWatch memory(512 << 20);
+        plat::Help::showTopic(h.file(QStringLiteral("pictures.hlp")), 4);
+        QWidget* window = plat::Help::window();
+        QVERIFY(window && window->isVisible());
+        redShown = redPixels(window);
+        QVERIFY2(!watch.readerWasHeld() && !outsideWatch.readerWasHeld(),
+                 "the help waited on the pipe until the test let it go");
+    }
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QVERIFY(plat::Help::window()->windowTitle().startsWith(QStringLiteral("Lumbrel Learning Help - Pictures")));
+    QVERIFY(plat::Help::window()->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("After")));
+    if (shown) QVERIFY2(redShown >= 40 * 30, qPrintable(QStringLiteral("%1 red pixels").arg(redShown)));
+    else QCOMPARE(redShown, 0);
+}
+
+// A message quotes a broken field of a file, which may be written as a page naming a picture:
+// the box shows the text, at once, and opens nothing it names (here a named pipe).
+void TestHelp::aMessageShowsAFilesTextAsItIsWritten() {
+    Harness h;
+    plat::setMsgBoxHandler({});  // the box itself, on the screen
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("p"));
+    QVERIFY(PipeWatch::make(pipe));
+    const QString text = QStringLiteral("Type mismatch: \"<img src=\"%1\">\" is not a number (file line.qgr)").arg(pipe);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QLatin1String("Type"))) shown = label->text();
+        }
+        Harness::pressKey(box, Qt::Key_Escape);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const PipeWatch watch(pipe);
+        plat::MsgBox(text, plat::mb::Critical);
+        QVERIFY2(!watch.readerWasHeld(), "the message box waited on the pipe until the test let it go");
+    }
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QCOMPARE(shown, text);
 }
 
 void TestHelp::helpFromAModalDialogStandsInFrontOfItAndEscapeClosesIt() {

@@ -112,6 +112,14 @@ private slots:
         write(QStringLiteral("broken.png"), "not a picture");
         save(QStringLiteral("exact.png"), Red, "PNG");
         write(QStringLiteral("EXACT.svg"), drawing(Blue));
+        // 20000 by 20000 pixels at its own size, 1.6 GB drawn.
+        write(QStringLiteral("huge.svg"), drawing(Red).replace("width=\"30\" height=\"15\"", "width=\"20000\" height=\"20000\""));
+        // drawing(Red) compressed by gzip, which the drawing reader unpacks: what a compressed
+        // drawing names cannot be seen before it is read.
+        write(QStringLiteral("packed.svg"),
+              QByteArray::fromHex("1f8b0800000000000203758c490e83300c00bf62993b368db854710efd4a9b4d0a508185797ed307701d"
+                                  "cd8c3fce0cd7d2d643b0a87e9f4466369a1bb73dd38399a91b08563f5a041d2394587351c16946386bb4"
+                                  "d7760932303886ce82dfe35bef82545b131c52ea67460afebf0f3f2f76108d86000000"));
     }
 
     void loads_data() {
@@ -151,17 +159,21 @@ private slots:
         QTest::newRow("missing picture") << QStringLiteral("nothere.gif") << plat::err::FileNotFound << "nothere.gif";
         QTest::newRow("metafile with no drawing") << QStringLiteral("nothere.wmf") << plat::err::FileNotFound
                                                   << "nothere.svg";
-        QTest::newRow("a folder is no picture") << QStringLiteral("Pics") << plat::err::FileNotFound << "Pics";
+        QTest::newRow("a folder is no picture") << QStringLiteral("Pics") << plat::err::PathFileAccess << "Pics";
         QTest::newRow("unreadable picture") << QStringLiteral("broken.bmp") << 481 << "broken.bmp";
         QTest::newRow("metafile served by an unreadable picture") << QStringLiteral("Broken.WMF") << 481 << "broken.png";
+        QTest::newRow("a drawing larger than the decoder takes a picture") << QStringLiteral("huge.svg") << 481
+                                                                           << "huge.svg";
+        QTest::newRow("a compressed drawing") << QStringLiteral("packed.svg") << 481 << "packed.svg";
     }
 
     void errors() {
         QFETCH(QString, name);
         QFETCH(int, number);
         QFETCH(QString, named);
-        const QString description =
-            number == plat::err::FileNotFound ? QStringLiteral("File not found: ") : QStringLiteral("Invalid picture: ");
+        const QString description = number == plat::err::FileNotFound     ? QStringLiteral("File not found: ")
+                                    : number == plat::err::PathFileAccess ? QStringLiteral("Cannot open file ")
+                                                                          : QStringLiteral("Invalid picture: ");
         try {
             plat::LoadPicture(folder.path() + QLatin1Char('/') + name);
             QFAIL("no error");

@@ -149,7 +149,7 @@ void TestSound::unplayableFilesPlayNothing_data() {
     // Whole and right, and within the size limit, but a sound played to its end would hold the
     // window as long as it lasts.
     QTest::newRow("a millisecond over the length limit") << silenceOf(plat::WavLengthLimitMs + 1) << QString();
-    QTest::newRow("just within the size limit, 262 s") << silenceOf((plat::WavFileLimit - 44) / 4) << QString();
+    QTest::newRow("just within the size limit, 32 minutes") << silenceOf((plat::WavFileLimit - 44) / 4) << QString();
 }
 
 void TestSound::unplayableFilesPlayNothing() {

@@ -185,7 +185,7 @@ void TestGeoQuiz::lookupPictures_data() {
     QTest::addColumn<QString>("problem");  // empty: read
     QTest::newRow("right") << QSize(4, 3) << 2 << true << "";
     QTest::newRow("land of no place") << QSize(4, 3) << GeoOtherLand << true << "";
-    QTest::newRow("missing") << QSize(4, 3) << 2 << false << "places.png: the picture cannot be read.";
+    QTest::newRow("missing") << QSize(4, 3) << 2 << false << "File not found: places.png";
     QTest::newRow("a pixel too wide") << QSize(5, 3) << 2 << true << "places.png: 5 by 3 pixels, not 4 by 3.";
     QTest::newRow("a record above the last") << QSize(4, 3) << 4 << true << "places.png: pixel 0, 0 names record 4 of 3.";
     QTest::newRow("the value below other land")
