@@ -4,32 +4,18 @@
 // the test process growing by more than the watch's bound ends the test at once with a message
 // saying so: the test fails instead of taking the machine's memory.
 
+#include "Watcher.h"
+
 #include <QtGlobal>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
-#include <thread>
 
 #include <unistd.h>
 
 class MemoryWatch {
 public:
     explicit MemoryWatch(long long boundBytes)
-        : bound_(boundBytes), start_(residentBytes()), watcher_([this] { watch(); }) {}
-
-    ~MemoryWatch() {
-        {
-            std::lock_guard lock(mutex_);
-            stopped_ = true;
-        }
-        stop_.notify_all();
-        watcher_.join();
-    }
-
-    MemoryWatch(const MemoryWatch&) = delete;
-    MemoryWatch& operator=(const MemoryWatch&) = delete;
+        : bound_(boundBytes), start_(residentBytes()), watcher_(std::chrono::milliseconds(0), [this] { check(); }) {}
 
     // The memory the process holds, in bytes (its resident pages).
     static long long residentBytes() {
@@ -43,18 +29,12 @@ public:
     }
 
 private:
-    void watch() {
-        std::unique_lock lock(mutex_);
-        while (!stop_.wait_for(lock, std::chrono::milliseconds(10), [this] { return stopped_; })) {
-            if (residentBytes() - start_ > bound_)
-                qFatal("The step took more than the %lld MB it may: a reader reads without end", bound_ >> 20);
-        }
+    void check() const {
+        if (residentBytes() - start_ > bound_)
+            qFatal("The step took more than the %lld MB it may: a reader reads without end", bound_ >> 20);
     }
 
     const long long bound_;
     const long long start_;
-    std::mutex mutex_;
-    std::condition_variable stop_;
-    bool stopped_ = false;
-    std::thread watcher_;  // last: it starts once the rest is made
+    Watcher watcher_;  // last: it starts once the rest is made
 };
