@@ -239,7 +239,8 @@ private slots:
 
 // Every printable key, typed into an empty box, puts in what the box's filter takes: the
 // letters, apostrophe and hyphen of a word a list file or Balloon Man's tiles hold, the digits
-// of a case number or an answer, the digits, point and minus of a number; a box whose text is
+// of a case number or an answer, the digits, point, minus and exponent (E or e; its sign comes
+// only after it) of a number; a box whose text is
 // written to a file takes every letter its code page has and a double quote as the apostrophe
 // a quoted field can hold. A refused key beeps where the box's filter beeps.
 void TestKeysToFiles::filtersTakeTheCharactersTheirUseCanHold_data() {
@@ -248,7 +249,7 @@ void TestKeysToFiles::filtersTakeTheCharactersTheirUseCanHold_data() {
     QTest::addColumn<bool>("beeps");
     const QString word = QStringLiteral("'-ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const QString digits = QStringLiteral("0123456789");
-    const QString number = QStringLiteral("-.") + digits;
+    const QString number = QStringLiteral("-.") + digits + QStringLiteral("Ee");
     QString inFile;
     for (const PrintableKey& key : everyPrintableKey()) inFile += key.text;
     inFile = charactersOf(inFile.remove(QLatin1Char('"')).remove(QString::fromUtf8("λ")).remove(QString::fromUtf8("Ł")));
