@@ -475,9 +475,24 @@ float singleValue(const QString& text) { return toSingle(plat::Val(text)).value_
 
 QString plainForm(float value) { return plat::plainNumber(value); }
 
-QString boxText(float value) { return plat::fittedNumberText(value, NumberLength); }
+QString boxText(float value) { return plat::boxNumberText(value, NumberLength); }
 
 float boxValue(float value) { return singleValue(boxText(value)); }
+
+bool numberBoxKey(int keyAscii, const QString& before, const QString& after, bool onePoint) {
+    constexpr int Backspace = 8;
+    const auto isExponent = [](QChar c) { return c == QLatin1Char('E') || c == QLatin1Char('e'); };
+    const auto isSign = [](QChar c) { return c == QLatin1Char('+') || c == QLatin1Char('-'); };
+    const QString text = before + after;
+    if (keyAscii == Backspace || (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-') return true;
+    const bool exponentBefore = std::any_of(before.begin(), before.end(), isExponent);
+    if (keyAscii == '.') return !exponentBefore && !(onePoint && text.contains(QLatin1Char('.')));
+    if (keyAscii == 'E' || keyAscii == 'e')
+        return std::none_of(text.begin(), text.end(), isExponent) && !after.contains(QLatin1Char('.'));
+    const bool signFollows = !after.isEmpty() && isSign(after.front());
+    if (keyAscii == '+') return !before.isEmpty() && isExponent(before.back()) && !signFollows;
+    return false;
+}
 
 int divisionsOf(const QString& text) {
     const double value = plat::Val(text);

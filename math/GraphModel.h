@@ -62,12 +62,19 @@ float singleValue(const QString& text);
 // The plain number form of a value: ".5", "-3", "2.25", "5E+07".
 QString plainForm(float value);
 // What a number box shows for a stored value: the shortest text, at most NumberLength
-// characters, that reads back to the same Single (".05", "1E+10", "123456790"). A value no
-// such text reads back to (only a file can give one, as 1.2345679E-20) shows as the nearest
-// that fits.
+// characters, that reads back to the same Single, in plain decimals wherever they fit (".05",
+// ".0000001", "123456790") and in exponent form only where they do not ("1E+10", "1.5E-20"),
+// in the characters numberBoxKey takes. A value no such text reads back to (only a file can
+// give one, as 1.2345679E-20) shows as the nearest that fits.
 QString boxText(float value);
 // The value as a number box holds it: the value itself, or the nearest a box can show.
 float boxValue(float value);
+// Whether a scale or value box takes a character typed at the caret, `before` and `after`
+// being its text on either side (a selection the key replaces left out): Backspace, digits and
+// minus signs anywhere; a point, but none after an exponent's E, and in a value box
+// (onePoint) only where the text holds none; E or e once, with no point after it; a plus sign
+// right after the E, before any sign. So a box takes again every character of what it shows.
+bool numberBoxKey(int keyAscii, const QString& before, const QString& after, bool onePoint);
 
 // The number of divisions a divisions text gives: rounded half to even, kept within 1 to 100.
 int divisionsOf(const QString& text);

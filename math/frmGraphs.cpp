@@ -56,8 +56,17 @@ QString badFileName(const QString& name) {
 
 bool isDigit(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 
-// The keys of a scale box: Backspace, digits, points and minus signs anywhere.
-bool scaleKey(int keyAscii) { return keyAscii == Backspace || isDigit(keyAscii) || keyAscii == '.' || keyAscii == '-'; }
+// The keys of the divisions box: Backspace, digits, points and minus signs anywhere.
+bool divisionsKey(int keyAscii) {
+    return keyAscii == Backspace || isDigit(keyAscii) || keyAscii == '.' || keyAscii == '-';
+}
+
+// Whether a scale or value box takes a key where its caret stands (graphs::numberBoxKey).
+bool numberKey(const plat::TextBox* box, int keyAscii, bool onePoint) {
+    const QString text = box->Text();
+    const int at = box->SelStart();
+    return graphs::numberBoxKey(keyAscii, text.left(at), text.mid(at + box->SelLength()), onePoint);
+}
 
 // A number typed with more digits than a Single keeps shows as the Single the graph is drawn
 // and saved with (9999999999 as 1E+10); one that is the Single's value stays as typed.
@@ -841,17 +850,17 @@ void frmGraphs::txtXTitle_KeyPress(int& keyAscii) {
 
 void frmGraphs::txtYMin_KeyPress(int& keyAscii) {
     if (keyAscii == Enter) txtYmax->SetFocus();
-    if (!scaleKey(keyAscii)) keyAscii = 0;
+    if (!numberKey(txtYMin, keyAscii, false)) keyAscii = 0;
 }
 
 void frmGraphs::txtYmax_KeyPress(int& keyAscii) {
     if (keyAscii == Enter) txtYDiv->SetFocus();
-    if (!scaleKey(keyAscii)) keyAscii = 0;
+    if (!numberKey(txtYmax, keyAscii, false)) keyAscii = 0;
 }
 
 void frmGraphs::txtYDiv_KeyPress(int& keyAscii) {
     if (keyAscii == Enter) chkYGrid->SetFocus();
-    if (!scaleKey(keyAscii)) keyAscii = 0;
+    if (!divisionsKey(keyAscii)) keyAscii = 0;
 }
 
 void frmGraphs::chkYGrid_KeyPress(int& keyAscii) {
@@ -875,6 +884,5 @@ void frmGraphs::txtYValue_KeyPress(int index, int& keyAscii) {
             txtXLabel[index + 1]->SetFocus();
         return;
     }
-    const bool secondPoint = keyAscii == '.' && txtYValue[index]->Text().contains(QLatin1Char('.'));
-    if (secondPoint || !(keyAscii == Backspace || isDigit(keyAscii) || keyAscii == '.' || keyAscii == '-')) keyAscii = 0;
+    if (!numberKey(txtYValue[index], keyAscii, true)) keyAscii = 0;
 }

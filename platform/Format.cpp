@@ -183,16 +183,21 @@ QString positionalForm(const QString& sign, const QString& digits, int exponent)
 bool readsBack(const QString& text, float value) { return static_cast<float>(Val(text)) == value; }
 bool readsBack(const QString& text, double value) { return Val(text) == value; }
 
-// The texts of value rounded to n significant digits, in the plain form's notation first
-// (exponent form from 10 to the power plainDigits up and below 1E-05) and then in the other.
+// Which notation a text takes where both fit: the plain form's (exponent form from 10 to the
+// power plainDigits up and below 1E-05), or plain decimals wherever they fit.
+enum class Notation { PlainForm, DecimalsFirst };
+
+// The texts of value rounded to n significant digits, in the notation preferred first and
+// then in the other.
 template <typename T>
-std::pair<QString, QString> notations(T value, int n, int plainDigits) {
+std::pair<QString, QString> notations(T value, int n, int plainDigits, Notation notation) {
     int exponent = 0;
     const QString digits = significantDigits(value, n, &exponent);
     const QString sign = value < 0 ? QStringLiteral("-") : QString();
     QString positional = positionalForm(sign, digits, exponent);
     QString scientific = sign + exponentForm(digits, exponent);
-    if (exponent >= plainDigits || exponent < -5) return {scientific, positional};
+    const bool exponentFirst = notation == Notation::PlainForm && (exponent >= plainDigits || exponent < -5);
+    if (exponentFirst) return {scientific, positional};
     return {positional, scientific};
 }
 
@@ -205,11 +210,12 @@ std::optional<QString> fitting(const std::pair<QString, QString>& texts, int max
 
 // mostDigits: the digits that always read back (9 for a Single, 17 for a Double).
 template <typename T>
-std::optional<QString> exactWithin(T value, int maxLength, int mostDigits, int plainDigits) {
+std::optional<QString> exactWithin(T value, int maxLength, int mostDigits, int plainDigits,
+                                   Notation notation = Notation::PlainForm) {
     if (!std::isfinite(value)) return std::nullopt;
     if (value == 0) return maxLength >= 1 ? std::optional<QString>(QStringLiteral("0")) : std::nullopt;
     for (int n = 1; n <= mostDigits; ++n) {
-        const auto texts = notations(value, n, plainDigits);
+        const auto texts = notations(value, n, plainDigits, notation);
         // Both notations write the same decimal; the first n that reads back gives the
         // fewest digits, and more digits only make longer texts.
         if (readsBack(texts.first, value)) return fitting(texts, maxLength);
@@ -217,13 +223,18 @@ std::optional<QString> exactWithin(T value, int maxLength, int mostDigits, int p
     return std::nullopt;
 }
 
+// Both notations of n digits write the same decimal, so the notation changes the text and
+// never the value.
 template <typename T>
-QString fittedWithin(T value, int maxLength, int mostDigits, int plainDigits) {
-    if (const std::optional<QString> exact = exactWithin(value, maxLength, mostDigits, plainDigits)) return *exact;
+QString fittedWithin(T value, int maxLength, int mostDigits, int plainDigits,
+                     Notation notation = Notation::PlainForm) {
+    if (const std::optional<QString> exact = exactWithin(value, maxLength, mostDigits, plainDigits, notation))
+        return *exact;
     if (!std::isfinite(value)) return QString::number(value);
     for (int n = mostDigits; n > 1; --n)
-        if (const std::optional<QString> text = fitting(notations(value, n, plainDigits), maxLength)) return *text;
-    const auto oneDigit = notations(value, 1, plainDigits);
+        if (const std::optional<QString> text = fitting(notations(value, n, plainDigits, notation), maxLength))
+            return *text;
+    const auto oneDigit = notations(value, 1, plainDigits, notation);
     return oneDigit.second.size() < oneDigit.first.size() ? oneDigit.second : oneDigit.first;
 }
 
@@ -287,6 +298,9 @@ QString fittedNumberText(float value, int maxLength) {
 }
 QString fittedNumberText(double value, int maxLength) {
     return fittedWithin(value, maxLength, DoubleReadBackDigits, DoubleDigits);
+}
+QString boxNumberText(float value, int maxLength) {
+    return fittedWithin(value, maxLength, SingleReadBackDigits, SingleDigits, Notation::DecimalsFirst);
 }
 QString plainNumber(float value) { return plainWith(value, SingleDigits); }
 QString Str(double value) { return withLeadingBlank(plainNumber(value)); }

@@ -70,6 +70,10 @@ std::optional<QString> exactNumberText(double value, int maxLength);
 // maxLength characters (1.2346E-20 for 1.2345679E-20 in ten).
 QString fittedNumberText(float value, int maxLength);
 QString fittedNumberText(double value, int maxLength);
+// The number fittedNumberText gives, as a box a child edits shows it: in plain decimals
+// wherever they fit (".0000001", "-.0000001", "1234567900"), in exponent form only where they
+// do not ("1E+10" in ten characters, "1.5E-20").
+QString boxNumberText(float value, int maxLength);
 
 // Rounds half to even (the binary value as it is). Outside the 32-bit range, or not a
 // number, raises the Overflow error.

@@ -21,6 +21,7 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace plat {
@@ -179,6 +180,7 @@ void TextBox::setForeColor(const QColor& color) {
 }
 
 int TextBox::SelStart() const {
+    if (entering_) return static_cast<int>(entering_->before.size() + entering_->typed.size());
     if (edit_) return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
     return area_->textCursor().selectionStart();
 }
@@ -195,6 +197,7 @@ void TextBox::setSelStart(int start) {
 }
 
 int TextBox::SelLength() const {
+    if (entering_) return 0;
     if (edit_) return static_cast<int>(edit_->selectedText().size());
     const QTextCursor cursor = area_->textCursor();
     return cursor.selectionEnd() - cursor.selectionStart();
@@ -214,6 +217,7 @@ void TextBox::setSelLength(int length) {
 }
 
 QString TextBox::SelText() const {
+    if (entering_) return {};
     if (edit_) return edit_->selectedText();
     QString text = area_->textCursor().selectedText();
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
@@ -261,13 +265,16 @@ bool TextBox::hasRoomFor(qsizetype length) const { return !edit_ || maxLength_ <
 
 QString TextBox::Entering::text() const { return before + typed + after; }
 
-// What comes in replaces the selection: the text around it is kept aside, and the box is
-// changed once, when all has passed KeyPress (a long paste is laid out once, not once a letter).
-void TextBox::beginEntering() {
+// What comes in replaces the selection (or goes in at a place): the text around it is kept
+// aside, and the box is changed once, when all has passed KeyPress (a long paste is laid out
+// once, not once a letter).
+void TextBox::beginEntering(std::optional<int> at) {
     const QString text = innerText();
     int from = 0;
     int to = 0;
-    if (edit_) {
+    if (at) {
+        from = to = std::clamp(*at, 0, static_cast<int>(text.size()));
+    } else if (edit_) {
         from = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
         to = from + static_cast<int>(edit_->selectedText().size());
     } else {
@@ -277,27 +284,33 @@ void TextBox::beginEntering() {
     entering_ = Entering{text.left(from), QString(), text.mid(to), from, to, edits_};
 }
 
+// Backspace takes out the character before, or the selection alone where one is still there.
 void TextBox::enterCharacter(int key) {
     Entering& e = *entering_;
     if (key == 8) {
+        const bool selectionLeft = !e.taken && e.from != e.to;
         if (!e.typed.isEmpty()) {
             e.typed.chop(1);
-        } else if (!e.before.isEmpty()) {
+        } else if (!selectionLeft && !e.before.isEmpty()) {
             e.before.chop(1);
             --e.from;
         }
+        e.taken = true;
         return;
     }
     const char32_t point = static_cast<char32_t>(key);
     const QString entered = enteredForm(QString::fromUcs4(&point, 1));
-    if (!entered.isEmpty() && hasRoomFor(e.text().size())) e.typed += entered;
+    if (entered.isEmpty() || !hasRoomFor(e.text().size())) return;
+    e.typed += entered;
+    e.taken = true;
 }
 
-void TextBox::finishEntering() {
-    if (!entering_) return;
+bool TextBox::finishEntering() {
+    if (!entering_) return false;
     const Entering e = *entering_;
     entering_.reset();
-    if (e.typed.isEmpty() && e.from == e.to) return;
+    if (!e.taken) return false;
+    if (e.typed.isEmpty() && e.from == e.to) return true;
     if (edit_) {
         edit_->setSelection(e.from, e.to - e.from);
         edit_->insert(e.typed);
@@ -308,15 +321,16 @@ void TextBox::finishEntering() {
         area_->setTextCursor(cursor);
         area_->insertPlainText(e.typed);
     }
+    return true;
 }
 
 void TextBox::typeThroughKeyPress(const QString& text) { enterThroughKeyPress(text, Way::Typed); }
 
-void TextBox::enterThroughKeyPress(const QString& text, Way way) {
-    if (way != Way::Typed && locked_) return;
+bool TextBox::enterThroughKeyPress(const QString& text, Way way, std::optional<int> at) {
+    if (way != Way::Typed && locked_) return false;
     if (way == Way::Pasted && typedOnly_) {
         if (!text.isEmpty()) Sound::beep();
-        return;
+        return false;
     }
     QString entered = text;
     entered.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
@@ -325,7 +339,10 @@ void TextBox::enterThroughKeyPress(const QString& text, Way way) {
     QWidget* inner = edit_ ? static_cast<QWidget*>(edit_) : area_;
     QPointer<TextBox> guard(this);
     const Sound::OneBeep oneBeep;
-    beginEntering();
+    bool taken = false;
+    // Until something passes, what comes in goes to the place given.
+    std::optional<int> place = at;
+    beginEntering(place);
     for (char32_t point : entered.toUcs4()) {
         // A single line takes no line breaks; other control characters are not text.
         if (point == U'\r' ? edit_ != nullptr : isControl(point)) continue;
@@ -335,18 +352,44 @@ void TextBox::enterThroughKeyPress(const QString& text, Way way) {
         }
         // A window acts on Enter (a drill ends, the focus moves on): the box shows all before it.
         if (point == U'\r') {
-            finishEntering();
-            beginEntering();
+            if (finishEntering()) {
+                taken = true;
+                place.reset();
+            }
+            beginEntering(place);
         }
         // KeyPress sees the character's code and may change or discard it.
         int key = static_cast<int>(point);
         const bool discarded = form && form->handleKeyPress(inner, key);
-        if (!guard) return;
+        if (!guard) return false;
         // A handler that changed the box itself has taken in what came before.
-        if (entering_->edits != edits_) beginEntering();
+        if (entering_->edits != edits_) {
+            place.reset();
+            beginEntering();
+        }
         if (!discarded && !locked_) enterCharacter(key);
     }
-    finishEntering();
+    return finishEntering() || taken;
+}
+
+int TextBox::placeAt(const QPoint& at) const {
+    return edit_ ? edit_->cursorPositionAt(at) : area_->cursorForPosition(at).position();
+}
+
+void TextBox::keepCaretForDrag() {
+    if (!edit_ || caretBeforeDrag_) return;
+    const int caret = edit_->cursorPosition();
+    int anchor = caret;
+    if (edit_->hasSelectedText())
+        anchor = edit_->selectionStart() == caret ? edit_->selectionEnd() : edit_->selectionStart();
+    caretBeforeDrag_ = {anchor, caret};
+}
+
+void TextBox::restoreCaretAfterDrag() {
+    if (!edit_ || !caretBeforeDrag_) return;
+    const auto [anchor, caret] = *caretBeforeDrag_;
+    caretBeforeDrag_.reset();
+    edit_->setSelection(anchor, caret - anchor);
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
@@ -380,34 +423,39 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
         // The middle button pastes the selection on X11: that too goes through KeyPress.
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::MiddleButton) break;
-        if (event->type() == QEvent::MouseButtonRelease && QGuiApplication::clipboard()->supportsSelection()) {
-            const QPoint at = mouse->position().toPoint();
-            if (edit_) edit_->setCursorPosition(edit_->cursorPositionAt(at));
-            else area_->setTextCursor(area_->cursorForPosition(at));
-            pasteThroughKeyPress(QGuiApplication::clipboard()->text(QClipboard::Selection));
-        }
+        if (event->type() == QEvent::MouseButtonRelease && QGuiApplication::clipboard()->supportsSelection())
+            pasteThroughKeyPress(QGuiApplication::clipboard()->text(QClipboard::Selection),
+                                 placeAt(mouse->position().toPoint()));
         return true;
     }
     case QEvent::DragEnter:
     case QEvent::DragMove:
         // A box that takes typed keys only shows no place to drop.
-        if (!typedOnly_) break;
+        if (!typedOnly_) {
+            keepCaretForDrag();
+            break;
+        }
         static_cast<QDropEvent*>(event)->ignore();
         return true;
+    case QEvent::DragLeave:
+        restoreCaretAfterDrag();
+        break;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
+        restoreCaretAfterDrag();
         if (!drop->mimeData()->hasText()) break;
         if (typedOnly_) {
             drop->ignore();
             pasteThroughKeyPress(drop->mimeData()->text());
             return true;
         }
-        const QPoint at = drop->position().toPoint();
-        if (edit_) edit_->setCursorPosition(edit_->cursorPositionAt(at));
-        else area_->setTextCursor(area_->cursorForPosition(at));
-        drop->acceptProposedAction();
         inner->setFocus(Qt::MouseFocusReason);
-        pasteThroughKeyPress(drop->mimeData()->text());
+        // A drop of which nothing passes is not taken: a text dragged away from another place
+        // stays there.
+        if (pasteThroughKeyPress(drop->mimeData()->text(), placeAt(drop->position().toPoint())))
+            drop->acceptProposedAction();
+        else
+            drop->ignore();
         return true;
     }
     default:

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -27,6 +28,8 @@ public:
     void setBorderStyle(int style);
     void setBackColor(const QColor& color) override;
     void setForeColor(const QColor& color) override;
+    // While a text comes in, KeyPress sees the caret after what has passed so far, and no
+    // selection, as it sees Text().
     int SelStart() const;
     void setSelStart(int start);
     int SelLength() const;
@@ -75,12 +78,24 @@ private:
     // Every way text comes into the box ends here: each character goes through KeyPress as if
     // typed. The characters refused beep once for the whole text. Composed and pasted text
     // (pasted, dropped) goes nowhere in a locked box, pasted text nowhere in a box that takes
-    // typed keys only; typed keys still reach KeyPress in a locked box.
-    void enterThroughKeyPress(const QString& text, Way way);
-    void pasteThroughKeyPress(const QString& text) { enterThroughKeyPress(text, Way::Pasted); }
-    void beginEntering();
+    // typed keys only; typed keys still reach KeyPress in a locked box. What comes in replaces
+    // the selection, or goes in at `at` (where a drop or the middle button lands); when none
+    // of it passes, the text, the caret and the selection stay as they were. Returns whether
+    // any of it passed.
+    bool enterThroughKeyPress(const QString& text, Way way, std::optional<int> at = std::nullopt);
+    bool pasteThroughKeyPress(const QString& text, std::optional<int> at = std::nullopt) {
+        return enterThroughKeyPress(text, Way::Pasted, at);
+    }
+    void beginEntering(std::optional<int> at = std::nullopt);
     void enterCharacter(int key);
-    void finishEntering();
+    // Puts in what has passed; false when nothing did, and the box is left as it was.
+    bool finishEntering();
+    // The place in the text under a point of the inner widget.
+    int placeAt(const QPoint& at) const;
+    // A box of one line moves its caret along under a text dragged over it: the caret and the
+    // selection are kept when the drag comes in and given back when it leaves or drops nothing.
+    void keepCaretForDrag();
+    void restoreCaretAfterDrag();
     QString enteredForm(const QString& c) const;
     bool hasRoomFor(qsizetype length) const;
     // The text as the inner widget holds it (lines ended by LF).
@@ -92,6 +107,8 @@ private:
     QString lastText_;
     // A text coming in: the box's text before and after the selection it replaces (from, to),
     // and what has passed KeyPress so far; edits counts the box's own changes at its start.
+    // Nothing replaces the selection until a character passes (or Backspace, which takes out
+    // the selection alone).
     struct Entering {
         QString before;
         QString typed;
@@ -99,9 +116,12 @@ private:
         int from = 0;
         int to = 0;
         int edits = 0;
+        bool taken = false;
         QString text() const;
     };
     std::optional<Entering> entering_;
+    // The selection's anchor and the caret of a box of one line when a drag came over it.
+    std::optional<std::pair<int, int>> caretBeforeDrag_;
     int edits_ = 0;  // changes of the text or selection made other than by a text coming in
     int maxLength_ = 0;
     bool locked_ = false;

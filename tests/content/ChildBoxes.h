@@ -23,6 +23,7 @@
 #include "optSRace.h"
 
 #include <QDate>
+#include <QPlainTextEdit>
 #include <QTime>
 
 #include <functional>
@@ -43,6 +44,11 @@ inline void registerEveryWindow() {
 }
 
 inline QWidget* inner(plat::TextBox* box) { return box->widget()->focusProxy(); }
+
+// Where a press, a right-click or a drop on the box lands: its page, in a box of several lines.
+inline QWidget* page(plat::TextBox* box) {
+    return box->multiLine() ? static_cast<QPlainTextEdit*>(inner(box))->viewport() : inner(box);
+}
 
 // The menu's buttons of the activities opened from it here.
 inline constexpr int WorldChoice = 0;

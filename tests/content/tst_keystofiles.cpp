@@ -25,12 +25,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
-#include <QMenu>
-#include <QMimeData>
-#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -121,33 +117,6 @@ TypedKey randomCharacterKey(QRandomGenerator& random, bool shift) {
     return {Qt::Key_unknown, beyond[random.bounded(static_cast<int>(beyond.size()))]};
 }
 
-void pasteFromMenu(plat::TextBox* box) {
-    QWidget* target = box->multiLine() ? static_cast<QPlainTextEdit*>(inner(box))->viewport() : inner(box);
-    QTimer::singleShot(0, [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* action : menu->actions()) {
-            if (action->text().startsWith(QLatin1String("&Paste")) && action->isEnabled()) action->trigger();
-        }
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(), target->mapToGlobal(target->rect().center()));
-    QApplication::sendEvent(target, &event);
-    Harness::settle();
-    // The window system gives the window back its keyboard when a menu closes; the offscreen
-    // platform of the tests does not.
-    box->window()->activateWindow();
-}
-
-void drop(plat::TextBox* box, const QString& text) {
-    QMimeData data;
-    data.setText(text);
-    QWidget* target = inner(box);
-    const QPoint at = target->rect().center();
-    QDropEvent event(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
 void paste(QRandomGenerator& random, plat::TextBox* box) {
     const QString text = randomText(random);
     QApplication::clipboard()->setText(text);
@@ -159,7 +128,7 @@ void paste(QRandomGenerator& random, plat::TextBox* box) {
         QTest::sendKeyEvent(QTest::Click, inner(box), Qt::Key_Insert, QString(), Qt::ShiftModifier);
         break;
     case 2:
-        pasteFromMenu(box);
+        Harness::pasteFromContextMenu(boxes::page(box));
         break;
     case 3: {
         QInputMethodEvent composed;
@@ -168,7 +137,7 @@ void paste(QRandomGenerator& random, plat::TextBox* box) {
         break;
     }
     default:
-        drop(box, text);
+        Harness::dropText(boxes::page(box), text);
         break;
     }
 }
@@ -270,7 +239,8 @@ private slots:
 
 // Every printable key, typed into an empty box, puts in what the box's filter takes: the
 // letters, apostrophe and hyphen of a word a list file or Balloon Man's tiles hold, the digits
-// of a case number or an answer, the digits, point and minus of a number; a box whose text is
+// of a case number or an answer, the digits, point, minus and exponent (E or e; its sign comes
+// only after it) of a number; a box whose text is
 // written to a file takes every letter its code page has and a double quote as the apostrophe
 // a quoted field can hold. A refused key beeps where the box's filter beeps.
 void TestKeysToFiles::filtersTakeTheCharactersTheirUseCanHold_data() {
@@ -279,7 +249,7 @@ void TestKeysToFiles::filtersTakeTheCharactersTheirUseCanHold_data() {
     QTest::addColumn<bool>("beeps");
     const QString word = QStringLiteral("'-ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const QString digits = QStringLiteral("0123456789");
-    const QString number = QStringLiteral("-.") + digits;
+    const QString number = QStringLiteral("-.") + digits + QStringLiteral("Ee");
     QString inFile;
     for (const PrintableKey& key : everyPrintableKey()) inFile += key.text;
     inFile = charactersOf(inFile.remove(QLatin1Char('"')).remove(QString::fromUtf8("λ")).remove(QString::fromUtf8("Ł")));

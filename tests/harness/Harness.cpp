@@ -17,10 +17,13 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -282,6 +285,44 @@ void Harness::pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modif
     else
         QTest::keyClick(widget, key, modifiers);
     settle();
+}
+
+bool Harness::dropText(QWidget* widget, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = widget->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QDropEvent letGo(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    letGo.setAccepted(false);
+    QApplication::sendEvent(widget, &letGo);
+    settle();
+    return letGo.isAccepted();
+}
+
+bool Harness::pasteFromContextMenu(QWidget* widget) {
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) {
+            if (!action->text().startsWith(QLatin1String("&Paste")) || !action->isEnabled()) continue;
+            action->trigger();
+            chosen = true;
+        }
+        menu->close();
+    });
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    settle();
+    // The window system gives the window back its keyboard when a menu closes; the offscreen
+    // platform of the tests does not.
+    widget->window()->activateWindow();
+    settle();
+    return chosen;
 }
 
 void Harness::queueClick(QWidget* widget) {

@@ -98,6 +98,12 @@ public:
     static void typeText(QWidget* widget, const QString& text);
     // A key as the X window system sends it (Delete with its character 127).
     static void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Text dragged from another program over the widget's centre and let go there (the page
+    // of a box of several lines takes it); true when the widget took the drop.
+    static bool dropText(QWidget* widget, const QString& text);
+    // A right-click on the widget's centre, and Paste chosen in the menu it opens; false when
+    // no menu opened or it had no Paste to choose.
+    static bool pasteFromContextMenu(QWidget* widget);
     // Input through the window system's queue, as a real click or key arrives: it is held
     // while a wait runs and handled afterwards.
     static void queueClick(QWidget* widget);

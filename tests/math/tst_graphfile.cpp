@@ -81,7 +81,9 @@ void TestGraphFile::roundTrip() {
     const graphs::Graph written = sample(type, n);
     graphs::writeGraphFile(path, written);
     graphs::Graph expected = written;
-    // Quotes come back as apostrophes; everything else as it was.
+    // Quotes come back as apostrophes, the scale's ends as the boxes show them, in decimals
+    // where they fit; everything else as it was.
+    expected.maxText = QStringLiteral("50000000");
     expected.title.replace(QLatin1Char('"'), QLatin1Char('\''));
     for (graphs::Point& p : expected.points) p.label.replace(QLatin1Char('"'), QLatin1Char('\''));
     QCOMPARE(describe(graphs::readGraphFile(path)), describe(expected));

@@ -469,8 +469,9 @@ void TestGraphModel::drawingWithAnEmptyScaleHasNoData() {
 }
 
 // What a number box shows for a stored value: the shortest text of at most ten characters
-// that reads back to the same Single; a value from a file that no such text reads back to
-// shows as the nearest that fits, and the box's value is that one.
+// that reads back to the same Single, in plain decimals where they fit; a value from a file
+// that no such text reads back to shows as the nearest that fits, and the box's value is that
+// one.
 void TestGraphModel::boxesShowWhatTheyHold_data() {
     QTest::addColumn<float>("stored");
     QTest::addColumn<QString>("shown");
@@ -485,7 +486,11 @@ void TestGraphModel::boxesShowWhatTheyHold_data() {
     QTest::newRow("nine digits") << 123456789.0f << "123456790" << true;
     QTest::newRow("eight decimals") << 1.23456789f << "1.2345679" << true;
     QTest::newRow("ten characters, negative") << -0.00333333f << "-.00333333" << true;
-    QTest::newRow("a billionth") << 1e-9f << "1E-09" << true;
+    QTest::newRow("a billionth, in decimals") << 1e-9f << ".000000001" << true;
+    QTest::newRow("a ten millionth, in decimals") << 1e-7f << ".0000001" << true;
+    QTest::newRow("negative, in decimals") << -1e-7f << "-.0000001" << true;
+    QTest::newRow("eleven places of decimals: exponent") << 1.5e-9f << "1.5E-09" << true;
+    QTest::newRow("ten whole digits") << 1234567936.0f << "1234568000" << true;
     QTest::newRow("past 2^24") << 16777217.0f << "16777216" << true;
     QTest::newRow("the least Single") << 1e-45f << "1E-45" << true;
     QTest::newRow("the greatest Single") << FLT_MAX << "3.4028E+38" << false;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 
 void Register_Math_Windows();
@@ -212,6 +213,8 @@ private slots:
     void typedValuesComeBackUnchanged();
     void numberBoxesReadBack_data();
     void numberBoxesReadBack();
+    void shownNumbersEditBack_data();
+    void shownNumbersEditBack();
     void paletteSitsByItsRow();
     void barsAndSlicesShowTheirColours();
     void rangeErrorLeavesOnlyTheFrame();
@@ -410,12 +413,18 @@ void TestGraphs::boxesKeepOnlyTheirKeys_data() {
     QTest::newRow("title") << "txtTitle" << "Rain, 1999!" << "Rain, 1999!";
     QTest::newRow("vertical title") << "txtYTitle" << "Inches (x)" << "Inches (x)";
     QTest::newRow("horizontal title") << "txtXTitle" << "Month 2" << "Month 2";
-    QTest::newRow("minimum") << "txtYMin" << "a-1.5.xE2" << "-1.5.2";
+    QTest::newRow("minimum") << "txtYMin" << "a-1.5.xE2" << "-1.5.E2";
     QTest::newRow("maximum") << "txtYmax" << "1 0-" << "10-";
+    QTest::newRow("maximum: an exponent, no point after its E") << "txtYmax" << "2.5E+20.5" << "2.5E+205";
     QTest::newRow("divisions") << "txtYDiv" << "1-2.55" << "1-2.";
     QTest::newRow("label") << "txtXLabel" << "Jan 1" << "Jan 1";
     QTest::newRow("value: one point") << "txtYValue" << "1.2.3-a" << "1.23-";
     QTest::newRow("value: ten characters") << "txtYValue" << "-123456789012" << "-123456789";
+    QTest::newRow("value: an exponent") << "txtYValue" << "1E+10" << "1E+10";
+    QTest::newRow("value: one E") << "txtYValue" << "1E5e2" << "1E52";
+    QTest::newRow("value: a small e, no point after it") << "txtYValue" << "1e-7.5" << "1e-75";
+    QTest::newRow("value: a plus sign right after the E only") << "txtYValue" << "+1+E+2" << "1E+2";
+    QTest::newRow("divisions: no E") << "txtYDiv" << "1E2" << "12";
 }
 
 void TestGraphs::boxesKeepOnlyTheirKeys() {
@@ -631,7 +640,7 @@ void TestGraphs::numberBoxesReadBack_data() {
         {"nine digits", "123456789", 123456792.0f, "123456790"},
         {"eight decimals", "1.23456789", 1.2345679f, "1.2345679"},
         {"negative thousandths", "-.00333333", -0.00333333f, "-.00333333"},
-        {"a billionth", "1E-09", 1e-9f, "1E-09"},
+        {"a billionth", "1E-09", 1e-9f, ".000000001"},
         {"more digits than a box shows", "1.2345678E-20", 1.2346e-20f, "1.2346E-20"},
     };
     for (const auto& [name, written, stored, shown] : numbers)
@@ -681,6 +690,126 @@ void TestGraphs::numberBoxesReadBack() {
     saveAs(g, QStringLiteral("AGAIN"));
     expectShown();
     QVERIFY(h.messages.isEmpty());
+}
+
+// A number as a child reads it in a box: a sign, digits with at most one point, and an
+// exponent (E, a sign, digits); none for a text that is no whole number ("1+10", "E+10").
+namespace {
+std::optional<float> readAsShown(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)([Ee][-+]?[0-9]+)?$"));
+    if (!number.match(text).hasMatch()) return std::nullopt;
+    return graphs::toSingle(text.toDouble());
+}
+}  // namespace
+
+// Every form a number box shows a stored number in, in each of the twelve data value boxes, at
+// either end of the scale and in the divisions box: plain decimals where they fit in the box,
+// an exponent only where they do not. Whichever character one Backspace takes out, typing it
+// back and pressing OK keeps the same number; and OK pressed after the Backspace alone keeps
+// the number the box then shows (where it is one the box can keep: divisions are 1 to 100).
+void TestGraphs::shownNumbersEditBack_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("row");  // of a value box
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<QString>("shown");
+    const QList<std::tuple<const char*, const char*, float, const char*>> forms{
+        {"plain", "3.14159", 3.14159f, "3.14159"},
+        {"small decimal", "1E-07", 1e-7f, ".0000001"},
+        {"negative small decimal", "-1E-07", -1e-7f, "-.0000001"},
+        {"exponent, large", "9999999999", 1e10f, "1E+10"},
+        {"exponent, small", "1.5E-20", 1.5e-20f, "1.5E-20"},
+        {"negative exponent", "-2.5E+20", -2.5e20f, "-2.5E+20"},
+    };
+    // Each form in two of the value boxes, so that every one of the twelve is edited.
+    for (int f = 0; f < static_cast<int>(forms.size()); ++f) {
+        const auto& [form, written, stored, shown] = forms[f];
+        for (const int row : {f, graphs::MaxPoints - 1 - f})
+            QTest::addRow("value %d, %s", row + 1, form) << "value" << row << QByteArray(written) << stored
+                                                       << QString::fromLatin1(shown);
+    }
+    for (const char* box : {"minimum", "maximum"})
+        for (const auto& [form, written, stored, shown] : forms)
+            QTest::addRow("%s, %s", box, form) << QString::fromLatin1(box) << -1 << QByteArray(written) << stored
+                                               << QString::fromLatin1(shown);
+    QTest::newRow("divisions, 100") << "divisions" << -1 << QByteArray("100") << 100.0f << "100";
+    QTest::newRow("divisions, 25") << "divisions" << -1 << QByteArray("25") << 25.0f << "25";
+}
+
+void TestGraphs::shownNumbersEditBack() {
+    QFETCH(QString, box);
+    QFETCH(int, row);
+    QFETCH(QByteArray, written);
+    QFETCH(float, stored);
+    QFETCH(QString, shown);
+    Harness h;
+    // The other end of the scale lies far beyond every number a Backspace leaves; the values
+    // stand on a scale holding every value.
+    const bool value = box == QLatin1String("value");
+    const bool minimum = box == QLatin1String("minimum");
+    const bool divisions = box == QLatin1String("divisions");
+    QByteArray scale = "-3E+38,3E+38,10";
+    if (minimum)
+        scale = written + ",3E+38,10";
+    else if (box == QLatin1String("maximum"))
+        scale = "-3E+38," + written + ",10";
+    else if (divisions)
+        scale = "-3E+38,3E+38," + written;
+    QByteArray points = QByteArray::number(value ? graphs::MaxPoints : 0) + "\r\n";
+    for (int i = 0; value && i < graphs::MaxPoints; ++i)
+        points += "\"P" + QByteArray::number(i) + "\"," + written + ",3\r\n";
+    h.writeFile(QStringLiteral("NUMS.qgs"),
+                "1\r\n\"T\"\r\n\"X\"\r\n\"Y\"\r\n0," + scale + "\r\n" + points + "0\r\n");
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    Harness::click(g.cmdOpenGraph);
+    saveAs(g, QStringLiteral("NUMS"));
+    const int dialog = value ? 3 : 2;
+    const int ok = value ? 5 : 3;
+    plat::TextBox* target = value ? g.txtYValue[row] : minimum ? g.txtYMin : divisions ? g.txtYDiv : g.txtYmax;
+    const auto kept = [&]() -> float {
+        const graphs::Graph graph = g.Current_Graph();
+        if (value) return g.Y_Value[row];
+        if (divisions) return static_cast<float>(graphs::divisionsOf(graph.divText));
+        return graphs::singleValue(minimum ? graph.minText : graph.maxText);
+    };
+    // The dialog opened, and Backspace pressed after the character at `at`.
+    const auto backspaceAfter = [&](int at) {
+        Harness::click(g.cmdFormat[dialog]);
+        target->SetFocus();
+        Harness::settle();
+        target->setSelStart(at);
+        target->setSelLength(0);
+        Harness::pressKey(input(target), Qt::Key_Backspace);
+        QCOMPARE(target->Text(), shown.left(at - 1) + shown.mid(at));
+    };
+    Harness::click(g.cmdFormat[dialog]);
+    QCOMPARE(target->Text(), shown);
+    for (int i = 0; value && i < graphs::MaxPoints; ++i) QCOMPARE(g.txtYValue[i]->Text(), shown);
+    Harness::click(g.cmdFormatOK[ok]);
+    QCOMPARE(kept(), stored);
+    for (int at = 1; at <= shown.size(); ++at) {
+        const QString where = QStringLiteral("%1 taken out of %2").arg(shown.at(at - 1)).arg(shown);
+        backspaceAfter(at);
+        Harness::typeText(input(target), shown.mid(at - 1, 1));
+        QVERIFY2(target->Text() == shown, qPrintable(where + QStringLiteral(", typed back: ") + target->Text()));
+        Harness::click(g.cmdFormatOK[ok]);
+        QVERIFY2(kept() == stored, qPrintable(where + QStringLiteral(", typed back, kept %1").arg(kept(), 0, 'g', 9)));
+
+        backspaceAfter(at);
+        const QString left = target->Text();
+        Harness::click(g.cmdFormatOK[ok]);
+        const std::optional<float> read = readAsShown(left);
+        const bool keepable = read && (!divisions || (*read >= 1 && *read <= 100 && *read == std::floor(*read)));
+        if (keepable)
+            QVERIFY2(kept() == *read,
+                     qPrintable(where + QStringLiteral(": %1 kept as %2").arg(left).arg(kept(), 0, 'g', 9)));
+        // The number stored again for the next character.
+        Harness::click(g.cmdFormat[dialog]);
+        target->setText(shown);
+        Harness::click(g.cmdFormatOK[ok]);
+        QCOMPARE(kept(), stored);
+    }
+    QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.value(0).text));
 }
 
 void TestGraphs::paletteSitsByItsRow() {

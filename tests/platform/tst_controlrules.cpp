@@ -13,14 +13,12 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdlib>
 
@@ -55,6 +53,8 @@ public:
         txtAnswer = plat::newControl<plat::TextBox>(this, 1080, 1000, 2000, 315);
         txtAnswer->KeyPress = [this](int& key) {
             log << QStringLiteral("key %1").arg(key);
+            // A handler may turn a key into Backspace.
+            if (key == '#') key = 8;
             if (key == 8 || (key >= '0' && key <= '9')) return;
             plat::Sound::beep();
             key = 0;
@@ -129,19 +129,12 @@ void paste(plat::TextBox* box, const QString& text) {
     Harness::pressKey(innerOf(box), Qt::Key_V, Qt::ControlModifier);
 }
 
-void drop(plat::TextBox* box, const QString& text) {
-    QMimeData data;
-    data.setText(text);
-    QWidget* target = box->multiLine() ? static_cast<QPlainTextEdit*>(innerOf(box))->viewport() : innerOf(box);
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent event(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-    Harness::settle();
+// Where a right-click or a drop on a box lands: the page of a box of several lines.
+QWidget* pageOf(plat::TextBox* box) {
+    return box->multiLine() ? static_cast<QPlainTextEdit*>(innerOf(box))->viewport() : innerOf(box);
 }
+
+void drop(plat::TextBox* box, const QString& text) { Harness::dropText(pageOf(box), text); }
 
 // "answer" takes digits, "notes" (of several lines) anything, "name" a file's letters.
 plat::TextBox* boxNamed(frmRules& rules, const QString& name) {
@@ -153,19 +146,7 @@ plat::TextBox* boxNamed(frmRules& rules, const QString& name) {
 void pasteFromMenu(plat::TextBox* box, const QString& text) {
     QApplication::clipboard()->setText(text);
     box->SetFocus();
-    // A right-click on a box of several lines lands on its page, not its frame.
-    QWidget* inner = box->multiLine() ? static_cast<QPlainTextEdit*>(innerOf(box))->viewport() : innerOf(box);
-    QTimer::singleShot(0, [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY2(menu, "no menu opened");
-        for (QAction* action : menu->actions()) {
-            if (action->text().startsWith(QLatin1String("&Paste"))) action->trigger();
-        }
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inner->rect().center(), inner->mapToGlobal(inner->rect().center()));
-    QApplication::sendEvent(inner, &event);
-    Harness::settle();
+    QVERIFY2(Harness::pasteFromContextMenu(pageOf(box)), "no Paste chosen");
 }
 
 // Text composed by an input method, as it hands the box its finished letters.
@@ -228,6 +209,8 @@ private slots:
     void everyWayOfPastingGoesThroughKeyPress();
     void editingKeysEditTheBoxWithoutPassingKeyPress_data();
     void editingKeysEditTheBoxWithoutPassingKeyPress();
+    void selectionGoesOnlyForWhatPasses_data();
+    void selectionGoesOnlyForWhatPasses();
     void deleteIsAKeyOutsideATextBox();
     void boxWithALimitShowsTheWholeText_data();
     void boxWithALimitShowsTheWholeText();
@@ -592,6 +575,69 @@ void TestControlRules::editingKeysEditTheBoxWithoutPassingKeyPress() {
     QCOMPARE(h.beeps(), 0);
     if (modifiers == Qt::ShiftModifier && key == Qt::Key_Delete)
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("234"));
+}
+
+// What comes in over a selection replaces it only when some of it passes KeyPress: a refused
+// key, paste or drop leaves the text, the caret and the selection; a key KeyPress turns into
+// Backspace takes out the selection alone, as Backspace does. A drop goes in where it lands,
+// and one of which nothing passes is not taken; a drag passing over leaves the caret be.
+void TestControlRules::selectionGoesOnlyForWhatPasses_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");  // the selection in "12345"
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::newRow("a refused key") << "type" << "a" << 1 << 3 << "12345" << 1 << 3;
+    QTest::newRow("a key taken") << "type" << "7" << 1 << 3 << "175" << 2 << 0;
+    QTest::newRow("a key turned into Backspace") << "type" << "#" << 1 << 3 << "15" << 1 << 0;
+    QTest::newRow("a key turned into Backspace, no selection") << "type" << "#" << 2 << 0 << "1345" << 1 << 0;
+    QTest::newRow("a refused paste") << "paste" << "ab" << 1 << 3 << "12345" << 1 << 3;
+    QTest::newRow("a paste turned into two Backspaces") << "paste" << "##" << 1 << 3 << "5" << 0 << 0;
+    QTest::newRow("a paste of a digit and a Backspace") << "paste" << "7#" << 1 << 3 << "15" << 1 << 0;
+    QTest::newRow("a refused drop") << "drop" << "ab" << 1 << 3 << "12345" << 1 << 3;
+    QTest::newRow("a drop taken, where it lands") << "drop" << "x9" << 1 << 3 << "123459" << 6 << 0;
+    QTest::newRow("a drag passing over") << "drag away" << "9" << 1 << 3 << "12345" << 1 << 3;
+}
+
+void TestControlRules::selectionGoesOnlyForWhatPasses() {
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, kept);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    Harness h;
+    auto& rules = openRules();
+    plat::TextBox* box = rules.txtAnswer;
+    box->setText(QStringLiteral("12345"));
+    box->SetFocus();
+    box->setSelStart(from);
+    box->setSelLength(length);
+    bool dropTaken = false;
+    if (way == QLatin1String("type")) {
+        Harness::typeText(innerOf(box), text);
+    } else if (way == QLatin1String("paste")) {
+        paste(box, text);
+    } else if (way == QLatin1String("drop")) {
+        dropTaken = Harness::dropText(innerOf(box), text);
+    } else {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = innerOf(box)->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(innerOf(box), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(innerOf(box), &move);
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(innerOf(box), &leave);
+    }
+    QCOMPARE(box->Text(), kept);
+    QCOMPARE(box->SelStart(), selStart);
+    QCOMPARE(box->SelLength(), selLength);
+    QCOMPARE(dropTaken, way == QLatin1String("drop") && kept != QLatin1String("12345"));
 }
 
 // Outside a text box Delete has nothing to edit: a control that reads keys (Keyboarding's drill

@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 class TestFormat : public QObject {
     Q_OBJECT
 
@@ -28,6 +31,7 @@ private slots:
     void noExactTextFits_data();
     void noExactTextFits();
     void exactTextReadsBackEverywhere();
+    void boxTextTakesDecimalsWhereTheyFit();
 };
 
 void TestFormat::format_data() {
@@ -293,17 +297,38 @@ void TestFormat::noExactTextFits() {
     QVERIFY(!plat::exactNumberText(std::nan(""), 20).has_value());
 }
 
-// Every Single of a wide spread of sizes and signs has a text that gives it back, in the
-// fifteen characters the longest ("-1.23456789E-20") needs.
-void TestFormat::exactTextReadsBackEverywhere() {
-    quint32 state = 1216;
-    int shown = 0;
+namespace {
+// Twenty thousand Singles of eight digits, from 1E-20 to 1E+20 in size, of either sign.
+QList<float> spreadOfSingles(quint32 state) {
+    QList<float> values;
     for (int i = 0; i < 20000; ++i) {
         state = state * 1664525u + 1013904223u;
         const int exponent = static_cast<int>(state % 40) - 20;
         state = state * 1664525u + 1013904223u;
         const double mantissa = (state % 100000000u) / 1e7 * ((state & 1) ? -1 : 1);
-        const float value = static_cast<float>(mantissa * std::pow(10.0, exponent));
+        values << static_cast<float>(mantissa * std::pow(10.0, exponent));
+    }
+    return values;
+}
+
+// The length of a number in exponent form ("-1.5E-20") written in plain decimals.
+int decimalsLength(const QString& exponentForm) {
+    const qsizetype e = exponentForm.indexOf(QLatin1Char('E'));
+    QString digits = exponentForm.left(e);
+    const int sign = digits.startsWith(QLatin1Char('-')) ? 1 : 0;
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    const int exponent = exponentForm.mid(e + 1).toInt();
+    const int n = static_cast<int>(digits.size());
+    if (exponent < 0) return sign + 1 - exponent - 1 + n;
+    return sign + std::max(n, exponent + 1) + (n > exponent + 1 ? 1 : 0);
+}
+}  // namespace
+
+// Every Single of a wide spread of sizes and signs has a text that gives it back, in the
+// fifteen characters the longest ("-1.23456789E-20") needs.
+void TestFormat::exactTextReadsBackEverywhere() {
+    int shown = 0;
+    for (const float value : spreadOfSingles(1216)) {
         const std::optional<QString> text = plat::exactNumberText(value, 15);
         QVERIFY2(text.has_value(), qPrintable(QString::number(value, 'g', 9)));
         QVERIFY2(text->size() <= 15, qPrintable(*text));
@@ -312,6 +337,27 @@ void TestFormat::exactTextReadsBackEverywhere() {
         ++shown;
     }
     QCOMPARE(shown, 20000);
+}
+
+// A number box shows the number fittedNumberText gives, so every value shown and read back
+// stays as it was, in plain decimals wherever they fit in the box and in exponent form only
+// where they do not.
+void TestFormat::boxTextTakesDecimalsWhereTheyFit() {
+    QCOMPARE(plat::boxNumberText(1e-7f, 10), QStringLiteral(".0000001"));
+    QCOMPARE(plat::boxNumberText(-1e-7f, 10), QStringLiteral("-.0000001"));
+    QCOMPARE(plat::boxNumberText(1e-7f, 7), QStringLiteral("1E-07"));
+    QCOMPARE(plat::boxNumberText(1e10f, 10), QStringLiteral("1E+10"));
+    QCOMPARE(plat::boxNumberText(1e10f, 11), QStringLiteral("10000000000"));
+    QCOMPARE(plat::boxNumberText(1.2345679e-20f, 10), QStringLiteral("1.2346E-20"));
+    for (const float value : spreadOfSingles(2024)) {
+        const QString shown = plat::boxNumberText(value, 10);
+        const QString fitted = plat::fittedNumberText(value, 10);
+        QVERIFY2(shown.size() <= 10, qPrintable(shown));
+        QVERIFY2(static_cast<float>(plat::Val(shown)) == static_cast<float>(plat::Val(fitted)),
+                 qPrintable(shown + QStringLiteral(" for ") + fitted));
+        if (shown.contains(QLatin1Char('E')))
+            QVERIFY2(decimalsLength(shown) > 10, qPrintable(shown + QStringLiteral(" would fit in decimals")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFormat)
