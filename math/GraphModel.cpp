@@ -275,22 +275,59 @@ struct CategoryRow {
     }
 };
 
-// The labels at the least size: each whole where it fits its own column, the others cut short
-// to it; then, from the left, each label cut short takes as much more of itself as its
-// neighbours leave room for, perhaps all.
+// The labels at the least size. Each stands whole where it fits its own column and is cut
+// short to it otherwise. Then, while one of those cut short would stand whole in the room its
+// neighbours leave as they now stand, the narrowest such one is made whole. Last, each label
+// still cut short takes as much more of itself as its neighbours leave: the room a whole
+// neighbour does not fill, and half the room between it and a neighbour cut short, so that
+// labels cut short side by side share their room evenly.
 QStringList fittedAtLeastSize(Meter& meter, const CategoryRow& row, double size, QVector<double>& widths) {
     const qsizetype n = row.labels.size();
     QStringList shown = row.labels;
+    QVector<bool> cut(n);
     widths.clear();
     for (qsizetype i = 0; i < n; ++i) {
         shown[i] = meter.elided(row.labels[i], size, row.ownColumn(i));
+        cut[i] = shown[i] != row.labels[i];
         widths << meter.width(shown[i], size);
     }
+    // The room label i may take: to its neighbours' texts as they stand, or where a neighbour is
+    // cut short and shares evenly, to the middle between the two.
+    const auto room = [&](qsizetype i, bool shareWithCut) {
+        const bool shareLow = shareWithCut && i > 0 && cut[i - 1];
+        const bool shareHigh = shareWithCut && i + 1 < n && cut[i + 1];
+        const double low = i == 0     ? row.left
+                           : shareLow ? (row.xs[i - 1] + row.xs[i] + Gap) / 2
+                                      : row.xs[i - 1] + widths[i - 1] / 2 + Gap;
+        const double high = i + 1 == n  ? row.right
+                            : shareHigh ? (row.xs[i] + row.xs[i + 1] - Gap) / 2
+                                        : row.xs[i + 1] - widths[i + 1] / 2 - Gap;
+        return row.widthBetween(i, low, high);
+    };
+    for (;;) {
+        qsizetype narrowest = -1;
+        double narrowestWidth = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!cut[i]) continue;
+            const double whole = meter.width(row.labels[i], size);
+            if (whole <= room(i, false) && (narrowest < 0 || whole < narrowestWidth)) {
+                narrowest = i;
+                narrowestWidth = whole;
+            }
+        }
+        if (narrowest < 0) break;
+        shown[narrowest] = row.labels[narrowest];
+        widths[narrowest] = narrowestWidth;
+        cut[narrowest] = false;
+    }
+    const QVector<double> rooms = [&] {
+        QVector<double> r;
+        for (qsizetype i = 0; i < n; ++i) r << room(i, true);
+        return r;
+    }();
     for (qsizetype i = 0; i < n; ++i) {
-        if (shown[i] == row.labels[i]) continue;
-        const double low = i == 0 ? row.left : row.xs[i - 1] + widths[i - 1] / 2 + Gap;
-        const double high = i + 1 == n ? row.right : row.xs[i + 1] - widths[i + 1] / 2 - Gap;
-        const QString longer = meter.elided(row.labels[i], size, row.widthBetween(i, low, high));
+        if (!cut[i]) continue;
+        const QString longer = meter.elided(row.labels[i], size, rooms[i]);
         const double width = meter.width(longer, size);
         if (width <= widths[i]) continue;
         shown[i] = longer;

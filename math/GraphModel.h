@@ -105,7 +105,8 @@ int labelStride(double labelHeight, int d);
 // of the graph's size, and only then cut short with an ellipsis (a pie legend keeps its value
 // or percentage whole). Every point keeps its label: the labels share one size, the largest
 // at which each stands whole and clear of its neighbours; at the least size a label too wide
-// for its own column is cut short to it, or to as much room as its neighbours leave.
+// for its own column is cut short to it, or to as much room as its neighbours leave it, shared
+// evenly with a neighbour also cut short.
 enum class TextKind { Title, HorizontalTitle, VerticalTitle, ScaleLabel, CategoryLabel, Legend };
 struct PlacedText {
     TextKind kind = TextKind::Title;

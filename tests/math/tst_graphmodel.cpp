@@ -126,6 +126,8 @@ private slots:
     void everyTextHasARoomOfItsOwn();
     void everyPointKeepsItsLabel_data();
     void everyPointKeepsItsLabel();
+    void labelsCutShortShareTheirRoomEvenly_data();
+    void labelsCutShortShareTheirRoomEvenly();
 };
 
 void TestGraphModel::columnsAndPoints_data() {
@@ -663,7 +665,8 @@ void TestGraphModel::everyPointKeepsItsLabel_data() {
     QTest::addColumn<bool>("fullSize");      // whether the row keeps the graph's size
 
     const QStringList short3{"May", "June", "July"};
-    QTest::newRow("twelve months on screen") << labelled(graphs::BarChart, Months) << false << short3 << false;
+    QTest::newRow("twelve months on screen")
+        << labelled(graphs::BarChart, Months) << false << QStringList{"March", "April", "May", "June", "July"} << false;
     QTest::newRow("twelve months on paper") << labelled(graphs::BarChart, Months) << true << short3 << false;
     QTest::newRow("twelve months, a line graph on paper") << labelled(graphs::LineGraph, Months) << true << short3 << false;
 
@@ -756,4 +759,32 @@ void TestGraphModel::everyPointKeepsItsLabel() {
 }
 
 QTEST_MAIN(TestGraphModel)
+// Labels cut short side by side share the room between them: twelve labels alike are shown
+// alike, none giving its room to the one on its left.
+void TestGraphModel::labelsCutShortShareTheirRoomEvenly_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("onPaper");
+    QTest::newRow("Wombats on screen") << QStringLiteral("Wombats") << false;
+    QTest::newRow("Wombats on paper") << QStringLiteral("Wombats") << true;
+    QTest::newRow("September on screen") << QStringLiteral("September") << false;
+    QTest::newRow("Golden Retrievers on paper") << QStringLiteral("Golden Retrievers") << true;
+}
+
+void TestGraphModel::labelsCutShortShareTheirRoomEvenly() {
+    QFETCH(QString, label);
+    QFETCH(bool, onPaper);
+    Picture picture;
+    Page page;
+    plat::Canvas& canvas = onPaper ? static_cast<plat::Canvas&>(*page.printer) : picture.canvas;
+    canvas.Scale(0, 850, 1100, 0);
+    const graphs::GraphLayout layout =
+        graphs::layoutGraph(canvas, labelled(graphs::BarChart, QStringList(12, label)), onPaper ? 16.0 : 90.0 / 11);
+    QStringList shown;
+    for (const graphs::PlacedText& t : layout.texts)
+        if (t.kind == graphs::TextKind::CategoryLabel) shown << t.text;
+    QCOMPARE(shown.size(), 12);
+    QVERIFY2(shown.first().endsWith(QChar(0x2026)), qPrintable(shown.first()));
+    QCOMPARE(shown, QStringList(12, shown.first()));
+}
+
 #include "tst_graphmodel.moc"
