@@ -36,7 +36,9 @@ const plat::Look OnSign{.back = plat::QBColor(14),
                         .singleLine = true,
                         .hidden = true};
 const plat::Look AnswerBox{.back = plat::QBColor(14), .font = QStringLiteral("Arial"), .points = 19.5, .hidden = true};
-const plat::Look GaugeEnd{.bold = true, .alignment = plat::AlignCenter};
+// The gauge's ends stand on the window's colour; the "E" reaches over the message panel's border,
+// which shows through it.
+const plat::Look GaugeEnd{.bold = true, .alignment = plat::AlignCenter, .transparent = true};
 const plat::Look OnTrack{.back = TrackColour};
 const plat::Look WinnerFlag{.back = plat::QBColor(12), .hidden = true};
 

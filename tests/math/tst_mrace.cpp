@@ -155,6 +155,12 @@ void TestMRace::looksAsDesignedAtLoad() {
     // The finish line is drawn for keeps.
     const QImage track = race.picTrack->canvas().persistentLayer();
     QCOMPARE(track.pixelColor(960 / 15, 100), QColor(0, 0, 0));
+    // The message panel's border runs whole down its right side, past the gauge's "E" that
+    // reaches over it.
+    const QImage window = race.grab().toImage();
+    const QColor border = window.pixelColor(race.lblMessage->geometry().right(), race.lblMessage->geometry().top() + 20);
+    for (int y = race.lblMessage->geometry().top() + 20; y < race.lblMessage->geometry().bottom(); ++y)
+        QCOMPARE(window.pixelColor(race.lblMessage->geometry().right(), y), border);
 }
 
 void TestMRace::newGameSetsOutTheRacingCars_data() {
