@@ -52,6 +52,23 @@ struct Page {
     }
 };
 
+// The canvas a graph is laid out on, the screen's picture or the printed page, in the graph's
+// units, and the size of the graph's letters there.
+plat::Canvas& graphCanvas(bool onPaper, Picture& picture, Page& page) {
+    if (onPaper) return *page.printer;
+    picture.canvas.Scale(0, 850, 1100, 0);
+    return picture.canvas;
+}
+double graphSize(bool onPaper) { return onPaper ? 16.0 : 90.0 / 11; }
+
+// The category labels of a layout, in the order of their points.
+QVector<graphs::PlacedText> categoryLabels(const graphs::GraphLayout& layout) {
+    QVector<graphs::PlacedText> labels;
+    for (const graphs::PlacedText& t : layout.texts)
+        if (t.kind == graphs::TextKind::CategoryLabel) labels << t;
+    return labels;
+}
+
 const QStringList Months{"January", "February", "March",     "April",   "May",      "June",
                          "July",    "August",   "September", "October", "November", "December"};
 
@@ -702,14 +719,14 @@ void TestGraphModel::everyPointKeepsItsLabel() {
     QFETCH(bool, fullSize);
     Picture picture;
     Page page;
-    plat::Canvas& canvas = onPaper ? static_cast<plat::Canvas&>(*page.printer) : picture.canvas;
-    const double size = onPaper ? 16.0 : 90.0 / 11;
-    canvas.Scale(0, 850, 1100, 0);
+    plat::Canvas& canvas = graphCanvas(onPaper, picture, page);
+    const double size = graphSize(onPaper);
     const graphs::GraphLayout layout = graphs::layoutGraph(canvas, graph, size);
 
-    QVector<graphs::PlacedText> labels;
+    const QVector<graphs::PlacedText> labels = categoryLabels(layout);
     QVector<graphs::PlacedText> others;
-    for (const graphs::PlacedText& t : layout.texts) (t.kind == graphs::TextKind::CategoryLabel ? labels : others) << t;
+    for (const graphs::PlacedText& t : layout.texts)
+        if (t.kind != graphs::TextKind::CategoryLabel) others << t;
     QCOMPARE(labels.size(), graph.points.size());
     const int w = graphs::columnWidth(static_cast<int>(graph.points.size()));
     QStringList faults;
@@ -758,7 +775,6 @@ void TestGraphModel::everyPointKeepsItsLabel() {
         }
 }
 
-QTEST_MAIN(TestGraphModel)
 // Labels cut short side by side share the room between them: twelve labels alike are shown
 // alike, none giving its room to the one on its left.
 void TestGraphModel::labelsCutShortShareTheirRoomEvenly_data() {
@@ -775,16 +791,14 @@ void TestGraphModel::labelsCutShortShareTheirRoomEvenly() {
     QFETCH(bool, onPaper);
     Picture picture;
     Page page;
-    plat::Canvas& canvas = onPaper ? static_cast<plat::Canvas&>(*page.printer) : picture.canvas;
-    canvas.Scale(0, 850, 1100, 0);
-    const graphs::GraphLayout layout =
-        graphs::layoutGraph(canvas, labelled(graphs::BarChart, QStringList(12, label)), onPaper ? 16.0 : 90.0 / 11);
+    const graphs::GraphLayout layout = graphs::layoutGraph(graphCanvas(onPaper, picture, page),
+                                                           labelled(graphs::BarChart, QStringList(12, label)), graphSize(onPaper));
     QStringList shown;
-    for (const graphs::PlacedText& t : layout.texts)
-        if (t.kind == graphs::TextKind::CategoryLabel) shown << t.text;
+    for (const graphs::PlacedText& t : categoryLabels(layout)) shown << t.text;
     QCOMPARE(shown.size(), 12);
     QVERIFY2(shown.first().endsWith(QChar(0x2026)), qPrintable(shown.first()));
     QCOMPARE(shown, QStringList(12, shown.first()));
 }
 
+QTEST_MAIN(TestGraphModel)
 #include "tst_graphmodel.moc"
