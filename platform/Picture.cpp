@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include "DrawingCheck.h"
 #include "Files.h"
 #include "MessageText.h"
 #include "Paths.h"
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThread>
-#include <QXmlStreamReader>
 #include <QtEndian>
 #include <condition_variable>
 #include <map>
@@ -249,11 +249,40 @@ bool gifReachesItsTrailer(const QByteArray& bytes) {
     return false;
 }
 
-// A JPEG's end-of-image marker, followed by nothing but the zeros some writers pad with.
+// A JPEG's segments, each within the file, up to its end-of-image marker: each marker (after any
+// fill bytes) with the length its segment gives, and after a start of scan the coded data up to
+// the next marker that is neither a stuffed byte nor a restart. What follows the end marker (a
+// phone's own data, zeros some writers pad with) is no part of the picture. A search for the
+// last end marker instead would take a picture cut short after a thumbnail written into its
+// header, and a look at the last two bytes would refuse a whole photo with data after its end.
 bool jpegReachesItsEnd(const QByteArray& bytes) {
-    qsizetype end = bytes.size();
-    while (end > 0 && bytes[end - 1] == '\0') --end;
-    return end >= 2 && bytes[end - 2] == '\xff' && bytes[end - 1] == '\xd9';
+    constexpr uchar Marker = 0xFF, EndOfImage = 0xD9, StartOfScan = 0xDA, Temporary = 0x01;
+    const auto byteAt = [&](qsizetype at) { return static_cast<uchar>(bytes[at]); };
+    const auto standsAlone = [](uchar marker) { return marker == Temporary || (marker >= 0xD0 && marker <= 0xD7); };
+    qsizetype at = 2;  // after the start-of-image marker
+    for (;;) {
+        if (at >= bytes.size() || byteAt(at) != Marker) return false;
+        while (at < bytes.size() && byteAt(at) == Marker) ++at;
+        if (at >= bytes.size()) return false;
+        const uchar marker = byteAt(at++);
+        if (marker == EndOfImage) return true;
+        if (marker == 0) return false;
+        if (standsAlone(marker)) continue;
+        if (bytes.size() - at < 2) return false;
+        const qsizetype length = byteAt(at) << 8 | byteAt(at + 1);
+        if (length < 2 || length > bytes.size() - at) return false;
+        at += length;
+        if (marker != StartOfScan) continue;
+        // The coded data: a marker byte in it is followed by a stuffed zero or a restart.
+        for (;;) {
+            while (at < bytes.size() && byteAt(at) != Marker) ++at;
+            qsizetype next = at + 1;
+            while (next < bytes.size() && byteAt(next) == Marker) ++next;
+            if (next >= bytes.size()) return false;
+            if (byteAt(next) != 0 && !standsAlone(byteAt(next))) break;
+            at = next + 1;
+        }
+    }
 }
 
 // A bitmap's pixel rows, as many as its header says, within the file: uncompressed rows by
@@ -300,50 +329,6 @@ bool reachesItsEnd(const QByteArray& format, const QByteArray& bytes) {
 
 bool isDrawing(const QString& file) { return hasSuffix(file, QStringLiteral(".svg")); }
 
-// Whether a drawing's bytes plainly name no other file, seen without parsing them (at a sixth of
-// the cost): read as UTF-8 (no NUL byte, no other encoding declared), with no processing
-// instruction after the XML declaration, no "<!" (a document type could declare markup) and no
-// "image" in any letters. The drawings the program ships are seen so.
-bool plainlyStandsAlone(const QByteArray& bytes) {
-    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    if (bytes.mid(start, 5) == "<?xml") {
-        const qsizetype end = bytes.indexOf("?>", start);
-        if (end < 0) return false;
-        const QByteArray declaration = bytes.mid(start, end - start).toLower();
-        const qsizetype encoding = declaration.indexOf("encoding");
-        if (encoding >= 0) {
-            const QByteArray value = declaration.mid(encoding + 8).replace(' ', "").replace('\'', '"');
-            if (!value.startsWith("=\"utf-8\"")) return false;
-        }
-        start = end + 2;
-    }
-    const QByteArray rest = bytes.mid(start).toLower();
-    return !rest.contains('\0') && !rest.contains("<?") && !rest.contains("<!") && !rest.contains("image");
-}
-
-// Whether a drawing's bytes stand alone, naming no other file. The drawing reader opens the file
-// an <image> names by its xlink:href (as an absolute name, or beside the program's working
-// folder) and the style sheet a processing instruction names, and waits on a named pipe for
-// ever; a picture written into the drawing (a data: URL) is read from the drawing itself. A
-// compressed drawing is unpacked by the reader, out of sight of this look, and a drawing that
-// does not parse is no drawing.
-bool standsAlone(const QByteArray& bytes) {
-    if (bytes.startsWith("\x1f\x8b")) return false;
-    if (plainlyStandsAlone(bytes)) return true;
-    QXmlStreamReader xml(bytes);
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::ProcessingInstruction) return false;
-        if (token != QXmlStreamReader::StartElement || xml.name().compare(u"image", Qt::CaseInsensitive) != 0) continue;
-        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
-            if (attribute.name().compare(u"href", Qt::CaseInsensitive) == 0 &&
-                !attribute.value().trimmed().startsWith(u"data:", Qt::CaseInsensitive))
-                return false;
-        }
-    }
-    return !xml.hasError();
-}
-
 // Whether a picture of the size fits within what the raster decoder allocates for one (its limit
 // in megabytes; none when it is 0).
 bool allocatable(QSize size) {
@@ -352,14 +337,48 @@ bool allocatable(QSize size) {
     return limit == 0 || qint64(size.width()) * size.height() * BytesPerPixel <= limit;
 }
 
-// The drawing the bytes hold, read when it stands alone and its own size can be drawn; nothing
-// otherwise.
-std::unique_ptr<QSvgRenderer> readDrawing(const QByteArray& bytes) {
-    if (!standsAlone(bytes)) return nullptr;
+// The drawing the bytes hold, read when it names nothing outside itself and its own size can be
+// drawn; nothing otherwise. The drawing reader reads it to its first closing </svg> and no
+// further, and takes it only when it is whole to there.
+std::unique_ptr<QSvgRenderer> readWholeDrawing(const QByteArray& bytes) {
+    if (!DrawingNamesNothing(bytes)) return nullptr;
     auto renderer = std::make_unique<QSvgRenderer>(bytes);
     const QSize size = renderer->defaultSize();
     if (!renderer->isValid() || size.isEmpty() || !allocatable(size)) return nullptr;
     return renderer;
+}
+
+// The bytes up to the first that does not belong to a UTF-8 text (a byte that starts no
+// character, a character cut short, written too long, or beyond Unicode).
+QByteArray utf8TextAtStart(const QByteArray& bytes) {
+    const auto byteAt = [&](qsizetype at) { return static_cast<uchar>(bytes[at]); };
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const uchar lead = byteAt(at);
+        const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        if (length == 0 || bytes.size() - at < length) break;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        bool continued = true;
+        for (int i = 1; i < length; ++i) {
+            continued = continued && (byteAt(at + i) & 0xC0) == 0x80;
+            code = code << 6 | (byteAt(at + i) & 0x3F);
+        }
+        constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (!continued || code < Least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) break;
+        at += length;
+    }
+    return bytes.left(at);
+}
+
+// The drawing the bytes hold. A drawing is text, and its reader decodes all of it before it
+// parses it: bytes after its end that are no text (a program's own data written after it) make
+// the reader refuse the whole. Such a drawing is the text its bytes begin with, taken when that
+// text holds the whole drawing.
+std::unique_ptr<QSvgRenderer> readDrawing(const QByteArray& bytes) {
+    if (std::unique_ptr<QSvgRenderer> whole = readWholeDrawing(bytes)) return whole;
+    const QByteArray text = utf8TextAtStart(bytes);
+    return text.size() < bytes.size() ? readWholeDrawing(text) : nullptr;
 }
 
 // The raster picture the bytes hold when it is whole; a null image otherwise.

@@ -29,13 +29,15 @@ constexpr qint64 PictureFileLimit = 4 * 1024 * 1024;
 //   picture's place is RuntimeError 75, "Cannot open file TXflag.png"; no file at all is 53,
 //   "File not found: TXflag.png"; a file over PictureFileLimit is 7;
 // - a picture is taken only when it is whole: its structure read to its end within the file (a
-//   GIF's trailer, a PNG's last chunk, a JPEG's end marker, a bitmap's rows, a drawing's closing
-//   tag) and every pixel decoded, else it is 481, "Invalid picture: TXflag.png";
-// - a drawing (SVG) is read from its bytes alone: one that names another file (an <image> not
-//   written into the drawing as a data: URL, a style sheet by a processing instruction) or is
-//   compressed (so that what it names cannot be seen) is refused as invalid, since the drawing
-//   reader would open what it names itself, a named pipe too, and wait on it for ever; bytes
-//   under a raster picture's name that hold a drawing are refused the same way;
+//   GIF's trailer, a PNG's last chunk, a JPEG's end marker, a bitmap's rows, a drawing's first
+//   closing </svg>) and every pixel decoded, else it is 481, "Invalid picture: TXflag.png";
+//   whatever follows that end (a phone's own data after a photo) is no part of the picture;
+// - a drawing (SVG) is read from its bytes alone and names nothing outside itself
+//   (DrawingNamesNothing in DrawingCheck.h: no processing instruction or document type, no
+//   href but a fragment of the drawing or a PNG, JPEG or GIF written into it, not compressed);
+//   any other is refused as invalid, since the drawing reader would open what it names itself,
+//   a named pipe too, and wait on it for ever; bytes under a raster picture's name that hold a
+//   drawing are refused the same way;
 // - a drawing is drawn only at a size whose pixels the raster decoder would also allocate.
 
 // The picture the name denotes, drawn at targetPixels when it is a drawing (SVG). Throws as said

@@ -434,6 +434,17 @@ QStringList Harness::namesNotReadable(const plat::Label* label, const QStringLis
     return faults;
 }
 
+int Harness::redPixelsShown(QWidget* widget) {
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
+        }
+    return red;
+}
+
 QString Harness::screenshot(QWidget* widget, const QString& name) {
     QDir().mkpath(QStringLiteral(LUMBREL_SCREENSHOTS));
     const QString path = QStringLiteral(LUMBREL_SCREENSHOTS "/") + name + QStringLiteral(".png");

@@ -113,6 +113,8 @@ public:
     static QString screenshot(QWidget* widget, const QString& name);
 
     // --- what a child reads ---
+    // How many pixels of the widget, as it shows, are plainly red (a red picture shown).
+    static int redPixelsShown(QWidget* widget);
     // The lines of a label's caption that do not show whole, each with the reason: cut short,
     // wider than the label's inner area in the letters it is drawn in, past the inner area's
     // edges, or the label reaching past its window. Empty when every line shows whole. For a

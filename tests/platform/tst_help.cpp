@@ -60,18 +60,6 @@ QByteArray redPicture() {
     return bytes;
 }
 
-// The red pixels of a window as it is drawn.
-int redPixels(QWidget* window) {
-    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int red = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) {
-            const QColor c = drawn.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
-        }
-    return red;
-}
-
 }  // namespace
 
 class TestHelp : public QObject {
@@ -252,7 +240,7 @@ void TestHelp::aPageShowsOnlyPicturesOfTheProgramFolder() {
         plat::Help::showTopic(h.file(QStringLiteral("pictures.hlp")), 4);
         QWidget* window = plat::Help::window();
         QVERIFY(window && window->isVisible());
-        redShown = redPixels(window);
+        redShown = Harness::redPixelsShown(window);
         QVERIFY2(!watch.readerWasHeld() && !outsideWatch.readerWasHeld(),
                  "the help waited on the pipe until the test let it go");
     }

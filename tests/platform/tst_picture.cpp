@@ -72,6 +72,30 @@ QByteArray pixelsChanged(QByteArray png) {
     return png;
 }
 
+// Bytes a phone writes after a photo's end marker: a second picture's start among them.
+const QByteArray PhoneData = QByteArray("\0\0MPF\0", 6) + QByteArray::fromHex("ffd8ffe1") + QByteArray(2040, '\x33');
+
+// A photo of 3000 by 2000 pixels, as a phone writes it, with its own data after the end: 3 MB.
+QByteArray photo() {
+    static const QByteArray bytes = [] {
+        QImage image(3000, 2000, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) line[x] = qRgb((x * 7 + y * 3) & 255, (x * y) & 255, (x ^ y) & 255);
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG", 80);
+        return jpeg + PhoneData;
+    }();
+    return bytes;
+}
+
+// A progressive JPEG of random pixels with a restart marker after every row of blocks, its coded
+// data full of stuffed bytes: ten scans, 46 restarts (written here by libjpeg).
+QByteArray restartJpeg() { return shippedPicture(QStringLiteral("../tests/platform/fixtures/restarts.jpg")); }
+
 bool near(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
 }
@@ -236,6 +260,22 @@ private slots:
         row("a JPEG whole", "new.png", "new.png", jpeg, "");
         row("a JPEG padded with zeros after its end", "new.png", "new.png", jpeg + QByteArray(16, '\0'), "");
         row("a JPEG cut by a byte", "new.png", "new.png", jpeg.chopped(1), "Invalid picture: new.png");
+        row("a JPEG cut before its end marker", "new.png", "new.png", jpeg.chopped(2), "Invalid picture: new.png");
+        // Whatever follows a whole picture's end is no part of it: a phone's own data after a
+        // photo, or anything else.
+        const QByteArray after = QByteArray::fromHex("ffd8ffd9") + QByteArray(2048, '\x5a') + "\xff\xd8\0\0";
+        row("a JPEG with data after its end", "new.png", "new.png", jpeg + after, "");
+        row("a PNG with data after its end", "new.png", "new.png", png + after, "");
+        row("a GIF with data after its trailer", "new.gif", "new.gif", gif + after, "");
+        row("a bitmap with data after its rows", "new.bmp", "new.bmp", bitmap + after, "");
+        row("a drawing with data after its end", "new.svg", "new.svg", drawing(Blue) + after, "");
+        row("a drawing cut by a byte", "new.svg", "new.svg", drawing(Blue).chopped(1), "Invalid picture: new.svg");
+        row("a photo as a phone writes it, data after its end", "TXflag.png", "TXflag.png", photo(), "");
+        row("that photo cut by a byte", "TXflag.png", "TXflag.png", photo().left(photo().indexOf(PhoneData)).chopped(1),
+            "Invalid picture: TXflag.png");
+        row("a JPEG whose coded data holds stuffed bytes and restarts, cut in its coded data", "new.png", "new.png",
+            restartJpeg().left(restartJpeg().size() * 3 / 4), "Invalid picture: new.png");
+        row("a JPEG whose coded data holds stuffed bytes and restarts", "new.png", "new.png", restartJpeg(), "");
         row("a list larger than any the build writes", "Seal.wmf", "pictures.sha1", {},
             "File pictures.sha1 is too large (more than 65536 bytes)");
     }
