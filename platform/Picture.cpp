@@ -250,7 +250,7 @@ bool gifReachesItsTrailer(const QByteArray& bytes) {
 }
 
 // A JPEG's segments, each within the file, up to its end-of-image marker: each marker (after any
-// fill bytes) with the length its segment gives, and after a start of scan the coded data up to
+// fill bytes, and stray bytes the decoder passes over) with the length its segment gives, and after a start of scan the coded data up to
 // the next marker that is neither a stuffed byte nor a restart. What follows the end marker (a
 // phone's own data, zeros some writers pad with) is no part of the picture. A search for the
 // last end marker instead would take a picture cut short after a thumbnail written into its
@@ -261,7 +261,8 @@ bool jpegReachesItsEnd(const QByteArray& bytes) {
     const auto standsAlone = [](uchar marker) { return marker == Temporary || (marker >= 0xD0 && marker <= 0xD7); };
     qsizetype at = 2;  // after the start-of-image marker
     for (;;) {
-        if (at >= bytes.size() || byteAt(at) != Marker) return false;
+        // The decoder passes over stray bytes before a marker, as some writers leave them.
+        while (at < bytes.size() && byteAt(at) != Marker) ++at;
         while (at < bytes.size() && byteAt(at) == Marker) ++at;
         if (at >= bytes.size()) return false;
         const uchar marker = byteAt(at++);

@@ -276,6 +276,9 @@ private slots:
         row("a JPEG whose coded data holds stuffed bytes and restarts, cut in its coded data", "new.png", "new.png",
             restartJpeg().left(restartJpeg().size() * 3 / 4), "Invalid picture: new.png");
         row("a JPEG whose coded data holds stuffed bytes and restarts", "new.png", "new.png", restartJpeg(), "");
+        // Stray bytes after its first segment (the start marker, then the header of 2 + 16 bytes).
+        row("a JPEG with stray bytes between its segments", "new.png", "new.png",
+            QByteArray(jpeg).insert(2 + 2 + 16, "\x12\x34\x56"), "");
         row("a list larger than any the build writes", "Seal.wmf", "pictures.sha1", {},
             "File pictures.sha1 is too large (more than 65536 bytes)");
     }
