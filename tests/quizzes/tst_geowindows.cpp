@@ -8,6 +8,7 @@
 
 #include "Picture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QtTest>
 
@@ -624,31 +625,50 @@ void TestGeoWindows::brokenFileEndsAtTheMenu() {
 }
 
 // A teacher may put a state's new flag or an edited map in the folder: a whole picture that
-// differs from the one shipped opens the window like the shipped one.
+// differs from the one shipped opens the window like the shipped one, whatever follows its end
+// (a photo as a phone writes it, of 3000 by 2000 pixels and 3 MB, its own data after the end
+// marker, under the flag's name; a map with bytes after its closing tag).
 void TestGeoWindows::updatedPicturesOpen_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("flag");
-    QTest::addColumn<QString>("map");  // a drawing whose first figure is moved; empty for none
-    QTest::newRow("US, a flag and a map changed") << US << QStringLiteral("TXflag.png") << QStringLiteral("TXmap.svg");
-    QTest::newRow("World, a flag changed") << World << QStringLiteral("flag050.png") << QString();
+    QTest::addColumn<bool>("photo");  // the flag a phone's photo, else one pixel changed
+    QTest::addColumn<QString>("map");  // a drawing changed; empty for none
+    QTest::addColumn<bool>("after");  // the map's figure kept, bytes after its end; else a figure moved
+    QTest::newRow("US, a flag and a map changed") << US << QStringLiteral("TXflag.png") << false
+                                                  << QStringLiteral("TXmap.svg") << false;
+    QTest::newRow("World, a flag changed") << World << QStringLiteral("flag050.png") << false << QString() << false;
+    QTest::newRow("US, a phone's photo as a flag, a map with bytes after its end")
+        << US << QStringLiteral("TXflag.png") << true << QStringLiteral("TXmap.svg") << true;
+    QTest::newRow("World, a phone's photo as a flag") << World << QStringLiteral("flag050.png") << true << QString() << false;
 }
 
 void TestGeoWindows::updatedPicturesOpen() {
     QFETCH(QString, window);
     QFETCH(QString, flag);
+    QFETCH(bool, photo);
     QFETCH(QString, map);
+    QFETCH(bool, after);
     Harness h;
     QImage picture;
     QVERIFY(picture.loadFromData(h.readFile(flag)));
     picture = picture.convertToFormat(QImage::Format_RGB32);
     picture.setPixel(0, 0, picture.pixel(0, 0) ^ 0x00ffffffu);
     QFile::remove(h.file(flag));
-    QVERIFY(picture.save(h.file(flag), "PNG"));
+    if (photo) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.scaled(3000, 2000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "JPG", 100));
+        h.writeFile(flag, jpeg + QByteArray::fromHex("0000ffd8ffe1") + QByteArray(2048, '\x33'));
+    } else {
+        QVERIFY(picture.save(h.file(flag), "PNG"));
+    }
     if (!map.isEmpty()) {
         QByteArray drawing = h.readFile(map);
         const qsizetype figure = drawing.indexOf("M4532 3470");
         QVERIFY(figure >= 0);
-        drawing.replace(figure, 10, "M4532 3479");
+        if (after) drawing += QByteArray::fromHex("0a00ff17fe") + "an editor's own data";
+        else drawing.replace(figure, 10, "M4532 3479");
         h.writeFile(map, drawing);
     }
     frmMenu* menu = h.startProgram();
