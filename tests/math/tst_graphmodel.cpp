@@ -759,6 +759,28 @@ void TestGraphModel::everyPointKeepsItsLabel_data() {
     QTest::newRow("twelve short labels keep the graph's size")
         << labelled(graphs::BarChart, numbers + QStringList{"12"}) << true << numbers + QStringList{"12"} << true;
 
+    // Labels cut short at first, made whole where the room their neighbours leave holds them,
+    // narrowest first: of "Giraffe" and "Camel" side by side, which would each stand whole
+    // alone, "Camel" takes the room and "Giraffe" stays cut short, whichever comes first.
+    // Two Camels apart are each made whole in turn.
+    const auto among = [&numbers](const QMap<int, QString>& words) {
+        QStringList labels = numbers + QStringList{"12"};
+        for (auto word = words.cbegin(); word != words.cend(); ++word) labels[word.key()] = word.value();
+        return labels;
+    };
+    const auto allBut = [](QStringList labels, const QString& cut) {
+        labels.removeAll(cut);
+        return labels;
+    };
+    const QStringList giraffeFirst = among({{1, "Giraffe"}, {2, "Camel"}});
+    const QStringList camelFirst = among({{3, "Camel"}, {4, "Giraffe"}});
+    const QStringList twoPairs = among({{1, "Giraffe"}, {2, "Camel"}, {8, "Camel"}, {9, "Giraffe"}});
+    QTest::newRow("Camel made whole before the wider Giraffe on its left")
+        << labelled(graphs::BarChart, giraffeFirst) << false << allBut(giraffeFirst, "Giraffe") << false;
+    QTest::newRow("Camel made whole before the wider Giraffe on its right")
+        << labelled(graphs::BarChart, camelFirst) << false << allBut(camelFirst, "Giraffe") << false;
+    QTest::newRow("two Camels apart, each made whole")
+        << labelled(graphs::BarChart, twoPairs) << false << allBut(twoPairs, "Giraffe") << false;
 }
 
 void TestGraphModel::everyPointKeepsItsLabel() {

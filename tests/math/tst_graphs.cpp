@@ -14,6 +14,7 @@
 #include "frmMenu.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -182,6 +183,13 @@ void typeInto(plat::TextBox* box, const QString& text) {
     Harness::typeText(input(box), text);
 }
 
+// The dialog of a number box opened, "value" (the first row's) or "maximum", and the box.
+plat::TextBox* openNumberBox(frmGraphs& g, const QString& box) {
+    const bool value = box == QLatin1String("value");
+    Harness::click(g.cmdFormat[value ? 3 : 2]);
+    return value ? g.txtYValue[0] : g.txtYmax;
+}
+
 // The contrast of two colours by their relative luminance, from 1 (none) to 21.
 double contrast(const QColor& a, const QColor& b) {
     auto luminance = [](const QColor& c) {
@@ -212,8 +220,10 @@ private slots:
     void scaleMakesDivisionsWhole();
     void boxesKeepOnlyTheirKeys_data();
     void boxesKeepOnlyTheirKeys();
-    void valueBoxTakesOnePointAcrossEdits_data();
-    void valueBoxTakesOnePointAcrossEdits();
+    void numberBoxTakesOnePointAndOneEAcrossEdits_data();
+    void numberBoxTakesOnePointAndOneEAcrossEdits();
+    void pastedNumbersPassTheFilterWhereTheyGoIn_data();
+    void pastedNumbersPassTheFilterWhereTheyGoIn();
     void enterMovesTheFocus_data();
     void enterMovesTheFocus();
     void dataRowsBecomePoints();
@@ -455,40 +465,98 @@ void TestGraphs::boxesKeepOnlyTheirKeys() {
     QCOMPARE(target->Text(), kept);
 }
 
-// A value box takes one point: the editing keys that take its point away (Delete, Backspace, a
-// selection typed over) let the next point in, and a second point stays out.
-void TestGraphs::valueBoxTakesOnePointAcrossEdits_data() {
-    QTest::addColumn<QList<int>>("keys");  // each a key with its modifiers
+// A value box takes one point and a number box one E, wherever the caret stands: the editing
+// keys that take the point away (Delete, Backspace, a selection typed over) let the next point
+// in, and a second point stays out; an E typed before the E already there stays out as one
+// typed after it does, and one typed over the selected E goes in.
+void TestGraphs::numberBoxTakesOnePointAndOneEAcrossEdits_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("first");     // typed into the empty box
+    QTest::addColumn<QList<int>>("keys");  // then each a key with its modifiers
     QTest::addColumn<QString>("typed");    // after the keys
     QTest::addColumn<QString>("kept");
     const int shift = Qt::ShiftModifier;
     const int ctrl = Qt::ControlModifier;
-    QTest::newRow("a second point") << QList<int>{} << "." << "1.25";
+    QTest::newRow("a second point") << "value" << "1.25" << QList<int>{} << "." << "1.25";
     QTest::newRow("Delete the point, a point at the end")
-        << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete, Qt::Key_End} << "." << "125.";
-    QTest::newRow("Backspace the point, a point") << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace} << "."
-                                                  << "1.25";
+        << "value" << "1.25" << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete, Qt::Key_End} << "." << "125.";
+    QTest::newRow("Backspace the point, a point")
+        << "value" << "1.25" << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace} << "." << "1.25";
     QTest::newRow("a point over the selected point")
-        << QList<int>{Qt::Key_Home, Qt::Key_Right, shift | Qt::Key_Right} << "." << "1.25";
-    QTest::newRow("select all, a point") << QList<int>{ctrl | Qt::Key_A} << ".5" << ".5";
+        << "value" << "1.25" << QList<int>{Qt::Key_Home, Qt::Key_Right, shift | Qt::Key_Right} << "." << "1.25";
+    QTest::newRow("select all, a point") << "value" << "1.25" << QList<int>{ctrl | Qt::Key_A} << ".5" << ".5";
+    QTest::newRow("an E before the E, at the start") << "value" << "1E5" << QList<int>{Qt::Key_Home} << "E2"
+                                                     << "21E5";
+    QTest::newRow("an e between the digit and the E")
+        << "value" << "1E5" << QList<int>{Qt::Key_Home, Qt::Key_Right} << "e" << "1E5";
+    QTest::newRow("an E after the E") << "value" << "1E5" << QList<int>{} << "E" << "1E5";
+    QTest::newRow("an e over the selected E")
+        << "value" << "1E5" << QList<int>{Qt::Key_Home, Qt::Key_Right, shift | Qt::Key_Right} << "e" << "1e5";
+    QTest::newRow("maximum: an E before the E, at the start") << "maximum" << "1E+5" << QList<int>{Qt::Key_Home}
+                                                              << "E" << "1E+5";
+    QTest::newRow("maximum: an E before the E, after a digit")
+        << "maximum" << "15E+5" << QList<int>{Qt::Key_Home, Qt::Key_Right} << "E" << "15E+5";
 }
 
-void TestGraphs::valueBoxTakesOnePointAcrossEdits() {
+void TestGraphs::numberBoxTakesOnePointAndOneEAcrossEdits() {
+    QFETCH(QString, box);
+    QFETCH(QString, first);
     QFETCH(QList<int>, keys);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     Harness h;
     frmGraphs& g = openBuilder(graphs::BarChart);
-    Harness::click(g.cmdFormat[3]);
-    plat::TextBox* box = g.txtYValue[0];
-    box->setText(QString());
-    box->SetFocus();
-    Harness::typeText(input(box), QStringLiteral("1.25"));
+    plat::TextBox* target = openNumberBox(g, box);
+    typeInto(target, first);
+    QCOMPARE(target->Text(), first);
     for (const int key : keys)
-        Harness::pressKey(input(box), static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
+        Harness::pressKey(input(target), static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
                      Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
-    Harness::typeText(input(box), typed);
-    QCOMPARE(box->Text(), kept);
+    Harness::typeText(input(target), typed);
+    QCOMPARE(target->Text(), kept);
+}
+
+// A text pasted or dropped into a number box passes its key filter a character at a time, each
+// judged by the text on either side of where it goes in, the characters before it in place:
+// "1E+5" pasted keeps its plus sign after the E it follows.
+void TestGraphs::pastedNumbersPassTheFilterWhereTheyGoIn_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");  // in the box before, the caret at `caret`
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("1E+5 pasted into the maximum") << "paste" << "maximum" << "" << 0 << "1E+5" << "1E+5";
+    QTest::newRow("1E+5 dropped into the maximum") << "drop" << "maximum" << "" << 0 << "1E+5" << "1E+5";
+    QTest::newRow("E+ pasted between 1 and 5") << "paste" << "maximum" << "15" << 1 << "E+" << "1E+5";
+    QTest::newRow("no point after the pasted E") << "paste" << "maximum" << "" << 0 << "2.5E+20.5" << "2.5E+205";
+    QTest::newRow("a value with an E, pasted after a minus sign") << "paste" << "value" << "-" << 1 << "1.5E+2.5"
+                                                                    << "-1.5E+25";
+    QTest::newRow("a second E pasted after the E") << "paste" << "value" << "1E5" << 3 << "E2" << "1E52";
+}
+
+void TestGraphs::pastedNumbersPassTheFilterWhereTheyGoIn() {
+    QFETCH(QString, way);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    plat::TextBox* target = openNumberBox(g, box);
+    target->setText(text);
+    target->SetFocus();
+    Harness::settle();
+    target->setSelStart(caret);
+    if (way == QLatin1String("drop")) {
+        QVERIFY(Harness::dropText(input(target), pasted));
+    } else {
+        QApplication::clipboard()->setText(pasted);
+        Harness::pressKey(input(target), Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(target->Text(), kept);
+    QCOMPARE(target->SelStart(), caret + kept.size() - text.size());
 }
 
 void TestGraphs::enterMovesTheFocus_data() {
