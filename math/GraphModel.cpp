@@ -377,7 +377,7 @@ void placeCategories(Meter& meter, GraphLayout& layout, const QVector<Point>& po
 // least size each too wide row's label cut short, its value or percentage kept whole.
 void placeLegend(Meter& meter, GraphLayout& layout, const Graph& graph, double size) {
     const bool drawable = pieDrawable(graph.points);
-    const float total = pieTotal(graph.points);
+    const double total = pieTotal(graph.points);
     const bool percent = graph.percent == 1 && drawable;
     const double right = PictureWidth - Margin;
     const QVector<double> sizes = sizesFrom(size);
@@ -515,6 +515,12 @@ QString plainForm(float value) { return plat::plainNumber(value); }
 QString boxText(float value) { return plat::boxNumberText(value, NumberLength); }
 
 float boxValue(float value) { return singleValue(boxText(value)); }
+
+std::optional<float> boxNumber(const QString& text) {
+    const std::optional<float> single = toSingle(plat::Val(text));
+    if (!single) return std::nullopt;
+    return boxValue(*single);
+}
 
 bool numberBoxKey(int keyAscii, const QString& before, const QString& after, bool onePoint) {
     constexpr int Backspace = 8;
@@ -716,9 +722,19 @@ int legendTop(int n) {
     return 650;
 }
 
-float pieTotal(const QVector<Point>& points) {
-    float total = 0;
-    for (const Point& point : points) total = total + singleValue(plainForm(point.value));
+namespace {
+
+// A value as the pie reads it: through its plain form.
+float pieValue(const Point& point) { return singleValue(plainForm(point.value)); }
+
+// A value's share of the total, as a Single.
+float shareOf(const Point& point, double total) { return static_cast<float>(pieValue(point) / total); }
+
+}  // namespace
+
+double pieTotal(const QVector<Point>& points) {
+    double total = 0;
+    for (const Point& point : points) total += pieValue(point);
     return total;
 }
 
@@ -727,19 +743,19 @@ bool pieDrawable(const QVector<Point>& points) {
     return !negative && pieTotal(points) > 0;
 }
 
-QString legendText(const Point& point, float total, bool percent) {
+QString legendText(const Point& point, double total, bool percent) {
     QString text = trimSpaces(point.label) + QStringLiteral(" (");
     if (!percent) return text + plainForm(point.value) + QLatin1Char(')');
-    const float share = singleValue(plainForm(point.value)) / total;
+    const float share = shareOf(point, total);
     return text + plat::Format(share * 100.0f, QStringLiteral("0.0")) + QStringLiteral("%)");
 }
 
 QVector<Slice> pieSlices(const QVector<Point>& points) {
-    const float total = pieTotal(points);
+    const double total = pieTotal(points);
     QVector<Slice> slices;
     double start = FirstStart;
     for (const Point& point : points) {
-        const float share = singleValue(plainForm(point.value)) / total;
+        const float share = shareOf(point, total);
         const double span = share * Turn;
         slices.append({start, span});
         double end = start + span;

@@ -69,6 +69,11 @@ QString plainForm(float value);
 QString boxText(float value);
 // The value as a number box holds it: the value itself, or the nearest a box can show.
 float boxValue(float value);
+// The number a scale or value box's text keeps: the typed number as its nearest Single, as the
+// box shows that (3402823E32, the most ten characters write within a Single, keeps the
+// 3.4028E+38 the box shows of it); none for a number beyond the largest Single
+// (3.4028235E+38), which no graph holds, so that the box refuses it rather than keep 0.
+std::optional<float> boxNumber(const QString& text);
 // Whether a scale or value box takes a character typed at the caret, `before` and `after`
 // being its text on either side (a selection the key replaces left out): Backspace, digits and
 // minus signs anywhere; a point, but none after an exponent's E, and in a value box
@@ -143,13 +148,14 @@ RangeCheck checkRange(const Graph& graph);
 QString rangeMessage(const RangeCheck& check);
 const QString& rangeTitle();
 
-// The pie: the legend's first row, the total of the values (each through its plain form),
-// whether a disc can be drawn (a total above 0 and no negative value), the legend texts and
-// the slices' start angles and spans in radians.
+// The pie: the legend's first row, the total of the values (each through its plain form,
+// added as Doubles, so that twelve of the largest Singles still have a total and each its
+// share), whether a disc can be drawn (a total above 0 and no negative value), the legend
+// texts and the slices' start angles and spans in radians.
 int legendTop(int n);
-float pieTotal(const QVector<Point>& points);
+double pieTotal(const QVector<Point>& points);
 bool pieDrawable(const QVector<Point>& points);
-QString legendText(const Point& point, float total, bool percent);
+QString legendText(const Point& point, double total, bool percent);
 struct Slice {
     double start = 0;
     double span = 0;

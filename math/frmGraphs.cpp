@@ -31,6 +31,7 @@ constexpr int Backspace = 8;
 const QString Title = QStringLiteral("Graphs & Charts");
 const QString OpenError = QStringLiteral("Error Opening Graph/Chart");
 const QString SaveError = QStringLiteral("Error Saving Graph/Chart");
+const QString ScaleError = QStringLiteral("Scale Error");
 const QString Unsaved = QStringLiteral("Data in unsaved graph/chart will be lost.  Do you want to save your current "
                                        "graph/chart before ");
 const QString Footer = QStringLiteral("Lumbrel Learning - Graphs & Charts");
@@ -67,6 +68,10 @@ bool numberKey(const plat::TextBox* box, int keyAscii, bool onePoint) {
     const int at = box->SelStart();
     return graphs::numberBoxKey(keyAscii, text.left(at), text.mid(at + box->SelLength()), onePoint);
 }
+
+// What a number box says of a number beyond what a graph holds: "Maximum is too large a
+// number for a graph."
+QString tooLarge(const QString& what) { return what + QStringLiteral(" is too large a number for a graph."); }
 
 // A number typed with more digits than a Single keeps shows as the Single the graph is drawn
 // and saved with (9999999999 as 1E+10); one that is the Single's value stays as typed.
@@ -349,12 +354,17 @@ graphs::Graph frmGraphs::Current_Graph() const {
     return graph;
 }
 
-QVector<graphs::Point> frmGraphs::Row_Points() const {
+std::optional<QVector<graphs::Point>> frmGraphs::Row_Points() {
     QVector<graphs::Point> points;
     for (int row = 0; row < graphs::MaxPoints; ++row) {
-        if (txtXLabel.at(row)->Text().isEmpty()) continue;
-        const float value = graphs::toSingle(plat::Val(txtYValue.at(row)->Text())).value_or(0.0f);
-        points.append({txtXLabel.at(row)->Text(), value, Color_Index[row]});
+        if (txtXLabel[row]->Text().isEmpty()) continue;
+        const std::optional<float> value = graphs::boxNumber(txtYValue[row]->Text());
+        if (!value) {
+            plat::MsgBox(tooLarge(QStringLiteral("Value in row %1").arg(row + 1)), plat::mb::OkOnly | plat::mb::Critical,
+                         graphs::rangeTitle());
+            return std::nullopt;
+        }
+        points.append({txtXLabel[row]->Text(), *value, Color_Index[row]});
     }
     return points;
 }
@@ -449,6 +459,12 @@ void frmGraphs::cmdOpenGraph_Click() {
 }
 
 void frmGraphs::cmdSaveGraph_Click() {
+    // The save Clear asks for keeps what the rows hold: a value no graph holds keeps the Data
+    // dialog open, and nothing is saved or cleared.
+    if (Clear_Pending && !Row_Points()) {
+        Clear_Pending = false;
+        return;
+    }
     fraData->setVisible(false);
     Show_File_Frame(1, QStringLiteral("Save Graph/Chart"), plat::RGB(255, 0, 0));
     cboFiles->setText(Graph_Name);
@@ -603,12 +619,16 @@ void frmGraphs::Save_Graph(const QString& name) {
             break;
         }
     }
+    graphs::Graph graph = Current_Graph();
+    // The save asked for by Clear keeps what the rows hold now.
+    if (Clear_Pending) {
+        const std::optional<QVector<graphs::Point>> rows = Row_Points();
+        if (!rows) return;
+        graph.points = *rows;
+    }
     Busy = true;
     Graph_Name = stored;
     Last_Name = Graph_Name;
-    graphs::Graph graph = Current_Graph();
-    // The save asked for by Clear keeps what the rows hold now.
-    if (Clear_Pending) graph.points = Row_Points();
     try {
         graphs::writeGraphFile(Full_Path(Graph_Name + QStringLiteral(".qgs")), graph);
     } catch (const plat::RuntimeError& error) {
@@ -763,13 +783,18 @@ void frmGraphs::cmdFormatOK_Click(int index) {
         fraTitles->setVisible(false);
         Redraw();
     } else if (index == 3) {
-        // A scale is kept only when both ends are numbers a Single holds and the maximum
-        // stays above the minimum once they are Singles, as the drawing reads them.
-        const std::optional<float> min = graphs::toSingle(plat::Val(txtYMin->Text()));
-        const std::optional<float> max = graphs::toSingle(plat::Val(txtYmax->Text()));
-        if (!min || !max || *max <= *min) {
+        // A scale is kept only when both ends are numbers a graph holds and the maximum stays
+        // above the minimum as the boxes keep them, which the drawing reads.
+        const std::optional<float> min = graphs::boxNumber(txtYMin->Text());
+        const std::optional<float> max = graphs::boxNumber(txtYmax->Text());
+        if (!min || !max) {
+            plat::MsgBox(tooLarge(!min ? QStringLiteral("Minimum") : QStringLiteral("Maximum")),
+                         plat::mb::OkOnly | plat::mb::Critical, ScaleError);
+            return;
+        }
+        if (*max <= *min) {
             plat::MsgBox(QStringLiteral("Minimum must be smaller than Maximum."), plat::mb::OkOnly | plat::mb::Critical,
-                         QStringLiteral("Scale Error"));
+                         ScaleError);
             return;
         }
         showAsKept(txtYMin, *min);
@@ -780,13 +805,14 @@ void frmGraphs::cmdFormatOK_Click(int index) {
         fraScale->setVisible(false);
         Redraw();
     } else if (index == 5) {
-        Num_Points = 0;
-        for (int row = 0; row < graphs::MaxPoints; ++row) {
-            if (txtXLabel[row]->Text().isEmpty()) continue;
-            X_Label[Num_Points] = txtXLabel[row]->Text();
-            Y_Value[Num_Points] = graphs::toSingle(plat::Val(txtYValue[row]->Text())).value_or(0.0f);
-            Color_Index[Num_Points] = Color_Index[row];
-            ++Num_Points;
+        // A row whose value no graph holds keeps the dialog open and the points as they were.
+        const std::optional<QVector<graphs::Point>> points = Row_Points();
+        if (!points) return;
+        Num_Points = static_cast<int>(points->size());
+        for (int i = 0; i < Num_Points; ++i) {
+            X_Label[i] = points->at(i).label;
+            Y_Value[i] = points->at(i).value;
+            Color_Index[i] = points->at(i).colorIndex;
         }
         fraData->setVisible(false);
         Redraw();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 class frmGraphs : public plat::Form {
     Q_OBJECT
@@ -153,8 +154,9 @@ public:
     void Draw_Graph(plat::Canvas& target);
     // The current graph as the boxes and the point arrays hold it.
     graphs::Graph Current_Graph() const;
-    // The points the Data dialog's rows hold, as its OK would take them.
-    QVector<graphs::Point> Row_Points() const;
+    // The points the Data dialog's rows hold, as its OK takes them; none, after a message
+    // naming the row, where a row's value is a number no graph holds.
+    std::optional<QVector<graphs::Point>> Row_Points();
 
 protected:
     // Closing the window leaves as the child would: Done, then Exit.

@@ -3,6 +3,7 @@
 #include "RuntimeError.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace plat {
@@ -187,12 +188,41 @@ bool readsBack(const QString& text, double value) { return Val(text) == value; }
 // power plainDigits up and below 1E-05), or plain decimals wherever they fit.
 enum class Notation { PlainForm, DecimalsFirst };
 
+// Takes one from the last digit of a digit string, borrowing leftwards; a first digit that
+// becomes 0 goes, and the exponent goes down with it.
+QString decremented(QString digits, int* exponent) {
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != QLatin1Char('0')) {
+            digits[i] = QChar(digits[i].unicode() - 1);
+            break;
+        }
+        digits[i] = QLatin1Char('9');
+    }
+    if (digits.size() > 1 && digits.startsWith(QLatin1Char('0'))) {
+        digits = digits.mid(1) + QLatin1Char('9');
+        --*exponent;
+    }
+    return digits;
+}
+
+// The significant digits of |value| to be written as a T: correctly rounded, except where the
+// nearest lies beyond the largest T (the largest Single, 3.4028235E+38, is 3.403E+38 in four
+// digits, which no Single holds): then cut short towards 0 (3.402E+38), so that every text
+// written reads as a T.
+template <typename T>
+QString digitsOfA(T value, int n, int* exponent) {
+    const QString digits = significantDigits(value, n, exponent);
+    const double written = Val(exponentForm(digits, *exponent));
+    if (std::fabs(written) <= static_cast<double>(std::numeric_limits<T>::max())) return digits;
+    return decremented(digits, exponent);
+}
+
 // The texts of value rounded to n significant digits, in the notation preferred first and
 // then in the other.
 template <typename T>
 std::pair<QString, QString> notations(T value, int n, int plainDigits, Notation notation) {
     int exponent = 0;
-    const QString digits = significantDigits(value, n, &exponent);
+    const QString digits = digitsOfA(value, n, &exponent);
     const QString sign = value < 0 ? QStringLiteral("-") : QString();
     QString positional = positionalForm(sign, digits, exponent);
     QString scientific = sign + exponentForm(digits, exponent);

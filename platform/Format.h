@@ -67,7 +67,10 @@ QString plainNumber(double value, int significant);
 std::optional<QString> exactNumberText(float value, int maxLength);
 std::optional<QString> exactNumberText(double value, int maxLength);
 // exactNumberText when there is one; otherwise the text of the nearest value that fits in
-// maxLength characters (1.2346E-20 for 1.2345679E-20 in ten).
+// maxLength characters (1.2346E-20 for 1.2345679E-20 in ten). Every text these give reads
+// back as the type: digits whose nearest lies beyond its largest value are cut short towards
+// 0 instead (the least Single, -3.4028235E+38, is -3.402E+38 in ten characters, as -3.403E+38
+// is no Single).
 QString fittedNumberText(float value, int maxLength);
 QString fittedNumberText(double value, int maxLength);
 // The number fittedNumberText gives, as a box a child edits shows it: in plain decimals

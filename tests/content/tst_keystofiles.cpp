@@ -401,6 +401,16 @@ void TestKeysToFiles::graphKeepsWhatItsBoxesShow() {
         typist.type(g.txtYValue[row], 10);
     }
     Harness::click(g.cmdFormatOK[5]);
+    // A value no graph holds is typed again until the window takes the rows.
+    for (int tries = 0; g.fraData->Visible() && tries < 20; ++tries) {
+        for (int row = 0; row < graphs::MaxPoints; ++row) {
+            if (graphs::boxNumber(g.txtYValue[row]->Text())) continue;
+            g.txtYValue[row]->setText(QString());
+            typist.type(g.txtYValue[row], 10);
+        }
+        Harness::click(g.cmdFormatOK[5]);
+    }
+    QVERIFY(!g.fraData->Visible());
     // The scale as the child types it until the window takes it.
     Harness::click(g.cmdFormat[2]);
     for (int tries = 0; g.fraScale->Visible() && tries < 20; ++tries) {

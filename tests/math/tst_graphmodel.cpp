@@ -135,6 +135,8 @@ private slots:
     void sliceAnglesWrapAtTheTurn();
     void pieGuards_data();
     void pieGuards();
+    void piesOfTheLargestValuesKeepTheirShares_data();
+    void piesOfTheLargestValuesKeepTheirShares();
     void drawingAfterARangeErrorHasOnlyTheFrame();
     void drawingWithAnEmptyScaleHasNoData();
     void boxesShowWhatTheyHold_data();
@@ -365,6 +367,15 @@ void TestGraphModel::numbersBeyondASingleAreRefused() {
     QCOMPARE(graphs::singleValue(QStringLiteral("9E99")), 0.0f);
     QCOMPARE(graphs::plainForm(5e7f), QStringLiteral("5E+07"));
     QCOMPARE(graphs::singleValue(graphs::plainForm(5e7f)), 5e7f);
+    // A box's text keeps its number as the box shows it, or none beyond the largest Single.
+    QCOMPARE(graphs::boxNumber(QStringLiteral("3.4028E+38")), std::optional<float>(3.4028e38f));
+    QCOMPARE(graphs::boxNumber(QStringLiteral("3402823E32")), std::optional<float>(3.4028e38f));
+    QVERIFY(!graphs::boxNumber(QStringLiteral("3402824E32")));
+    QCOMPARE(graphs::boxNumber(QStringLiteral("-340282E33")), std::optional<float>(-3.402e38f));
+    QVERIFY(!graphs::boxNumber(QStringLiteral("-340283E33")));
+    QVERIFY(!graphs::boxNumber(QStringLiteral("1E400")));
+    QCOMPARE(graphs::boxNumber(QStringLiteral("9999999999")), std::optional<float>(1e10f));
+    QCOMPARE(graphs::boxNumber(QString()), std::optional<float>(0.0f));
 }
 
 void TestGraphModel::rangeMessages_data() {
@@ -426,8 +437,8 @@ void TestGraphModel::sliceAnglesWrapAtTheTurn() {
 
     // The legend: the value's plain form, or its share with one decimal.
     const graphs::Graph quarter = withValues(graphs::PieChart, {0.5f, 1.5f});
-    const float total = graphs::pieTotal(quarter.points);
-    QCOMPARE(total, 2.0f);
+    const double total = graphs::pieTotal(quarter.points);
+    QCOMPARE(total, 2.0);
     QCOMPARE(graphs::legendText({QStringLiteral("  Jan "), 0.5f, 0}, total, false), QStringLiteral("Jan (.5)"));
     QCOMPARE(graphs::legendText({QStringLiteral("Jan"), 0.5f, 0}, total, true), QStringLiteral("Jan (25.0%)"));
     QCOMPARE(graphs::legendText({QStringLiteral("Feb"), 1.5f, 0}, total, true), QStringLiteral("Feb (75.0%)"));
@@ -457,6 +468,40 @@ void TestGraphModel::pieGuards() {
     QCOMPARE(picture.at(350, 400), QColor(Qt::white));
     QCOMPARE(graphs::legendText(pie.points[0], graphs::pieTotal(pie.points), false),
              QStringLiteral("1 (") + graphs::plainForm(values[0]) + QLatin1Char(')'));
+}
+
+// Values whose total lies beyond a Single still have their shares: in the legend, in the
+// slices' spans and on the disc, where each slice shows its colour.
+void TestGraphModel::piesOfTheLargestValuesKeepTheirShares_data() {
+    QTest::addColumn<QList<float>>("values");
+    QTest::addColumn<QStringList>("percents");
+    QTest::newRow("two of the largest") << QList<float>{3.4028e38f, 3.4028e38f} << QStringList{"50.0", "50.0"};
+    QTest::newRow("the largest and a small one") << QList<float>{3.4028e38f, 1, 3.4028e38f}
+                                                 << QStringList{"50.0", "0.0", "50.0"};
+    QTest::newRow("three, one of them a third") << QList<float>{2e38f, 3e38f, 2.5e38f} << QStringList{"26.7", "40.0", "33.3"};
+    QTest::newRow("twelve of the largest") << QList<float>(12, 3.4028e38f) << QStringList(12, QStringLiteral("8.3"));
+}
+
+void TestGraphModel::piesOfTheLargestValuesKeepTheirShares() {
+    QFETCH(QList<float>, values);
+    QFETCH(QStringList, percents);
+    graphs::Graph pie = withValues(graphs::PieChart, values);
+    pie.percent = 1;
+    QVERIFY(std::isfinite(graphs::pieTotal(pie.points)));
+    QVERIFY(graphs::pieDrawable(pie.points));
+    const QVector<graphs::Slice> slices = graphs::pieSlices(pie.points);
+    double total = 0;
+    for (const float value : values) total += value;
+    Picture picture;
+    graphs::drawGraph(picture.canvas, pie, 90.0 / 11, nullptr);
+    for (int i = 0; i < values.size(); ++i) {
+        QCOMPARE(graphs::legendText(pie.points[i], graphs::pieTotal(pie.points), true),
+                 QStringLiteral("%1 (%2%)").arg(i + 1).arg(percents[i]));
+        QVERIFY2(std::fabs(slices[i].span - values[i] / total * 6.28318) < 1e-6, qPrintable(QString::number(slices[i].span)));
+        if (slices[i].span < 0.2) continue;
+        const double middle = slices[i].start + slices[i].span / 2;
+        QCOMPARE(picture.at(350 + 150 * std::cos(middle), 400 + 150 * std::sin(middle)), graphs::paletteColor(i));
+    }
 }
 
 void TestGraphModel::drawingAfterARangeErrorHasOnlyTheFrame() {
@@ -513,6 +558,9 @@ void TestGraphModel::boxesShowWhatTheyHold_data() {
     QTest::newRow("past 2^24") << 16777217.0f << "16777216" << true;
     QTest::newRow("the least Single") << 1e-45f << "1E-45" << true;
     QTest::newRow("the greatest Single") << FLT_MAX << "3.4028E+38" << false;
+    // In four digits the nearest is -3.403E+38, which no Single holds.
+    QTest::newRow("the least Single") << -FLT_MAX << "-3.402E+38" << false;
+    QTest::newRow("near the least Single") << -3.4027e38f << "-3.402E+38" << false;
     QTest::newRow("too many digits for ten characters") << 1.2345678e-20f << "1.2346E-20" << false;
     QTest::newRow("negative, too many digits") << -1.2345678e-20f << "-1.235E-20" << false;
 }
@@ -633,7 +681,7 @@ void TestGraphModel::everyTextHasARoomOfItsOwn() {
     QString column;
     int legendRow = 0;
     int categories = 0;
-    const float total = graphs::pieTotal(graph.points);
+    const double total = graphs::pieTotal(graph.points);
     for (const graphs::PlacedText& t : texts) {
         switch (t.kind) {
         case graphs::TextKind::ScaleLabel: scale << t.text; break;
@@ -710,6 +758,29 @@ void TestGraphModel::everyPointKeepsItsLabel_data() {
         << labelled(graphs::BarChart, numbers + QStringList{"Golden Retrievers and Labradors"}) << false << numbers << false;
     QTest::newRow("twelve short labels keep the graph's size")
         << labelled(graphs::BarChart, numbers + QStringList{"12"}) << true << numbers + QStringList{"12"} << true;
+
+    // Labels cut short at first, made whole where the room their neighbours leave holds them,
+    // narrowest first: of "Giraffe" and "Camel" side by side, which would each stand whole
+    // alone, "Camel" takes the room and "Giraffe" stays cut short, whichever comes first.
+    // Two Camels apart are each made whole in turn.
+    const auto among = [&numbers](const QMap<int, QString>& words) {
+        QStringList labels = numbers + QStringList{"12"};
+        for (auto word = words.cbegin(); word != words.cend(); ++word) labels[word.key()] = word.value();
+        return labels;
+    };
+    const auto allBut = [](QStringList labels, const QString& cut) {
+        labels.removeAll(cut);
+        return labels;
+    };
+    const QStringList giraffeFirst = among({{1, "Giraffe"}, {2, "Camel"}});
+    const QStringList camelFirst = among({{3, "Camel"}, {4, "Giraffe"}});
+    const QStringList twoPairs = among({{1, "Giraffe"}, {2, "Camel"}, {8, "Camel"}, {9, "Giraffe"}});
+    QTest::newRow("Camel made whole before the wider Giraffe on its left")
+        << labelled(graphs::BarChart, giraffeFirst) << false << allBut(giraffeFirst, "Giraffe") << false;
+    QTest::newRow("Camel made whole before the wider Giraffe on its right")
+        << labelled(graphs::BarChart, camelFirst) << false << allBut(camelFirst, "Giraffe") << false;
+    QTest::newRow("two Camels apart, each made whole")
+        << labelled(graphs::BarChart, twoPairs) << false << allBut(twoPairs, "Giraffe") << false;
 }
 
 void TestGraphModel::everyPointKeepsItsLabel() {

@@ -3,6 +3,7 @@
 // palette, the drawn graph's pixels, the printed page, New, Done, Exit and the close box.
 
 #include "Controls.h"
+#include "GraphFile.h"
 #include "GraphLessons.h"
 #include "GraphModel.h"
 #include "Harness.h"
@@ -13,6 +14,7 @@
 #include "frmMenu.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -174,6 +176,20 @@ QWidget* input(plat::Control* control) {
 
 bool hasFocus(plat::Control* control) { return QApplication::focusWidget() == input(control); }
 
+// A box emptied and typed into as a child types.
+void typeInto(plat::TextBox* box, const QString& text) {
+    box->setText(QString());
+    box->SetFocus();
+    Harness::typeText(input(box), text);
+}
+
+// The dialog of a number box opened, "value" (the first row's) or "maximum", and the box.
+plat::TextBox* openNumberBox(frmGraphs& g, const QString& box) {
+    const bool value = box == QLatin1String("value");
+    Harness::click(g.cmdFormat[value ? 3 : 2]);
+    return value ? g.txtYValue[0] : g.txtYmax;
+}
+
 // The contrast of two colours by their relative luminance, from 1 (none) to 21.
 double contrast(const QColor& a, const QColor& b) {
     auto luminance = [](const QColor& c) {
@@ -204,8 +220,10 @@ private slots:
     void scaleMakesDivisionsWhole();
     void boxesKeepOnlyTheirKeys_data();
     void boxesKeepOnlyTheirKeys();
-    void valueBoxTakesOnePointAcrossEdits_data();
-    void valueBoxTakesOnePointAcrossEdits();
+    void numberBoxTakesOnePointAndOneEAcrossEdits_data();
+    void numberBoxTakesOnePointAndOneEAcrossEdits();
+    void pastedNumbersPassTheFilterWhereTheyGoIn_data();
+    void pastedNumbersPassTheFilterWhereTheyGoIn();
     void enterMovesTheFocus_data();
     void enterMovesTheFocus();
     void dataRowsBecomePoints();
@@ -215,6 +233,10 @@ private slots:
     void numberBoxesReadBack();
     void shownNumbersEditBack_data();
     void shownNumbersEditBack();
+    void numbersNoGraphHoldsAreRefused_data();
+    void numbersNoGraphHoldsAreRefused();
+    void clearKeepsRowsNoGraphHolds();
+    void pieOfTheLargestValuesShowsEveryShare();
     void paletteSitsByItsRow();
     void barsAndSlicesShowTheirColours();
     void rangeErrorLeavesOnlyTheFrame();
@@ -439,46 +461,102 @@ void TestGraphs::boxesKeepOnlyTheirKeys() {
         {"txtXLabel", {3, g.txtXLabel[4]}}, {"txtYValue", {3, g.txtYValue[4]}}};
     const auto [dialog, target] = boxes.at(box);
     Harness::click(g.cmdFormat[dialog]);
-    target->setText(QString());
-    target->SetFocus();
-    Harness::typeText(input(target), typed);
+    typeInto(target, typed);
     QCOMPARE(target->Text(), kept);
 }
 
-// A value box takes one point: the editing keys that take its point away (Delete, Backspace, a
-// selection typed over) let the next point in, and a second point stays out.
-void TestGraphs::valueBoxTakesOnePointAcrossEdits_data() {
-    QTest::addColumn<QList<int>>("keys");  // each a key with its modifiers
+// A value box takes one point and a number box one E, wherever the caret stands: the editing
+// keys that take the point away (Delete, Backspace, a selection typed over) let the next point
+// in, and a second point stays out; an E typed before the E already there stays out as one
+// typed after it does, and one typed over the selected E goes in.
+void TestGraphs::numberBoxTakesOnePointAndOneEAcrossEdits_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("first");     // typed into the empty box
+    QTest::addColumn<QList<int>>("keys");  // then each a key with its modifiers
     QTest::addColumn<QString>("typed");    // after the keys
     QTest::addColumn<QString>("kept");
     const int shift = Qt::ShiftModifier;
     const int ctrl = Qt::ControlModifier;
-    QTest::newRow("a second point") << QList<int>{} << "." << "1.25";
+    QTest::newRow("a second point") << "value" << "1.25" << QList<int>{} << "." << "1.25";
     QTest::newRow("Delete the point, a point at the end")
-        << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete, Qt::Key_End} << "." << "125.";
-    QTest::newRow("Backspace the point, a point") << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace} << "."
-                                                  << "1.25";
+        << "value" << "1.25" << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete, Qt::Key_End} << "." << "125.";
+    QTest::newRow("Backspace the point, a point")
+        << "value" << "1.25" << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace} << "." << "1.25";
     QTest::newRow("a point over the selected point")
-        << QList<int>{Qt::Key_Home, Qt::Key_Right, shift | Qt::Key_Right} << "." << "1.25";
-    QTest::newRow("select all, a point") << QList<int>{ctrl | Qt::Key_A} << ".5" << ".5";
+        << "value" << "1.25" << QList<int>{Qt::Key_Home, Qt::Key_Right, shift | Qt::Key_Right} << "." << "1.25";
+    QTest::newRow("select all, a point") << "value" << "1.25" << QList<int>{ctrl | Qt::Key_A} << ".5" << ".5";
+    QTest::newRow("an E before the E, at the start") << "value" << "1E5" << QList<int>{Qt::Key_Home} << "E2"
+                                                     << "21E5";
+    QTest::newRow("an e between the digit and the E")
+        << "value" << "1E5" << QList<int>{Qt::Key_Home, Qt::Key_Right} << "e" << "1E5";
+    QTest::newRow("an E after the E") << "value" << "1E5" << QList<int>{} << "E" << "1E5";
+    QTest::newRow("an e over the selected E")
+        << "value" << "1E5" << QList<int>{Qt::Key_Home, Qt::Key_Right, shift | Qt::Key_Right} << "e" << "1e5";
+    QTest::newRow("maximum: an E before the E, at the start") << "maximum" << "1E+5" << QList<int>{Qt::Key_Home}
+                                                              << "E" << "1E+5";
+    QTest::newRow("maximum: an E before the E, after a digit")
+        << "maximum" << "15E+5" << QList<int>{Qt::Key_Home, Qt::Key_Right} << "E" << "15E+5";
 }
 
-void TestGraphs::valueBoxTakesOnePointAcrossEdits() {
+void TestGraphs::numberBoxTakesOnePointAndOneEAcrossEdits() {
+    QFETCH(QString, box);
+    QFETCH(QString, first);
     QFETCH(QList<int>, keys);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     Harness h;
     frmGraphs& g = openBuilder(graphs::BarChart);
-    Harness::click(g.cmdFormat[3]);
-    plat::TextBox* box = g.txtYValue[0];
-    box->setText(QString());
-    box->SetFocus();
-    Harness::typeText(input(box), QStringLiteral("1.25"));
+    plat::TextBox* target = openNumberBox(g, box);
+    typeInto(target, first);
+    QCOMPARE(target->Text(), first);
     for (const int key : keys)
-        Harness::pressKey(input(box), static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
+        Harness::pressKey(input(target), static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
                      Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
-    Harness::typeText(input(box), typed);
-    QCOMPARE(box->Text(), kept);
+    Harness::typeText(input(target), typed);
+    QCOMPARE(target->Text(), kept);
+}
+
+// A text pasted or dropped into a number box passes its key filter a character at a time, each
+// judged by the text on either side of where it goes in, the characters before it in place:
+// "1E+5" pasted keeps its plus sign after the E it follows.
+void TestGraphs::pastedNumbersPassTheFilterWhereTheyGoIn_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");  // in the box before, the caret at `caret`
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("1E+5 pasted into the maximum") << "paste" << "maximum" << "" << 0 << "1E+5" << "1E+5";
+    QTest::newRow("1E+5 dropped into the maximum") << "drop" << "maximum" << "" << 0 << "1E+5" << "1E+5";
+    QTest::newRow("E+ pasted between 1 and 5") << "paste" << "maximum" << "15" << 1 << "E+" << "1E+5";
+    QTest::newRow("no point after the pasted E") << "paste" << "maximum" << "" << 0 << "2.5E+20.5" << "2.5E+205";
+    QTest::newRow("a value with an E, pasted after a minus sign") << "paste" << "value" << "-" << 1 << "1.5E+2.5"
+                                                                    << "-1.5E+25";
+    QTest::newRow("a second E pasted after the E") << "paste" << "value" << "1E5" << 3 << "E2" << "1E52";
+}
+
+void TestGraphs::pastedNumbersPassTheFilterWhereTheyGoIn() {
+    QFETCH(QString, way);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    plat::TextBox* target = openNumberBox(g, box);
+    target->setText(text);
+    target->SetFocus();
+    Harness::settle();
+    target->setSelStart(caret);
+    if (way == QLatin1String("drop")) {
+        QVERIFY(Harness::dropText(input(target), pasted));
+    } else {
+        QApplication::clipboard()->setText(pasted);
+        Harness::pressKey(input(target), Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(target->Text(), kept);
+    QCOMPARE(target->SelStart(), caret + kept.size() - text.size());
 }
 
 void TestGraphs::enterMovesTheFocus_data() {
@@ -572,12 +650,10 @@ void TestGraphs::dataValuesShowAsStored() {
     QCOMPARE(g.txtYValue[0]->Text(), QStringLiteral("2.26"));
     QCOMPARE(g.txtYValue[1]->Text(), QStringLiteral("2.5"));
     QCOMPARE(g.txtYValue[2]->Text(), QStringLiteral("5"));
-    g.txtYValue[3]->setText(QStringLiteral("9E99"));
     Harness::click(g.cmdFormatOK[5]);
     QCOMPARE(g.Y_Value[0], 2.26f);
     QCOMPARE(g.Y_Value[1], 2.5f);
     QCOMPARE(g.Y_Value[2], 5.0f);
-    QCOMPARE(g.Y_Value[3], 0.0f);
 }
 
 // Rain of a few hundredths and a ten-digit value, typed as a child types them, come back as
@@ -586,19 +662,14 @@ void TestGraphs::dataValuesShowAsStored() {
 void TestGraphs::typedValuesComeBackUnchanged() {
     Harness h;
     frmGraphs& g = openBuilder(graphs::BarChart);
-    const auto type = [](plat::TextBox* box, const QString& text) {
-        box->setText(QString());
-        box->SetFocus();
-        Harness::typeText(input(box), text);
-    };
     Harness::click(g.cmdFormat[2]);
-    type(g.txtYMin, QStringLiteral("0"));
-    type(g.txtYmax, QStringLiteral("9999999999"));
+    typeInto(g.txtYMin, QStringLiteral("0"));
+    typeInto(g.txtYmax, QStringLiteral("9999999999"));
     Harness::click(g.cmdFormatOK[3]);
     QCOMPARE(g.txtYmax->Text(), QStringLiteral("1E+10"));
     Harness::click(g.cmdFormat[3]);
     const QStringList typed{".05", ".02", ".04", "9999999999"};
-    for (int row = 0; row < typed.size(); ++row) type(g.txtYValue[row], typed[row]);
+    for (int row = 0; row < typed.size(); ++row) typeInto(g.txtYValue[row], typed[row]);
     Harness::click(g.cmdFormatOK[5]);
     const QList<float> stored{0.05f, 0.02f, 0.04f, 1e10f};
     QCOMPARE(shownValues(g).mid(0, 4), stored);
@@ -810,6 +881,189 @@ void TestGraphs::shownNumbersEditBack() {
         QCOMPARE(kept(), stored);
     }
     QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.value(0).text));
+}
+
+// A number no graph holds is refused, never kept as 0. A scale or value box takes numbers up
+// to the largest a Single holds, kept as the box shows them: 3.4028E+38, the most its ten
+// characters show; 3402823E32, the most they write, kept as the 3.4028E+38 it shows; the
+// least, -340282E33, kept as -3.402E+38. The next beyond (3402824E32, which even rounded to a
+// Single is infinite) and all further are refused with the dialog's message naming the box or
+// the row: the box keeps what was typed, the dialog stays open and nothing is stored or drawn.
+// What is taken is drawn, saved and opened again the same.
+void TestGraphs::numbersNoGraphHoldsAreRefused_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // the box once the number is taken; none: refused
+    const QList<std::tuple<const char*, const char*, const char*>> large{
+        {"the largest a box shows", "3.4028E+38", "3.4028E+38"},
+        {"the largest ten characters write", "3402823E32", "3.4028E+38"},
+        {"the next beyond", "3402824E32", ""},
+        {"the next a box shows beyond", "3.4029E+38", ""},
+        {"1E+39", "1E+39", ""},
+        {"1E+300", "1E+300", ""},
+        {"beyond a Double", "1E400", ""},
+    };
+    const QList<std::tuple<const char*, const char*, const char*>> negative{
+        {"the least ten characters write", "-340282E33", "-3.402E+38"},
+        {"the next beyond, negative", "-340283E33", ""},
+        {"-1E+39", "-1E+39", ""},
+        {"beyond a Double, negative", "-1E400", ""},
+    };
+    for (const char* box : {"value", "maximum", "minimum"}) {
+        for (const auto& [name, typed, shown] : large + negative) {
+            // A maximum below the minimum, or a minimum above the maximum, is another fault.
+            const bool taken = *shown != '\0';
+            const bool below = *typed == '-';
+            if (taken && ((QLatin1String(box) == QLatin1String("maximum") && below) ||
+                          (QLatin1String(box) == QLatin1String("minimum") && !below)))
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(box), QLatin1String(name))))
+                << QString::fromLatin1(box) << QString::fromLatin1(typed) << QString::fromLatin1(shown);
+        }
+    }
+}
+
+void TestGraphs::numbersNoGraphHoldsAreRefused() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    const bool value = box == QLatin1String("value");
+    const bool minimum = box == QLatin1String("minimum");
+    // A value stands on a scale from the least to the largest a box holds; an end of the scale
+    // is typed against -1 or 10.
+    Harness::click(g.cmdFormat[2]);
+    typeInto(g.txtYMin, value ? QStringLiteral("-3.402E+38") : QStringLiteral("-1"));
+    typeInto(g.txtYmax, value ? QStringLiteral("3.4028E+38") : QStringLiteral("10"));
+    Harness::click(g.cmdFormatOK[3]);
+    QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.value(0).text));
+
+    constexpr int Row = 3;
+    const int dialog = value ? 3 : 2;
+    const int ok = value ? 5 : 3;
+    plat::Frame* frame = value ? g.fraData : g.fraScale;
+    plat::TextBox* target = value ? g.txtYValue[Row] : minimum ? g.txtYMin : g.txtYmax;
+    const QList<float> values = shownValues(g);
+    const QImage before = g.picGraph->canvas().snapshot();
+    Harness::click(g.cmdFormat[dialog]);
+    typeInto(target, typed);
+    QCOMPARE(target->Text(), typed);
+    Harness::click(g.cmdFormatOK[ok]);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")),
+                                                                              QStringLiteral("-"));
+
+    if (shown.isEmpty()) {
+        QCOMPARE(h.messages.size(), 1);
+        const QString what = value ? QStringLiteral("Value in row %1").arg(Row + 1)
+                                   : minimum ? QStringLiteral("Minimum") : QStringLiteral("Maximum");
+        QCOMPARE(h.messages[0].text, what + QStringLiteral(" is too large a number for a graph."));
+        QCOMPARE(h.messages[0].title, value ? QStringLiteral("Data Range Error") : QStringLiteral("Scale Error"));
+        QCOMPARE(h.messages[0].flags, plat::mb::OkOnly | plat::mb::Critical);
+        QVERIFY(frame->Visible() && !g.fraBuild->Visible());
+        QCOMPARE(target->Text(), typed);
+        QCOMPARE(shownValues(g), values);
+        QCOMPARE(g.picGraph->canvas().snapshot(), before);
+        Harness::screenshot(&g, QStringLiteral("graphs-refused-") + tag);
+        return;
+    }
+
+    QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.value(0).text));
+    QVERIFY(!frame->Visible() && g.fraBuild->Visible());
+    const float kept = graphs::singleValue(shown);
+    const auto expectKept = [&] {
+        const graphs::Graph graph = g.Current_Graph();
+        QList<float> expected = values;
+        if (value) expected[Row] = kept;
+        QCOMPARE(shownValues(g), expected);
+        if (!value) QCOMPARE(graphs::singleValue(minimum ? graph.minText : graph.maxText), kept);
+        QVERIFY(graph.minText.size() <= graphs::NumberLength && graph.maxText.size() <= graphs::NumberLength);
+        Harness::click(g.cmdFormat[dialog]);
+        QCOMPARE(target->Text(), shown);
+        Harness::click(g.cmdFormatOK[ok]);
+        QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.value(0).text));
+        // Drawn: the value's bar from the plot's foot to its place on the scale, or the end
+        // of the scale written beside the axis.
+        const graphs::GraphLayout layout = graphs::layoutGraph(g.picGraph->canvas(), graph, 90.0 / 11);
+        if (value) {
+            const double y = graphs::valueToY(kept, graphs::singleValue(graph.minText), graphs::singleValue(graph.maxText));
+            const double x = graphs::pointX(Row, graphs::columnWidth(graphs::MaxPoints), layout.plotLeft);
+            const QColor bar = graphs::paletteColor(g.Color_Index[Row]);
+            if (y > 185) QCOMPARE(colourAt(g, x, (175 + y) / 2), bar);
+            if (y < 665) QCOMPARE(colourAt(g, x, (y + 675) / 2), White);
+        } else {
+            QCOMPARE(minimum ? layout.scaleLabels.first() : layout.scaleLabels.last(), shown);
+        }
+    };
+    Harness::screenshot(&g, QStringLiteral("graphs-taken-") + tag);
+    expectKept();
+    Harness::click(g.cmdSaveGraph);
+    saveAs(g, QStringLiteral("BIG"));
+    Harness::click(g.cmdNewGraph);
+    Harness::click(g.cmdOpenGraph);
+    saveAs(g, QStringLiteral("BIG"));
+    QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.value(0).text));
+    expectKept();
+}
+
+// Clear's save keeps what the rows hold: a row whose value no graph holds is refused when the
+// child asks for the save, and the Data dialog stays with its rows; nothing is saved or cleared.
+void TestGraphs::clearKeepsRowsNoGraphHolds() {
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::BarChart);
+    Harness::click(g.cmdFormat[3]);
+    typeInto(g.txtYValue[6], QStringLiteral("1E+39"));
+    Harness::click(g.cmdClear);
+    QCOMPARE(h.messages.size(), 2);
+    QCOMPARE(h.messages[0].title, QStringLiteral("Clear Data"));
+    QCOMPARE(h.messages[1].text, QStringLiteral("Value in row 7 is too large a number for a graph."));
+    QCOMPARE(h.messages[1].title, QStringLiteral("Data Range Error"));
+    QVERIFY(g.fraData->Visible() && !g.fraFiles->Visible() && noFlagSet(g));
+    QCOMPARE(g.txtYValue[6]->Text(), QStringLiteral("1E+39"));
+    QCOMPARE(g.txtXLabel[6]->Text(), QStringLiteral("7"));
+    QCOMPARE(g.Num_Points, 12);
+    // The row made a number a graph holds, the save goes on as before.
+    typeInto(g.txtYValue[6], QStringLiteral("3.4028E+38"));
+    Harness::click(g.cmdClear);
+    QVERIFY(g.fraFiles->Visible() && g.Clear_Pending);
+    saveAs(g, QStringLiteral("ROWS"));
+    QVERIFY(g.fraData->Visible());
+    QCOMPARE(g.txtXLabel[6]->Text(), QString());
+    const graphs::Graph saved = graphs::readGraphFile(h.file(QStringLiteral("ROWS.qgs")));
+    QCOMPARE(saved.points.size(), 12);
+    QCOMPARE(saved.points[6].value, 3.4028e38f);
+}
+
+// Twelve of the largest values a box holds make a pie of twelve equal slices, each showing its
+// share (8.3%): their total lies beyond a Single, and is no infinity that makes every share 0.
+void TestGraphs::pieOfTheLargestValuesShowsEveryShare() {
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::PieChart);
+    Harness::click(g.cmdFormat[3]);
+    for (int row = 0; row < graphs::MaxPoints; ++row) typeInto(g.txtYValue[row], QStringLiteral("3.4028E+38"));
+    Harness::click(g.cmdFormatOK[5]);
+    const auto expectTwelfths = [&] {
+        QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.value(0).text));
+        for (int i = 0; i < graphs::MaxPoints; ++i) {
+            QCOMPARE(g.Y_Value[i], 3.4028e38f);
+            QCOMPARE(pieColourAt(g, (i + 0.5) * 2 * M_PI / graphs::MaxPoints), graphs::paletteColor(g.Color_Index[i]));
+        }
+        QStringList legend;
+        const graphs::GraphLayout layout = graphs::layoutGraph(g.picGraph->canvas(), g.Current_Graph(), 90.0 / 11);
+        for (const graphs::PlacedText& text : layout.texts)
+            if (text.kind == graphs::TextKind::Legend) legend << text.text;
+        QStringList twelfths;
+        for (int i = 0; i < graphs::MaxPoints; ++i) twelfths << QStringLiteral("%1 (8.3%)").arg(i + 1);
+        QCOMPARE(legend, twelfths);
+    };
+    expectTwelfths();
+    Harness::screenshot(&g, QStringLiteral("graphs-pie-largest"));
+    Harness::click(g.cmdSaveGraph);
+    saveAs(g, QStringLiteral("HUGE"));
+    Harness::click(g.cmdNewGraph);
+    Harness::click(g.cmdOpenGraph);
+    saveAs(g, QStringLiteral("HUGE"));
+    expectTwelfths();
 }
 
 void TestGraphs::paletteSitsByItsRow() {

@@ -580,25 +580,30 @@ void TestControlRules::editingKeysEditTheBoxWithoutPassingKeyPress() {
 // What comes in over a selection replaces it only when some of it passes KeyPress: a refused
 // key, paste or drop leaves the text, the caret and the selection; a key KeyPress turns into
 // Backspace takes out the selection alone, as Backspace does. A drop goes in where it lands,
-// and one of which nothing passes is not taken; a drag passing over leaves the caret be.
+// and one of which nothing passes is not taken; a drag passing over leaves the caret be. A box
+// at its length limit has no room for a drop, which it refuses the same; a paste over the
+// selection has the selection's room.
 void TestControlRules::selectionGoesOnlyForWhatPasses_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("from");  // the selection in "12345"
     QTest::addColumn<int>("length");
+    QTest::addColumn<int>("limit");  // the box's length limit (0: none)
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("selStart");
     QTest::addColumn<int>("selLength");
-    QTest::newRow("a refused key") << "type" << "a" << 1 << 3 << "12345" << 1 << 3;
-    QTest::newRow("a key taken") << "type" << "7" << 1 << 3 << "175" << 2 << 0;
-    QTest::newRow("a key turned into Backspace") << "type" << "#" << 1 << 3 << "15" << 1 << 0;
-    QTest::newRow("a key turned into Backspace, no selection") << "type" << "#" << 2 << 0 << "1345" << 1 << 0;
-    QTest::newRow("a refused paste") << "paste" << "ab" << 1 << 3 << "12345" << 1 << 3;
-    QTest::newRow("a paste turned into two Backspaces") << "paste" << "##" << 1 << 3 << "5" << 0 << 0;
-    QTest::newRow("a paste of a digit and a Backspace") << "paste" << "7#" << 1 << 3 << "15" << 1 << 0;
-    QTest::newRow("a refused drop") << "drop" << "ab" << 1 << 3 << "12345" << 1 << 3;
-    QTest::newRow("a drop taken, where it lands") << "drop" << "x9" << 1 << 3 << "123459" << 6 << 0;
-    QTest::newRow("a drag passing over") << "drag away" << "9" << 1 << 3 << "12345" << 1 << 3;
+    QTest::newRow("a refused key") << "type" << "a" << 1 << 3 << 0 << "12345" << 1 << 3;
+    QTest::newRow("a key taken") << "type" << "7" << 1 << 3 << 0 << "175" << 2 << 0;
+    QTest::newRow("a key turned into Backspace") << "type" << "#" << 1 << 3 << 0 << "15" << 1 << 0;
+    QTest::newRow("a key turned into Backspace, no selection") << "type" << "#" << 2 << 0 << 0 << "1345" << 1 << 0;
+    QTest::newRow("a refused paste") << "paste" << "ab" << 1 << 3 << 0 << "12345" << 1 << 3;
+    QTest::newRow("a paste turned into two Backspaces") << "paste" << "##" << 1 << 3 << 0 << "5" << 0 << 0;
+    QTest::newRow("a paste of a digit and a Backspace") << "paste" << "7#" << 1 << 3 << 0 << "15" << 1 << 0;
+    QTest::newRow("a refused drop") << "drop" << "ab" << 1 << 3 << 0 << "12345" << 1 << 3;
+    QTest::newRow("a drop taken, where it lands") << "drop" << "x9" << 1 << 3 << 0 << "123459" << 6 << 0;
+    QTest::newRow("a drop on a full box") << "drop" << "9" << 1 << 3 << 5 << "12345" << 1 << 3;
+    QTest::newRow("a paste over the selection of a full box") << "paste" << "9" << 1 << 3 << 5 << "195" << 2 << 0;
+    QTest::newRow("a drag passing over") << "drag away" << "9" << 1 << 3 << 0 << "12345" << 1 << 3;
 }
 
 void TestControlRules::selectionGoesOnlyForWhatPasses() {
@@ -606,12 +611,14 @@ void TestControlRules::selectionGoesOnlyForWhatPasses() {
     QFETCH(QString, text);
     QFETCH(int, from);
     QFETCH(int, length);
+    QFETCH(int, limit);
     QFETCH(QString, kept);
     QFETCH(int, selStart);
     QFETCH(int, selLength);
     Harness h;
     auto& rules = openRules();
     plat::TextBox* box = rules.txtAnswer;
+    box->setMaxLength(limit);
     box->setText(QStringLiteral("12345"));
     box->SetFocus();
     box->setSelStart(from);

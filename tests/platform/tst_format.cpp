@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 class TestFormat : public QObject {
@@ -249,6 +250,10 @@ void TestFormat::exactText_data() {
     QTest::newRow("Double third") << 1.0 / 3.0 << false << 20 << ".3333333333333333";
     QTest::newRow("Double ten digits") << 9999999999.0 << false << 10 << "9999999999";
     QTest::newRow("zero") << 0.0 << false << 1 << "0";
+    // 3.4028235E+38 reads back to it too, but as a Double lies beyond every Single.
+    QTest::newRow("the largest Single") << double(FLT_MAX) << true << 15 << "3.4028234E+38";
+    QTest::newRow("the least Single") << -double(FLT_MAX) << true << 15 << "-3.4028234E+38";
+    QTest::newRow("the largest Double") << DBL_MAX << false << 30 << "1.7976931348623157E+308";
 }
 
 void TestFormat::exactText() {
@@ -265,6 +270,7 @@ void TestFormat::exactText() {
         QCOMPARE(static_cast<float>(plat::Val(*text)), static_cast<float>(value));
     else
         QCOMPARE(plat::Val(*text), value);
+    QVERIFY(std::fabs(plat::Val(*text)) <= (single ? double(FLT_MAX) : DBL_MAX));
 }
 
 // Where no text of the box's length reads back, there is no exact text, and the fitted one
@@ -279,6 +285,9 @@ void TestFormat::noExactTextFits_data() {
     QTest::newRow("a third in four places") << 1.0 / 3.0 << true << 4 << ".333";
     QTest::newRow("large in five places") << 123456.0 << true << 5 << "1E+05";
     QTest::newRow("Double ten digits in nine places") << 9999999999.0 << false << 9 << "1E+10";
+    // The nearest in so few digits lies beyond the type: the text keeps within it.
+    QTest::newRow("the least Single in ten places") << -double(FLT_MAX) << true << 10 << "-3.402E+38";
+    QTest::newRow("the largest Double in ten places") << DBL_MAX << false << 10 << "1.797E+308";
 }
 
 void TestFormat::noExactTextFits() {
@@ -286,9 +295,11 @@ void TestFormat::noExactTextFits() {
     QFETCH(bool, single);
     QFETCH(int, length);
     QFETCH(QString, fitted);
+    QVERIFY(std::fabs(plat::Val(fitted)) <= (single ? double(FLT_MAX) : DBL_MAX));
     if (single) {
         QVERIFY(!plat::exactNumberText(static_cast<float>(value), length).has_value());
         QCOMPARE(plat::fittedNumberText(static_cast<float>(value), length), fitted);
+        QCOMPARE(plat::boxNumberText(static_cast<float>(value), length), fitted);
     } else {
         QVERIFY(!plat::exactNumberText(value, length).has_value());
         QCOMPARE(plat::fittedNumberText(value, length), fitted);
