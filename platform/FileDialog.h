@@ -1,7 +1,10 @@
 #pragma once
 // The common open and save dialog. A window keeps one and sets its title, filter, default
 // extension and flags before each show; the file name chosen stays for the next show. A name
-// that holds no folder opens in the folder last chosen, in this run, for the same filter.
+// that holds no folder opens in the folder last chosen, in this run, for the same filter. A
+// name is checked as the child typed it: one whose file part holds a control character or a
+// character no file name can hold (plat::CharactersNoFileNameHolds) is refused with a
+// message, in Open and Save alike, and the dialog shown again with it.
 
 #include <QString>
 #include <QWidget>
