@@ -22,8 +22,8 @@ Graph readGraphFile(const QString& path);
 void writeGraphFile(const QString& path, const Graph& graph);
 // The name a graph is stored under: its first eight characters, upper-cased.
 QString storedName(const QString& name);
-// Whether a typed name can name a file in the program folder: not empty or blank, and no
-// '/', '\' or control character.
+// Whether a typed name can name a file in the program folder on every system: not empty or
+// blank, no control character and none of plat::CharactersNoFileNameHolds (\ / : * ? " < > |).
 bool safeGraphName(const QString& name);
 
 }  // namespace graphs

@@ -165,6 +165,14 @@ void TestGraphFile::namesStayInTheFolder_data() {
     QTest::newRow("backslash") << "..\\x" << false << "..\\X";
     QTest::newRow("absolute") << "/tmp/x" << false << "/TMP/X";
     QTest::newRow("control character") << "a\tb" << false << "A\tB";
+    // What no file's own name can hold on every system a graph file may be copied to.
+    for (const char* name : {"a\"b", "a*b", "a?b", "<x>", "a|b", "a:b"})
+        QTest::addRow("holds %s", name) << QString::fromLatin1(name) << false << QString::fromLatin1(name).toUpper();
+    // Names every system's files can have.
+    QTest::newRow("apostrophe") << "Ann's pie" << true << "ANN'S PI";
+    QTest::newRow("signs") << "#1 & 50%" << true << "#1 & 50%";
+    QTest::newRow("brackets and points") << "(rain).v2" << true << "(RAIN).V";
+    QTest::newRow("accents") << QString::fromUtf8("Zoë-pie") << true << QString::fromUtf8("ZOË-PIE");
 }
 
 void TestGraphFile::namesStayInTheFolder() {

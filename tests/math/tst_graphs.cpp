@@ -1485,6 +1485,8 @@ void TestGraphs::refusedNamesWriteNothing_data() {
     QTest::newRow("climbs out") << "../OUT";
     QTest::newRow("backslash") << "..\\OUT";
     QTest::newRow("a folder") << "sub/OUT";
+    for (const char* name : {"OUT\"", "OUT*", "OUT?", "<OUT>", "OUT|", "C:OUT"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
 }
 
 void TestGraphs::refusedNamesWriteNothing() {
