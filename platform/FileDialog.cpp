@@ -56,12 +56,13 @@ QString listedCharactersNoFileNameHolds() {
     return listed.join(QLatin1Char(' '));
 }
 
-// The dialog's own checks of a chosen name; an empty text when the name is accepted. Only the
-// file's own name is checked for what a name cannot hold: the folders exist already.
+// The dialog's own checks of a chosen name; an empty text when the name is accepted. A name to
+// save under is checked for what a file's own name cannot hold (its folders exist already); a
+// file to open is there or it is not, whatever its name.
 QString refusal(const QFileInfo& chosen, bool save, int flags) {
     if (holdsControlCharacterOrLineBreak(chosen.fileName()))
         return QStringLiteral("The file name is not valid: it holds a line break or a control character.\rCheck the file name.");
-    if (holdsCharacterNoFileNameHolds(chosen.fileName()))
+    if (save && holdsCharacterNoFileNameHolds(chosen.fileName()))
         return messageField(chosen.fileName()) +
                QStringLiteral("\rThe file name is not valid: it holds a character no file name can hold (%1).\rCheck the file name.")
                    .arg(listedCharactersNoFileNameHolds());

@@ -386,15 +386,17 @@ void TestControls::fileDialogAnswersAndChecks_data() {
         << QStringList{notValid};
     QTest::newRow("open of a name with a carriage return asks again")
         << false << QStringList{"CAT\r.srl", "CAT"} << true << "CAT.srl" << 2 << QStringList{notValid};
-    // What no file's own name can hold on every system a file may be copied to: refused
-    // with the name as typed, Open too (a file of such a name may be there, made elsewhere).
+    // What no file's own name can hold on every system a file may be copied to: a name to save
+    // under is refused with the name as typed; a file of such a name made elsewhere opens.
     const QString notPortable = QStringLiteral(
         "\rThe file name is not valid: it holds a character no file name can hold (\\ / : * ? \" < > |).\rCheck the file name.");
     for (const char* name : {"a\"b", "*", "a?b", "<x>", "a|b", "a:b", "a\\b"})
         QTest::addRow("save of %s asks again", name)
             << true << QStringList{name, "cancel"} << false << "OLD.srl" << 2 << QStringList{name + QStringLiteral(".srl") + notPortable};
-    QTest::newRow("open of an existing a:b.srl asks again")
-        << false << QStringList{"a:b.srl", "CAT"} << true << "CAT.srl" << 2 << QStringList{"a:b.srl" + notPortable};
+    QTest::newRow("open of an existing a:b.srl opens it")
+        << false << QStringList{"a:b.srl"} << true << "a:b.srl" << 1 << QStringList{};
+    QTest::newRow("open of a missing a*b says so and asks again")
+        << false << QStringList{"a*b", "CAT"} << true << "CAT.srl" << 2 << QStringList{"a*b.srl\rFile not found.\rCheck the file name."};
     QTest::newRow("save of a name with accents and blanks is taken")
         << true << QStringList{QString::fromUtf8("Zoë's words")} << true << QString::fromUtf8("Zoë's words.srl") << 1
         << QStringList{};

@@ -57,9 +57,10 @@ void TestFileDialog::typedNameIsCheckedAsTyped_data() {
     QTest::newRow("save into a folder with a colon in its name")
         << true << QStringList{"Unit 3: space/Pets"} << true << "Unit 3: space/Pets.srl" << QStringList{"OLD.srl"}
         << QStringList{};
-    QTest::newRow("open of a name with a double quote, b.srl there, asks again")
+    // Qt reads a"b.srl as "a" and "b.srl", and would open b.srl.
+    QTest::newRow("open of a name with a double quote, b.srl there, says it is not found")
         << false << QStringList{"a\"b.srl", QString()} << false << "OLD.srl" << QStringList{"OLD.srl", "a\"b.srl"}
-        << QStringList{"a\"b.srl" + notValid};
+        << QStringList{"a\"b.srl\rFile not found.\rCheck the file name."};
     QTest::newRow("open of a name typed without its extension")
         << false << QStringList{"b"} << true << "b.srl" << QStringList{"OLD.srl"} << QStringList{};
     QTest::newRow("open of a missing file says so and asks again")

@@ -99,6 +99,8 @@ private slots:
     void cancelledDialogsChangeNothing();
     void listFilesRefuseANameNoFileCanHold_data();
     void listFilesRefuseANameNoFileCanHold();
+    void aListMadeElsewhereOpensWhateverItsName_data();
+    void aListMadeElsewhereOpensWhateverItsName();
     void nameWithBlanksAndAnApostropheSavesAndOpensAsTyped();
     void saveInTheRealDialogSeesTheNameAsTyped();
     void brokenFileLeavesTheOldList_data();
@@ -517,31 +519,24 @@ void TestOptSRace::cancelledDialogsChangeNothing() {
 }
 
 void TestOptSRace::listFilesRefuseANameNoFileCanHold_data() {
-    QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("name");
-    for (const char* name : {"a\"b", "*", "a?b", "<x>", "a|b", "a:b"}) {
-        QTest::addRow("Save Word List as %s", name) << true << QString::fromLatin1(name);
-        QTest::addRow("Open Word List %s", name) << false << QString::fromLatin1(name);
-    }
+    for (const char* name : {"a\"b", "*", "a?b", "<x>", "a|b", "a:b"}) QTest::addRow("%s", name) << QString::fromLatin1(name);
 }
 
-// A name no file name can hold is refused in the list's dialogs with the name as typed, and
-// the dialog is shown again with it; the list, its name and the folder stay as they were. A
-// file of that name is there for Open, made elsewhere.
+// A name no file name can hold is refused in Save Word List with the name as typed, and the
+// dialog is shown again with it; the list, its name and the folder stay as they were.
 void TestOptSRace::listFilesRefuseANameNoFileCanHold() {
-    QFETCH(bool, save);
     QFETCH(QString, name);
     Harness h;
     Default_Settings();
-    setList(QStringLiteral("PETS"), {"CAT", "DOG"}, save ? 0 : 1);
+    setList(QStringLiteral("PETS"), {"CAT", "DOG"}, 0);
     const QString file = name + QStringLiteral(".srl");
-    if (!save) h.writeFile(file, "1\r\n\"OWL\"\r\n");
     const QStringList before = QDir(h.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    const QString title = save ? QStringLiteral("Save Word List") : QStringLiteral("Open Word List");
+    const QString title = QStringLiteral("Save Word List");
     withOptions(h, [&](optSRace& options) {
         h.answerNextFileDialog(h.file(name));
         h.cancelNextFileDialog();
-        Harness::click(save ? options.cmdSave : options.cmdOpen);
+        Harness::click(options.cmdSave);
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(h.messages[0].text,
                  file + QStringLiteral("\rThe file name is not valid: it holds a character no file name can hold "
@@ -553,13 +548,35 @@ void TestOptSRace::listFilesRefuseANameNoFileCanHold() {
         QCOMPARE(h.fileDialogs[1].start, h.file(file));
         QCOMPARE(boxes(options), QStringList({"CAT", "DOG"}));
         QCOMPARE(options.Caption(), QStringLiteral("Space Race, List Name: PETS"));
-        if (save) h.answerNextMessage(plat::mb::Yes);  // leave the list unsaved
+        h.answerNextMessage(plat::mb::Yes);  // leave the list unsaved
         Harness::click(options.cmdOK);
     });
     QCOMPARE(QDir(h.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QCOMPARE(SRace_List, QStringLiteral("PETS"));
     QCOMPARE(list(), QStringList({"CAT", "DOG"}));
-    QCOMPARE(SRace_Saved, save ? 0 : 1);
+    QCOMPARE(SRace_Saved, 0);
+}
+
+void TestOptSRace::aListMadeElsewhereOpensWhateverItsName_data() { listFilesRefuseANameNoFileCanHold_data(); }
+
+// A list saved elsewhere under a name the program would not save under is there: Open Word
+// List opens it, and the list takes its name.
+void TestOptSRace::aListMadeElsewhereOpensWhateverItsName() {
+    QFETCH(QString, name);
+    Harness h;
+    Default_Settings();
+    setList(QStringLiteral("PETS"), {"CAT", "DOG"}, 1);
+    h.writeFile(name + QStringLiteral(".srl"), "1\r\n\"OWL\"\r\n");
+    withOptions(h, [&](optSRace& options) {
+        h.answerNextFileDialog(h.file(name + QStringLiteral(".srl")));
+        Harness::click(options.cmdOpen);
+        QCOMPARE(boxes(options), QStringList({"OWL"}));
+        QCOMPARE(options.Caption(), QStringLiteral("Space Race, List Name: ") + name);
+        Harness::click(options.cmdOK);
+    });
+    QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.isEmpty() ? QString() : h.messages[0].text));
+    QCOMPARE(SRace_List, name);
+    QCOMPARE(SRace_Saved, 1);
 }
 
 // Blanks and an apostrophe are a file name's own: the list is saved and named as typed, and
