@@ -81,8 +81,12 @@ void writeGraphFile(const QString& path, const Graph& graph) {
 QString storedName(const QString& name) { return name.left(8).toUpper(); }
 
 bool safeGraphName(const QString& name) {
-    if (name.trimmed().isEmpty() || plat::holdsCharacterNoFileNameHolds(name)) return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+    if (name.trimmed().isEmpty()) return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32 || c.unicode() == 127;
+    });
 }
+
+bool savableGraphName(const QString& name) { return safeGraphName(name) && !plat::holdsCharacterNoFileNameHolds(name); }
 
 }  // namespace graphs
