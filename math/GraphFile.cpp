@@ -87,4 +87,6 @@ bool safeGraphName(const QString& name) {
     });
 }
 
+bool savableGraphName(const QString& name) { return safeGraphName(name) && !plat::holdsCharacterNoFileNameHolds(name); }
+
 }  // namespace graphs

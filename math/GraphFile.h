@@ -22,8 +22,11 @@ Graph readGraphFile(const QString& path);
 void writeGraphFile(const QString& path, const Graph& graph);
 // The name a graph is stored under: its first eight characters, upper-cased.
 QString storedName(const QString& name);
-// Whether a typed name can name a file in the program folder: not empty or blank, and no
-// '/', '\' or control character.
+// Whether a typed name names a file in the program folder: not empty or blank, and no '/', '\'
+// or control character. A graph file that is there opens whatever else its name holds.
 bool safeGraphName(const QString& name);
+// Whether a typed name is one to save a graph under, a file name on every system: a safe name
+// holding none of plat::CharactersNoFileNameHolds (\ / : * ? " < > |).
+bool savableGraphName(const QString& name);
 
 }  // namespace graphs

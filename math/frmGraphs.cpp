@@ -601,7 +601,7 @@ void frmGraphs::Open_Graph() {
 
 void frmGraphs::Save_Graph(const QString& name) {
     // A name that would reach outside the program folder is refused, and nothing changes.
-    if (!graphs::safeGraphName(name)) {
+    if (!graphs::savableGraphName(name)) {
         plat::MsgBox(badFileName(name) + QLatin1Char('.'), plat::mb::OkOnly | plat::mb::Information,
                      SaveError);
         return;

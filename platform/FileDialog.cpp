@@ -1,6 +1,8 @@
 #include "FileDialog.h"
 
+#include "Files.h"
 #include "FocusReturn.h"
+#include "MessageText.h"
 #include "MsgBox.h"
 #include "Paths.h"
 
@@ -8,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -24,7 +27,7 @@ QHash<QString, QString>& chosenFolders() {
 
 // A file name with a line break or another control character in it would show as broken
 // lines wherever the program prints the name.
-bool holdsControlCharacter(const QString& name) {
+bool holdsControlCharacterOrLineBreak(const QString& name) {
     return std::any_of(name.begin(), name.end(), [](QChar c) {
         const QChar::Category category = c.category();
         return category == QChar::Other_Control || category == QChar::Separator_Line ||
@@ -46,10 +49,23 @@ QStringList qtFilters(const QString& filter) {
     return result;
 }
 
-// The dialog's own checks of a chosen name; an empty text when the name is accepted.
+// "\ / : * ? ...", as a message lists them.
+QString listedCharactersNoFileNameHolds() {
+    QStringList listed;
+    for (QChar c : QStringView(CharactersNoFileNameHolds)) listed << QString(c);
+    return listed.join(QLatin1Char(' '));
+}
+
+// The dialog's own checks of a chosen name; an empty text when the name is accepted. A name to
+// save under is checked for what a file's own name cannot hold (its folders exist already); a
+// file to open is there or it is not, whatever its name.
 QString refusal(const QFileInfo& chosen, bool save, int flags) {
-    if (holdsControlCharacter(chosen.fileName()))
+    if (holdsControlCharacterOrLineBreak(chosen.fileName()))
         return QStringLiteral("The file name is not valid: it holds a line break or a control character.\rCheck the file name.");
+    if (save && holdsCharacterNoFileNameHolds(chosen.fileName()))
+        return messageField(chosen.fileName()) +
+               QStringLiteral("\rThe file name is not valid: it holds a character no file name can hold (%1).\rCheck the file name.")
+                   .arg(listedCharactersNoFileNameHolds());
     const bool folderExists = chosen.absoluteDir().exists();
     if ((flags & (fd::PathMustExist | fd::FileMustExist)) && !folderExists)
         return chosen.absolutePath() + QStringLiteral("\rThe folder does not exist.\rCheck the folder name.");
@@ -57,6 +73,18 @@ QString refusal(const QFileInfo& chosen, bool save, int flags) {
         return chosen.fileName() + QStringLiteral("\rFile not found.\rCheck the file name.");
     if (chosen.isDir()) return chosen.fileName() + QStringLiteral("\rThis is a folder.\rChoose a file name.");
     return {};
+}
+
+// What the child chose in Qt's dialog. Qt reads a typed text holding a double quote as a list
+// of quoted names ("a" "b"), so a"b would come back as b, and lists/a"b/x as b/x: such a text
+// is taken as it was typed, in the folder shown, for the checks to judge.
+QString chosenIn(const QFileDialog& dialog) {
+    if (const auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        const QString typed = nameBox->text();
+        if (typed.contains(QLatin1Char('"'))) return dialog.directory().absoluteFilePath(typed);
+    }
+    const QStringList selected = dialog.selectedFiles();
+    return selected.isEmpty() ? QString() : selected.first();
 }
 
 }  // namespace
@@ -87,12 +115,13 @@ bool FileDialog::show(bool save) {
             QFileDialog dialog(owner_, DialogTitle, call.start);
             dialog.setNameFilters(qtFilters(Filter));
             dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-            dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-            // The overwrite question is asked below, the same way for every dialog.
+            // Any name typed comes back, in Open too: the default extension, the checks and the
+            // overwrite question are the program's own, below, the same for every dialog (Qt's
+            // Open would look for the name without its extension, and say so in its own words).
+            dialog.setFileMode(QFileDialog::AnyFile);
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
             dialog.setOption(QFileDialog::DontUseNativeDialog);
-            if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-                answer = dialog.selectedFiles().first();
+            if (dialog.exec() == QDialog::Accepted) answer = chosenIn(dialog);
         }
         if (!answer || answer->isEmpty()) return false;
         // A name typed without a folder lies in the folder the dialog showed.

@@ -1,7 +1,11 @@
 #pragma once
 // The common open and save dialog. A window keeps one and sets its title, filter, default
 // extension and flags before each show; the file name chosen stays for the next show. A name
-// that holds no folder opens in the folder last chosen, in this run, for the same filter.
+// that holds no folder opens in the folder last chosen, in this run, for the same filter. A
+// name is checked as the child typed it: one whose file part holds a control character, or in
+// Save a character no file name can hold (plat::CharactersNoFileNameHolds), is refused with a
+// message, and the dialog shown again with it; Open opens a file that is there, whatever its
+// name, and says "File not found." of one that is not.
 
 #include <QString>
 #include <QWidget>

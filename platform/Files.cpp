@@ -164,6 +164,11 @@ bool holdsControlCharacter(const QString& text) {
                        [](QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\t'); });
 }
 
+bool holdsCharacterNoFileNameHolds(const QString& fileName) {
+    const QStringView forbidden(CharactersNoFileNameHolds);
+    return std::any_of(fileName.begin(), fileName.end(), [forbidden](QChar c) { return forbidden.contains(c); });
+}
+
 // --- SeqReader ---
 
 SeqReader::SeqReader(const QString& path, qint64 byteLimit) : name_(messageFileName(path)), byteLimit_(byteLimit) {

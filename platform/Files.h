@@ -45,6 +45,13 @@ QByteArray toWin1252(const QString& text);
 // gaps or boxes.
 bool holdsControlCharacter(const QString& text);
 
+// The characters a file's own name cannot hold on every system the program's files may be
+// copied to: both folder separators, the drive's colon, the wildcards, the double quote, and
+// the pipe and redirection signs. A name the child types is refused holding one (the file
+// dialog, a graph's name); the folders it lies in already are what they are.
+inline constexpr char16_t CharactersNoFileNameHolds[] = u"\\/:*?\"<>|";
+bool holdsCharacterNoFileNameHolds(const QString& fileName);
+
 // Reads a sequential file field by field, as the program's "Input #" does:
 // - a field ends at a comma or a line end (CR LF, LF or CR); line ends only separate fields,
 //   so the same fields spread over lines differently read the same;

@@ -14,10 +14,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -129,6 +132,7 @@ Harness::Harness() : dir_(std::make_unique<QTemporaryDir>()) {
 }
 
 Harness::~Harness() {
+    realDialogWatch_.reset();
     dialogStandIn.reset();
     plat::Sound::stop();
     plat::Forms::unloadAllQuietly();
@@ -176,6 +180,58 @@ void Harness::answerNextMessage(int answer) { answers_.push_back(answer); }
 void Harness::answerNextFileDialog(const QString& path) { fileAnswers_.push_back(path); }
 
 void Harness::cancelNextFileDialog() { fileAnswers_.push_back(QString()); }
+
+void Harness::typeIntoRealFileDialogs(const QStringList& typed) {
+    plat::FileDialog::setHandler({});
+    typedNames_.insert(typedNames_.end(), typed.begin(), typed.end());
+    if (realDialogWatch_) return;
+    // The dialog runs its own event loop: the child's keys come from a watch that looks for it.
+    realDialogWatch_ = std::make_unique<QTimer>();
+    realDialogWatch_->setInterval(5);
+    QObject::connect(realDialogWatch_.get(), &QTimer::timeout, [this] { actOnRealFileDialog(); });
+    realDialogWatch_->start();
+}
+
+void Harness::actOnRealFileDialog() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        qtMessageBoxes.append(box->text());
+        box->reject();
+        return;
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog || typingIntoRealDialog_) return;
+    auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nameBox || !nameBox->isVisible()) return;
+    // The child types once the dialog has the keyboard (Enter presses its default button only
+    // then), and gives it the keyboard where it has not (after a message box of Qt's own). A
+    // dialog that Enter leaves open (it went into a folder, or said something of its own) takes
+    // the next text.
+    if (!dialog->isActiveWindow()) {
+        dialog->activateWindow();
+        return;
+    }
+    realFileDialogNames.append(nameBox->text());
+    QString typed;
+    if (!typedNames_.empty()) {
+        typed = typedNames_.front();
+        typedNames_.pop_front();
+    }
+    // The keys go in from the event loop, not from this watch, so that the watch answers a
+    // message box the keys make Qt open.
+    typingIntoRealDialog_ = true;
+    QTimer::singleShot(0, nameBox, [this, nameBox, typed] {
+        nameBox->setFocus();
+        if (typed.isNull()) {
+            QTest::keyClick(nameBox, Qt::Key_Escape);
+        } else {
+            nameBox->selectAll();
+            QTest::keyClicks(nameBox, typed);
+            QTest::keyClick(nameBox, Qt::Key_Return);
+        }
+        typingIntoRealDialog_ = false;
+    });
+}
 
 void Harness::onNextModal(std::function<void(plat::Form&)> handler) { modalHandlers_.push_back(std::move(handler)); }
 

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
 class QWidget;
 namespace plat {
 class Label;
@@ -62,6 +63,16 @@ public:
     QList<plat::FileDialogCall> fileDialogs;
     void answerNextFileDialog(const QString& path);
     void cancelNextFileDialog();
+    // Qt's own dialog, as the program shows it: from this call on the file dialogs are not
+    // scripted, and the child types each text into the file name box of the next dialog
+    // shown (over the name it offers) and presses Enter; a null text presses Escape, as the
+    // child does once the texts run out. A dialog that Enter leaves open takes the next text.
+    // What the file name box held before each text is recorded, and a message box of Qt's own
+    // is recorded and closed: the program's file dialog asks its questions in message boxes of
+    // its own.
+    void typeIntoRealFileDialogs(const QStringList& typed);
+    QStringList realFileDialogNames;
+    QStringList qtMessageBoxes;
 
     // --- records ---
     QList<plat::SoundEvent> sounds;
@@ -134,5 +145,9 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::deque<int> answers_;
     std::deque<QString> fileAnswers_;  // a null text cancels
+    std::deque<QString> typedNames_;   // for Qt's own dialog; a null text presses Escape
+    std::unique_ptr<QTimer> realDialogWatch_;
+    bool typingIntoRealDialog_ = false;
+    void actOnRealFileDialog();
     std::deque<std::function<void(plat::Form&)>> modalHandlers_;
 };

@@ -152,26 +152,39 @@ void TestGraphFile::brokenFilesAreRefused() {
     }
 }
 
+// A name opens a file only in the program folder; a name to save under is a file name on every
+// system besides.
 void TestGraphFile::namesStayInTheFolder_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("safe");
+    QTest::addColumn<bool>("savable");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("long name") << "Rainfall1999" << true << "RAINFALL";
-    QTest::newRow("short") << "pie" << true << "PIE";
-    QTest::newRow("inner blank") << "my pie" << true << "MY PIE";
-    QTest::newRow("empty") << "" << false << "";
-    QTest::newRow("blanks") << "   " << false << "   ";
-    QTest::newRow("climbs out") << "../x" << false << "../X";
-    QTest::newRow("backslash") << "..\\x" << false << "..\\X";
-    QTest::newRow("absolute") << "/tmp/x" << false << "/TMP/X";
-    QTest::newRow("control character") << "a\tb" << false << "A\tB";
+    QTest::newRow("long name") << "Rainfall1999" << true << true << "RAINFALL";
+    QTest::newRow("short") << "pie" << true << true << "PIE";
+    QTest::newRow("inner blank") << "my pie" << true << true << "MY PIE";
+    QTest::newRow("empty") << "" << false << false << "";
+    QTest::newRow("blanks") << "   " << false << false << "   ";
+    QTest::newRow("climbs out") << "../x" << false << false << "../X";
+    QTest::newRow("backslash") << "..\\x" << false << false << "..\\X";
+    QTest::newRow("absolute") << "/tmp/x" << false << false << "/TMP/X";
+    QTest::newRow("control character") << "a\tb" << false << false << "A\tB";
+    // What no file's own name can hold on every system a graph file may be copied to.
+    for (const char* name : {"a\"b", "a*b", "a?b", "<x>", "a|b", "a:b"})
+        QTest::addRow("holds %s", name) << QString::fromLatin1(name) << true << false << QString::fromLatin1(name).toUpper();
+    // Names every system's files can have.
+    QTest::newRow("apostrophe") << "Ann's pie" << true << true << "ANN'S PI";
+    QTest::newRow("signs") << "#1 & 50%" << true << true << "#1 & 50%";
+    QTest::newRow("brackets and points") << "(rain).v2" << true << true << "(RAIN).V";
+    QTest::newRow("accents") << QString::fromUtf8("Zoë-pie") << true << true << QString::fromUtf8("ZOË-PIE");
 }
 
 void TestGraphFile::namesStayInTheFolder() {
     QFETCH(QString, name);
     QFETCH(bool, safe);
+    QFETCH(bool, savable);
     QFETCH(QString, stored);
     QCOMPARE(graphs::safeGraphName(name), safe);
+    QCOMPARE(graphs::savableGraphName(name), savable);
     QCOMPARE(graphs::storedName(name), stored);
 }
 

@@ -262,6 +262,7 @@ private slots:
     void failedSaveKeepsTheCaption();
     void refusedNamesWriteNothing_data();
     void refusedNamesWriteNothing();
+    void aGraphMadeElsewhereOpensWhateverItsName();
     void brokenFileChangesNothing();
     void pendingCommands_data();
     void pendingCommands();
@@ -1739,6 +1740,8 @@ void TestGraphs::refusedNamesWriteNothing_data() {
     QTest::newRow("climbs out") << "../OUT";
     QTest::newRow("backslash") << "..\\OUT";
     QTest::newRow("a folder") << "sub/OUT";
+    for (const char* name : {"OUT\"", "OUT*", "OUT?", "<OUT>", "OUT|", "C:OUT"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
 }
 
 void TestGraphs::refusedNamesWriteNothing() {
@@ -1762,6 +1765,19 @@ void TestGraphs::refusedNamesWriteNothing() {
     Harness::click(g.cmdOpenGraph);
     saveAs(g, name);
     QCOMPARE(h.messages.last().title, QStringLiteral("Error Opening Graph/Chart"));
+}
+
+// A graph file saved elsewhere under a name the program would not save under (a colon, a
+// star) is there in the folder: Open opens it, and the graph takes its name.
+void TestGraphs::aGraphMadeElsewhereOpensWhateverItsName() {
+    Harness h;
+    frmGraphs& g = openBuilder(graphs::LineGraph);
+    QVERIFY(QFile::copy(h.file(QStringLiteral("bar1.qgr")), h.file(QStringLiteral("A:B*.qgs"))));
+    Harness::click(g.cmdOpenGraph);
+    saveAs(g, QStringLiteral("A:B*"));
+    QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.isEmpty() ? QString() : h.messages[0].text));
+    QCOMPARE(Graph_Type, graphs::BarChart);
+    QCOMPARE(g.Caption(), QStringLiteral("Graphs & Charts - A:B*"));
 }
 
 void TestGraphs::brokenFileChangesNothing() {

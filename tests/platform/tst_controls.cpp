@@ -386,6 +386,17 @@ void TestControls::fileDialogAnswersAndChecks_data() {
         << QStringList{notValid};
     QTest::newRow("open of a name with a carriage return asks again")
         << false << QStringList{"CAT\r.srl", "CAT"} << true << "CAT.srl" << 2 << QStringList{notValid};
+    // What no file's own name can hold on every system a file may be copied to: a name to save
+    // under is refused with the name as typed; a file of such a name made elsewhere opens.
+    const QString notPortable = QStringLiteral(
+        "\rThe file name is not valid: it holds a character no file name can hold (\\ / : * ? \" < > |).\rCheck the file name.");
+    for (const char* name : {"a\"b", "*", "a?b", "<x>", "a|b", "a:b", "a\\b"})
+        QTest::addRow("save of %s asks again", name)
+            << true << QStringList{name, "cancel"} << false << "OLD.srl" << 2 << QStringList{name + QStringLiteral(".srl") + notPortable};
+    QTest::newRow("open of an existing a:b.srl opens it")
+        << false << QStringList{"a:b.srl"} << true << "a:b.srl" << 1 << QStringList{};
+    QTest::newRow("open of a missing a*b says so and asks again")
+        << false << QStringList{"a*b", "CAT"} << true << "CAT.srl" << 2 << QStringList{"a*b.srl\rFile not found.\rCheck the file name."};
     QTest::newRow("save of a name with accents and blanks is taken")
         << true << QStringList{QString::fromUtf8("Zoë's words")} << true << QString::fromUtf8("Zoë's words.srl") << 1
         << QStringList{};
@@ -400,6 +411,7 @@ void TestControls::fileDialogAnswersAndChecks() {
     QFETCH(QStringList, messages);
     Harness h;
     h.writeFile(QStringLiteral("CAT.srl"), "1\r\n\"CAT\"\r\n");
+    h.writeFile(QStringLiteral("a:b.srl"), "1\r\n\"BEE\"\r\n");
     plat::FileDialog dialog;
     dialog.Filter = QStringLiteral("Word Lists (*.srl)|*.srl");
     dialog.DefaultExt = QStringLiteral("srl");

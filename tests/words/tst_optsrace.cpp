@@ -97,6 +97,12 @@ private slots:
     void saveProposesTheListNameInTheProgramFolder();
     void saveProposesTheFolderLastChosen();
     void cancelledDialogsChangeNothing();
+    void listFilesRefuseANameNoFileCanHold_data();
+    void listFilesRefuseANameNoFileCanHold();
+    void aListMadeElsewhereOpensWhateverItsName_data();
+    void aListMadeElsewhereOpensWhateverItsName();
+    void nameWithBlanksAndAnApostropheSavesAndOpensAsTyped();
+    void saveInTheRealDialogSeesTheNameAsTyped();
     void brokenFileLeavesTheOldList_data();
     void brokenFileLeavesTheOldList();
     void longFileGivesTheFirstTwentyWordsAndSaysSo();
@@ -510,6 +516,114 @@ void TestOptSRace::cancelledDialogsChangeNothing() {
         Harness::click(options.cmdOK);
     });
     QCOMPARE(SRace_List, QStringLiteral("PETS"));
+}
+
+void TestOptSRace::listFilesRefuseANameNoFileCanHold_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"a\"b", "*", "a?b", "<x>", "a|b", "a:b"}) QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+// A name no file name can hold is refused in Save Word List with the name as typed, and the
+// dialog is shown again with it; the list, its name and the folder stay as they were.
+void TestOptSRace::listFilesRefuseANameNoFileCanHold() {
+    QFETCH(QString, name);
+    Harness h;
+    Default_Settings();
+    setList(QStringLiteral("PETS"), {"CAT", "DOG"}, 0);
+    const QString file = name + QStringLiteral(".srl");
+    const QStringList before = QDir(h.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString title = QStringLiteral("Save Word List");
+    withOptions(h, [&](optSRace& options) {
+        h.answerNextFileDialog(h.file(name));
+        h.cancelNextFileDialog();
+        Harness::click(options.cmdSave);
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(h.messages[0].text,
+                 file + QStringLiteral("\rThe file name is not valid: it holds a character no file name can hold "
+                                       "(\\ / : * ? \" < > |).\rCheck the file name."));
+        QCOMPARE(h.messages[0].title, title);
+        QCOMPARE(h.messages[0].flags, plat::mb::Exclamation);
+        QCOMPARE(h.fileDialogs.size(), 2);
+        QCOMPARE(h.fileDialogs[1].title, title);
+        QCOMPARE(h.fileDialogs[1].start, h.file(file));
+        QCOMPARE(boxes(options), QStringList({"CAT", "DOG"}));
+        QCOMPARE(options.Caption(), QStringLiteral("Space Race, List Name: PETS"));
+        h.answerNextMessage(plat::mb::Yes);  // leave the list unsaved
+        Harness::click(options.cmdOK);
+    });
+    QCOMPARE(QDir(h.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(SRace_List, QStringLiteral("PETS"));
+    QCOMPARE(list(), QStringList({"CAT", "DOG"}));
+    QCOMPARE(SRace_Saved, 0);
+}
+
+void TestOptSRace::aListMadeElsewhereOpensWhateverItsName_data() { listFilesRefuseANameNoFileCanHold_data(); }
+
+// A list saved elsewhere under a name the program would not save under is there: Open Word
+// List opens it, and the list takes its name.
+void TestOptSRace::aListMadeElsewhereOpensWhateverItsName() {
+    QFETCH(QString, name);
+    Harness h;
+    Default_Settings();
+    setList(QStringLiteral("PETS"), {"CAT", "DOG"}, 1);
+    h.writeFile(name + QStringLiteral(".srl"), "1\r\n\"OWL\"\r\n");
+    withOptions(h, [&](optSRace& options) {
+        h.answerNextFileDialog(h.file(name + QStringLiteral(".srl")));
+        Harness::click(options.cmdOpen);
+        QCOMPARE(boxes(options), QStringList({"OWL"}));
+        QCOMPARE(options.Caption(), QStringLiteral("Space Race, List Name: ") + name);
+        Harness::click(options.cmdOK);
+    });
+    QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.isEmpty() ? QString() : h.messages[0].text));
+    QCOMPARE(SRace_List, name);
+    QCOMPARE(SRace_Saved, 1);
+}
+
+// Blanks and an apostrophe are a file name's own: the list is saved and named as typed, and
+// opens again so.
+void TestOptSRace::nameWithBlanksAndAnApostropheSavesAndOpensAsTyped() {
+    Harness h;
+    Default_Settings();
+    setList(QStringLiteral("NONE"), {"CAT", "DOG"}, 0);
+    const QString name = QStringLiteral("Ann's space words");
+    withOptions(h, [&](optSRace& options) {
+        h.answerNextFileDialog(h.file(name));
+        Harness::click(options.cmdSave);
+        QCOMPARE(options.Caption(), QStringLiteral("Space Race, List Name: Ann's space words"));
+        Harness::click(options.cmdNew);
+        h.answerNextFileDialog(h.file(name + QStringLiteral(".srl")));
+        Harness::click(options.cmdOpen);
+        QCOMPARE(boxes(options), QStringList({"CAT", "DOG"}));
+        QCOMPARE(options.Caption(), QStringLiteral("Space Race, List Name: Ann's space words"));
+        Harness::click(options.cmdOK);
+    });
+    QVERIFY(h.messages.isEmpty());
+    QCOMPARE(h.readFile(QStringLiteral("Ann's space words.srl")), QByteArray("2\r\n\"CAT\"\r\n\"DOG\"\r\n"));
+    QCOMPARE(SRace_List, name);
+    QCOMPARE(SRace_Saved, 1);
+}
+
+// Qt's own dialog reads a typed a"b as the two names "a" and "b" and hands back b: the list's
+// Save sees the name as the child typed it, refuses it and asks again.
+void TestOptSRace::saveInTheRealDialogSeesTheNameAsTyped() {
+    Harness h;
+    Default_Settings();
+    setList(QStringLiteral("NONE"), {"CAT"}, 0);
+    withOptions(h, [&h](optSRace& options) {
+        h.typeIntoRealFileDialogs({QStringLiteral("a\"b"), QStringLiteral("Ann's list")});
+        Harness::click(options.cmdSave);
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY2(h.messages[0].text.startsWith(QStringLiteral("a\"b.srl\rThe file name is not valid")),
+                 qPrintable(h.messages[0].text));
+        QCOMPARE(h.realFileDialogNames, QStringList({"NONE.srl", "a\"b.srl"}));
+        QCOMPARE(options.Caption(), QStringLiteral("Space Race, List Name: Ann's list"));
+        Harness::click(options.cmdOK);
+    });
+    QCOMPARE(h.qtMessageBoxes, QStringList());
+    QVERIFY(!QFile::exists(h.file(QStringLiteral("b.srl"))));
+    QVERIFY(!QFile::exists(h.file(QStringLiteral("b"))));
+    QCOMPARE(h.readFile(QStringLiteral("Ann's list.srl")), QByteArray("1\r\n\"CAT\"\r\n"));
+    QCOMPARE(SRace_List, QStringLiteral("Ann's list"));
 }
 
 void TestOptSRace::brokenFileLeavesTheOldList_data() {
