@@ -1,14 +1,18 @@
 // Every reader of a file that a teacher may edit by hand or a broken copy may replace, met
 // with the worst such a file holds: one field of 10 MB, binary garbage, a file of 50 MB, a
-// picture of 100 MB or a sparse one of 1 GB, a named pipe or a folder in its place, a drawing
-// naming another file. Each case says whether the reader takes the file or refuses it, and with
-// which message: a refusal comes at once, short, printable, naming the file by its name alone.
+// picture of 100 MB or a sparse one of 1 GB, a named pipe, a folder or /dev/zero in its place,
+// a drawing naming another file. Each case says whether the reader takes the file or refuses it,
+// and with which message: a refusal comes at once, short, printable, naming the file by its name
+// alone. "At once" is what the reader did, not how long it took: it read no more than its limit,
+// took no more memory than a file within it needs, and waited on no pipe.
 
+#include "BytesRead.h"
 #include "CalData.h"
 #include "GeoQuiz.h"
 #include "GraphFile.h"
 #include "Help.h"
 #include "KeyData.h"
+#include "MemoryWatch.h"
 #include "NamedPipe.h"
 #include "Picture.h"
 #include "PresData.h"
@@ -24,7 +28,6 @@
 
 #include <QFileInfo>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
@@ -38,6 +41,16 @@
 #include <optional>
 
 namespace {
+
+// The most a reader may read of one file: the largest file any reader takes is a sound of
+// 7.4 MB (WavFileLimit); twice that leaves room for whatever else the process reads meanwhile,
+// and is still well short of the smallest file here too large to be read whole (50 MB).
+constexpr long long MostAReaderReads = 2 * plat::WavFileLimit;
+
+// The most memory a reader may take while it reads: the largest file it takes and what it makes
+// of it (some 15 MB for a sound) many times over, and still far short of a gigabyte read whole
+// or a device read without end.
+constexpr long long MostAReaderHolds = 256 << 20;
 
 // A reader as its activity calls it: the message it refuses the file with, nothing when it
 // takes the file.
@@ -326,11 +339,14 @@ void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage() {
     const QString path = dir.filePath(name);
     writeDamaged(path, name, damage);
 
-    QElapsedTimer clock;
-    clock.start();
-    const std::optional<QString> said = readers()[name](path);
-    // At once: a reader stops at its limit instead of reading 50 MB.
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    std::optional<QString> said;
+    {
+        const MemoryWatch memory(MostAReaderHolds);
+        const BytesRead read;
+        said = readers()[name](path);
+        // A reader stops at its limit instead of reading 50 MB, 100 MB or a gigabyte.
+        QVERIFY2(read.bytes() <= MostAReaderReads, qPrintable(QStringLiteral("%1 bytes read").arg(read.bytes())));
+    }
     QVERIFY2(said.has_value() == refused, qPrintable(said.value_or(QStringLiteral("(taken)"))));
     if (!said) return;
     QCOMPARE(*said, message);
@@ -451,15 +467,16 @@ void TestBrokenFiles::picturesQuestionsShow() {
     QCOMPARE(refusedWith.value_or(QString()), refusal);
 }
 
-// A named pipe or a folder in place of each kind of file the program reads: each reader refuses
-// it at once with the same message, naming the file, where opening the pipe to read would have
-// waited for ever for a writer; a picture too says what stands in its place, not that it is
+// A named pipe, a folder or a link to /dev/zero in place of each kind of file the program reads:
+// each reader refuses it at once with the same message, naming the file, where opening the pipe
+// to read would have waited for ever for a writer and reading the device would have gone on
+// until the memory ran out; a picture too says what stands in its place, not that it is
 // missing. A picture list that is no file is no list.
 void TestBrokenFiles::notARegularFileIsRefusedAtOnce_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");  // empty: taken
-    for (const char* kind : {"a named pipe", "a folder"}) {
+    for (const char* kind : {"a named pipe", "a folder", "/dev/zero"}) {
         const auto row = [&](const QString& name, const QString& message) {
             QTest::addRow("%s, %s", qPrintable(name), kind) << name << QString::fromLatin1(kind) << message;
         };
@@ -481,13 +498,18 @@ void TestBrokenFiles::notARegularFileIsRefusedAtOnce() {
     }
     const QString path = dir.filePath(name);
     if (kind == QLatin1String("a named pipe")) QVERIFY(PipeWatch::make(path));
-    else QVERIFY(QDir(dir.path()).mkdir(name));
+    else if (kind == QLatin1String("a folder")) QVERIFY(QDir(dir.path()).mkdir(name));
+    else QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     const Reader read = name == listName ? readers()[QStringLiteral("TXflag.png")] : readers()[name];
     const QString readPath = name == listName ? dir.filePath(QStringLiteral("TXflag.png")) : path;
 
-    const PipeWatch watch(path);
-    const std::optional<QString> said = read(readPath);
-    QVERIFY2(!watch.readerWasHeld(), "the reader waited on the pipe until the test let it go");
+    std::optional<QString> said;
+    {
+        const PipeWatch watch(path);
+        const MemoryWatch memory(MostAReaderHolds);
+        said = read(readPath);
+        QVERIFY2(!watch.readerWasHeld(), "the reader waited on the pipe until the test let it go");
+    }
     QCOMPARE(said.value_or(QString()), message);
 }
 
@@ -549,8 +571,6 @@ void TestBrokenFiles::aDrawingThatNamesAnotherFileIsRefusedAtOnce() {
     out.write(drawing);
     out.close();
 
-    QElapsedTimer clock;
-    clock.start();
     std::optional<QString> checked;
     std::optional<QString> drawn;
     {
@@ -561,7 +581,6 @@ void TestBrokenFiles::aDrawingThatNamesAnotherFileIsRefusedAtOnce() {
         drawn = refusal([&] { plat::LoadPicture(dir.filePath(asked), QSize(441, 289)); });
         QVERIFY2(!watch.readerWasHeld(), "the drawing reader waited on the pipe until the test let it go");
     }
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     const QString invalid = QStringLiteral("Invalid picture: ") + file;
     QCOMPARE(checked.value_or(QString()), taken ? QString() : invalid);
     QCOMPARE(drawn.value_or(QString()), taken ? QString() : invalid);

@@ -31,7 +31,8 @@ public:
 private:
     void check() const {
         if (residentBytes() - start_ > bound_)
-            qFatal("The step took more than the %lld MB it may: a reader reads without end", bound_ >> 20);
+            qFatal("The step took more than the %lld MB it may: a reader reads without end or past its limit",
+                   bound_ >> 20);
     }
 
     const long long bound_;

@@ -2,6 +2,7 @@
 // stands over a modal dialog, and Escape; and a message box, which shows a file's text as it is
 // written, never as a page naming pictures.
 
+#include "BytesRead.h"
 #include "Controls.h"
 #include "Harness.h"
 #include "Help.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,8 +166,9 @@ void TestHelp::unreadableHelpFileIsNamedAlone() {
 // (which a reader would wait on for ever), a folder, a device (which a reader would read without
 // end), a picture outside the program folder however it is named (its whole name, "..", a link
 // in the folder, a file: address), a picture larger than any picture read, a style sheet, a
-// background; below the heading or in it, whose text the window's title takes. The program runs
-// from its folder here, where Qt's page reader would look for a relative name.
+// background; below the heading or in it, whose text the window's title takes. At once: the help
+// waits on no pipe, takes no memory without end and reads nothing of a picture over the limit.
+// The program runs from its folder here, where Qt's page reader would look for a relative name.
 void TestHelp::aPageShowsOnlyPicturesOfTheProgramFolder_data() {
     QTest::addColumn<QString>("tag");  // {outside}: the folder beside the program's; {folder}: the program's
     QTest::addColumn<bool>("shown");
@@ -228,8 +229,6 @@ void TestHelp::aPageShowsOnlyPicturesOfTheProgramFolder() {
                                                     .arg(heading, page)
                                                     .toUtf8());
 
-    QElapsedTimer clock;
-    clock.start();
     int redShown = 0;
     {
         const WorkingFolder running(folder);
@@ -237,14 +236,18 @@ void TestHelp::aPageShowsOnlyPicturesOfTheProgramFolder() {
         const PipeWatch watch(pipe);
         const PipeWatch outsideWatch(outsidePipe);
         const MemoryWatch memory(512 << 20);
+        const BytesRead read;
         plat::Help::showTopic(h.file(QStringLiteral("pictures.hlp")), 4);
         QWidget* window = plat::Help::window();
         QVERIFY(window && window->isVisible());
         redShown = Harness::redPixelsShown(window);
         QVERIFY2(!watch.readerWasHeld() && !outsideWatch.readerWasHeld(),
                  "the help waited on the pipe until the test let it go");
+        // The page and the small picture it shows are a few hundred bytes: nothing of a picture
+        // over the limit is read.
+        QVERIFY2(read.bytes() < plat::PictureFileLimit / 4,
+                 qPrintable(QStringLiteral("%1 bytes read").arg(read.bytes())));
     }
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     QVERIFY(plat::Help::window()->windowTitle().startsWith(QStringLiteral("Lumbrel Learning Help - Pictures")));
     QVERIFY(plat::Help::window()->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("After")));
     if (shown) QVERIFY2(redShown >= 40 * 30, qPrintable(QStringLiteral("%1 red pixels").arg(redShown)));
@@ -269,14 +272,11 @@ void TestHelp::aMessageShowsAFilesTextAsItIsWritten() {
         }
         Harness::pressKey(box, Qt::Key_Escape);
     });
-    QElapsedTimer clock;
-    clock.start();
     {
         const PipeWatch watch(pipe);
         plat::MsgBox(text, plat::mb::Critical);
         QVERIFY2(!watch.readerWasHeld(), "the message box waited on the pipe until the test let it go");
     }
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     QCOMPARE(shown, text);
 }
 

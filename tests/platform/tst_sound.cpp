@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 using plat::Clock;
@@ -30,6 +31,7 @@ private slots:
     void stopEndsTheSoundAndIsRecordedOnce();
     void unplayableFilesPlayNothing_data();
     void unplayableFilesPlayNothing();
+    void soundJustWithinTheLengthLimitPlaysToItsEnd_data();
     void soundJustWithinTheLengthLimitPlaysToItsEnd();
     void lengthSurvivesTickWrap();
     void beepsAreCounted();
@@ -119,6 +121,15 @@ namespace {
 // A sound of silence, 8-bit mono at the slowest rate the reader takes: 4 frames a millisecond.
 QByteArray silenceOf(std::uint32_t ms) { return waveHeader(4000, 8, 4 * ms) + QByteArray(4 * ms, '\x80'); }
 
+// The notes a sound editor writes into a file (a LIST chunk of INFO: a comment of the given
+// length), which stand between the format and the samples.
+QByteArray editorsNotes(int commentBytes) {
+    QByteArray notes = "LIST" + QByteArray(4, '\0') + "INFOICMT" + QByteArray(4, '\0') + QByteArray(commentBytes, 'n');
+    qToLittleEndian<quint32>(static_cast<quint32>(notes.size() - 8), notes.data() + 4);
+    qToLittleEndian<quint32>(static_cast<quint32>(commentBytes), notes.data() + 16);
+    return notes;
+}
+
 }  // namespace
 
 void TestSound::unplayableFilesPlayNothing_data() {
@@ -174,13 +185,25 @@ void TestSound::unplayableFilesPlayNothing() {
     QCOMPARE(events[1].file, name);
 }
 
-// The longest sound the program plays is played, and a waited play holds for all of it.
+// The longest sound the program plays is played, and a waited play holds for all of it: at the
+// slowest rate, and at the highest the reader takes, in stereo at 16 bits, with an editor's
+// notes beside the samples, the largest file the size limit leaves room for.
+void TestSound::soundJustWithinTheLengthLimitPlaysToItsEnd_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("8-bit mono at 4 kHz") << silenceOf(plat::WavLengthLimitMs);
+    const auto samples = static_cast<quint32>(plat::WavHighestByteRate * plat::WavLengthLimitMs / 1000);
+    const QByteArray notes = editorsNotes(8000);
+    QTest::newRow("16-bit stereo at 192 kHz, with 8 KB of an editor's notes")
+        << waveHeader(plat::WavHighestRate, 16, samples, 2, notes) + QByteArray(samples, '\0');
+}
+
 void TestSound::soundJustWithinTheLengthLimitPlaysToItsEnd() {
+    QFETCH(QByteArray, contents);
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("long.wav"));
     QFile f(name);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(silenceOf(plat::WavLengthLimitMs));
+    f.write(contents);
     f.close();
     Sound::play(name, true);
     QCOMPARE(Clock::tickCount(), 10000u + plat::WavLengthLimitMs);

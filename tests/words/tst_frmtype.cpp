@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
@@ -23,6 +22,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 
 void Register_Words_Windows();
 
@@ -54,6 +54,13 @@ void type(frmType& w, const QString& text) {
 }
 void typeEnter(frmType& w) {
     Harness::pressKey(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Return);
+}
+
+// The processor time the process has taken so far, all its threads', in nanoseconds.
+qint64 processorNs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 // The drill line the window drew, without its closing Enter.
@@ -829,13 +836,18 @@ void TestFrmType::brokenKeyFileReturnsToTheMenu() {
 
 // A thousand drill keys typed right through the real keyboard path: before each press the key
 // to type is lit, each press moves the cursor on and prints the character under the line, and
-// each line ends at its Enter with every press right. The time a key takes to handle and paint
+// each line ends at its Enter with every press right. The work a key takes to handle and paint
 // counts against the child's speed (the line is timed from its first key to its Enter), so it
-// stays a small part of the tenth of a second between a fast typist's keys.
+// stays a small part of the tenth of a second between a fast typist's keys: at most a quarter
+// of it. It is measured in processor time, not on the clock: a busy machine makes a key wait
+// many times longer for its processor but hardly changes the work the key does. It is the
+// whole process's, since Qt may blend or scale a picture on threads of its own, and that work
+// is the key's too. A key takes about 1 ms in the normal build and 4 ms in the sanitizer build,
+// 8 ms there with its processor shared with 23 busy programs; a key that painted the keyboard
+// a hundred times would take 40 ms even in the normal build.
 void TestFrmType::aThousandDrillKeysAreEachLitJudgedAndShown() {
     Harness h;
     frmType& w = openMode(h, CharacterDrill);
-    QElapsedTimer timer;
     int keys = 0;
     qint64 handlerNs = 0;
     qint64 repaintNs = 0;
@@ -848,14 +860,14 @@ void TestFrmType::aThousandDrillKeysAreEachLitJudgedAndShown() {
                                                    : w.Key_Lit(w.Keys.Key_Of(c.unicode()));
             QVERIFY2(lit, qPrintable(QStringLiteral("%1 not lit").arg(c)));
             // The key event through the input filter to the handler, which lights the next key.
-            timer.start();
+            qint64 start = processorNs();
             QTest::keyClick(w.picDisplay, c.toLatin1());
-            handlerNs += timer.nsecsElapsed();
+            handlerNs += processorNs() - start;
             // What the child then sees: the display and the keyboard painted again.
-            timer.start();
+            start = processorNs();
             w.picDisplay->repaint();
             w.picKeys->repaint();
-            repaintNs += timer.nsecsElapsed();
+            repaintNs += processorNs() - start;
             QCOMPARE(w.Cursor_Pos, int(i) + 1);
         }
         QCOMPARE(w.Display_Lines.last(), line);
@@ -865,10 +877,10 @@ void TestFrmType::aThousandDrillKeysAreEachLitJudgedAndShown() {
         QCOMPARE(w.Miss_Count, 0);
         QCOMPARE(w.lblSpeed->Caption(), QStringLiteral("100% accuracy"));
     }
-    const double msAKey = (handlerNs + repaintNs) / 1e6 / keys;
-    qInfo("%d drill keys: %.3f ms a key (handler and lighting %.3f, repaint %.3f)", keys, msAKey,
-          handlerNs / 1e6 / keys, repaintNs / 1e6 / keys);
-    QVERIFY2(msAKey < 25, qPrintable(QStringLiteral("%1 ms a key").arg(msAKey)));
+    const double msAKey = static_cast<double>(handlerNs + repaintNs) / 1e6 / keys;
+    qInfo("%d drill keys: %.3f ms of processor time a key (handler and lighting %.3f, repaint %.3f)", keys, msAKey,
+          static_cast<double>(handlerNs) / 1e6 / keys, static_cast<double>(repaintNs) / 1e6 / keys);
+    QVERIFY2(msAKey < 25, qPrintable(QStringLiteral("%1 ms of processor time a key").arg(msAKey)));
 }
 
 void TestFrmType::screenshots() {
