@@ -1,9 +1,9 @@
 // Every reader of a file that a teacher may edit by hand or a broken copy may replace, met
 // with the worst such a file holds: one field of 10 MB, binary garbage, a file of 50 MB, a
-// picture of 100 MB or a sparse one of 1 GB, a named pipe, a folder or /dev/zero in its place,
-// a drawing naming another file. Each case says whether the reader takes the file or refuses it,
-// and with which message: a refusal comes at once, short, printable, naming the file by its name
-// alone. "At once" is what the reader did, not how long it took: it read no more than its limit,
+// picture of 100 MB or a sparse one of 1 GB, a named pipe, a folder or /dev/zero in its place
+// (a drawing naming another file meets the drawing check in tests/platform/tst_drawingcheck).
+// Each case says whether the reader takes the file or refuses it, and with which message: a
+// refusal comes at once, short, printable, naming the file by its name alone. "At once" is what the reader did, not how long it took: it read no more than its limit,
 // took no more memory than a file within it needs, and waited on no pipe.
 
 #include "BytesRead.h"
@@ -16,6 +16,7 @@
 #include "NamedPipe.h"
 #include "Picture.h"
 #include "PresData.h"
+#include "Refusal.h"
 #include "RuntimeError.h"
 #include "SRaceList.h"
 #include "Settings.h"
@@ -24,7 +25,6 @@
 #include "WGeoQuiz.h"
 #include "Wav.h"
 #include "WaveHeader.h"
-#include "WorkingFolder.h"
 
 #include <QFileInfo>
 #include <QDir>
@@ -55,15 +55,6 @@ constexpr long long MostAReaderHolds = 256 << 20;
 // A reader as its activity calls it: the message it refuses the file with, nothing when it
 // takes the file.
 using Reader = std::function<std::optional<QString>(const QString& path)>;
-
-std::optional<QString> refusal(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const plat::RuntimeError& error) {
-        return error.description();
-    }
-    return std::nullopt;
-}
 
 std::optional<QString> listRefusal(const QString& path) {
     const srace::ListRead read = srace::readList(path);
@@ -255,8 +246,6 @@ private slots:
     void picturesQuestionsShow();
     void notARegularFileIsRefusedAtOnce_data();
     void notARegularFileIsRefusedAtOnce();
-    void aDrawingThatNamesAnotherFileIsRefusedAtOnce_data();
-    void aDrawingThatNamesAnotherFileIsRefusedAtOnce();
 };
 
 void TestBrokenFiles::eachReaderTakesOrRefusesWithItsMessage_data() {
@@ -511,79 +500,6 @@ void TestBrokenFiles::notARegularFileIsRefusedAtOnce() {
         QVERIFY2(!watch.readerWasHeld(), "the reader waited on the pipe until the test let it go");
     }
     QCOMPARE(said.value_or(QString()), message);
-}
-
-// A drawing names a file the drawing reader would open itself, a named pipe too, which it
-// would wait on for ever: a state's map with an <image> naming a pipe (by its whole name, or
-// by a name the reader looks for beside the working folder), or a style sheet that is a pipe; a
-// flag holding such a drawing in place of its picture. Checked as US Geography opens and drawn
-// as a question shows it, each is refused at once as the invalid picture it is, the pipe never
-// waited on. A picture written into the drawing itself is no other file, and the map is taken.
-void TestBrokenFiles::aDrawingThatNamesAnotherFileIsRefusedAtOnce_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("asked");
-    QTest::addColumn<QString>("inserted");  // put after the drawing's opening tag; {pipe}: the pipe's whole name
-    QTest::addColumn<bool>("utf16");  // the drawing written in UTF-16, where its words are not its bytes
-    QTest::addColumn<bool>("taken");
-    const QString map = QStringLiteral("TXmap.svg");
-    const QString flag = QStringLiteral("TXflag.png");
-    const QString image = QStringLiteral("<image x=\"0\" y=\"0\" width=\"900\" height=\"900\" xlink:href=\"%1\" "
-                                         "xmlns:xlink=\"http://www.w3.org/1999/xlink\"/>");
-    QTest::newRow("a map with an image naming a pipe") << map << "TXmap.wmf" << image.arg(QStringLiteral("{pipe}")) << false << false;
-    QTest::newRow("a map with an image naming a pipe beside the working folder")
-        << map << "TXmap.wmf" << image.arg(QStringLiteral("pipe")) << false << false;
-    QTest::newRow("a map with an image naming a pipe, in other letters")
-        << map << "TXmap.wmf" << image.arg(QStringLiteral(" &#x2F;{pipe} ")) << false << false;
-    QTest::newRow("a map whose style sheet is a pipe")
-        << map << "TXmap.wmf" << QStringLiteral("<?xml-stylesheet type=\"text/css\" href=\"{pipe}\"?>") << false << false;
-    QTest::newRow("a map in UTF-16 with an image naming a pipe")
-        << map << "TXmap.wmf" << image.arg(QStringLiteral("{pipe}")) << true << false;
-    QTest::newRow("a flag holding a drawing with an image naming a pipe")
-        << flag << "TXflag.wmf" << image.arg(QStringLiteral("{pipe}")) << false << false;
-    // A red dot written into the drawing as a data: address.
-    QTest::newRow("a map with a picture written into it")
-        << map << "TXmap.wmf"
-        << image.arg(QStringLiteral("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC"))
-        << false << true;
-}
-
-void TestBrokenFiles::aDrawingThatNamesAnotherFileIsRefusedAtOnce() {
-    QFETCH(QString, file);
-    QFETCH(QString, asked);
-    QFETCH(QString, inserted);
-    QFETCH(bool, utf16);
-    QFETCH(bool, taken);
-    QTemporaryDir dir;
-    const QString pipe = dir.filePath(QStringLiteral("pipe"));
-    QVERIFY(PipeWatch::make(pipe));
-    inserted.replace(QStringLiteral("{pipe}"), pipe);
-    // The map's own drawing, as the flag's bytes too.
-    QByteArray drawing = contentFile(QStringLiteral("TXmap.svg"));
-    const qsizetype opened = drawing.indexOf('>', drawing.indexOf("<svg")) + 1;
-    QVERIFY(opened > 0);
-    drawing.insert(opened, inserted.toUtf8());
-    if (utf16) {
-        const QString text = QString::fromUtf8(drawing).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
-        drawing = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    }
-    QFile out(dir.filePath(file));
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(drawing);
-    out.close();
-
-    std::optional<QString> checked;
-    std::optional<QString> drawn;
-    {
-        const WorkingFolder running(dir.path());
-        QVERIFY(running.entered());
-        const PipeWatch watch(pipe);
-        checked = refusal([&] { plat::CheckPictures({dir.filePath(asked)}); });
-        drawn = refusal([&] { plat::LoadPicture(dir.filePath(asked), QSize(441, 289)); });
-        QVERIFY2(!watch.readerWasHeld(), "the drawing reader waited on the pipe until the test let it go");
-    }
-    const QString invalid = QStringLiteral("Invalid picture: ") + file;
-    QCOMPARE(checked.value_or(QString()), taken ? QString() : invalid);
-    QCOMPARE(drawn.value_or(QString()), taken ? QString() : invalid);
 }
 
 QTEST_GUILESS_MAIN(TestBrokenFiles)

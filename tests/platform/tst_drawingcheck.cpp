@@ -11,6 +11,7 @@
 #include "MemoryWatch.h"
 #include "NamedPipe.h"
 #include "Picture.h"
+#include "Refusal.h"
 #include "RuntimeError.h"
 #include "WorkingFolder.h"
 
@@ -81,15 +82,6 @@ QByteArray gzipped(const QByteArray& bytes) {
 QByteArray inUtf16(const QByteArray& drawing) {
     const QString text = QString::fromUtf8(drawing);
     return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-}
-
-std::optional<QString> refusal(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const plat::RuntimeError& error) {
-        return error.description();
-    }
-    return std::nullopt;
 }
 
 // Every drawing the program ships: the content folder's and the resources' sources.
