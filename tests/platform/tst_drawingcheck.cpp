@@ -131,7 +131,11 @@ void TestDrawingCheck::hostileDrawings_data() {
     row("a style sheet instruction first", stylesheet + red, false);
     row("a style sheet instruction first, by a name beside the working folder", relativeStylesheet + red, false);
     row("a style sheet instruction after a byte-order mark", "\xEF\xBB\xBF" + stylesheet + red, false);
+    row("a style sheet instruction after a byte-order mark, by a name beside the working folder",
+        "\xEF\xBB\xBF" + relativeStylesheet + red, false);
     row("a style sheet instruction after the declaration", Declaration + stylesheet + red, false);
+    row("a style sheet instruction after the declaration, by a name beside the working folder",
+        Declaration + relativeStylesheet + red, false);
     row("a style sheet instruction inside the drawing", withInside(stylesheet), false);
     row("another instruction inside the drawing", withInside("<?other data?>"), false);
     row("a style sheet instruction first, in UTF-16", inUtf16(stylesheet + red), false);
